@@ -1,0 +1,99 @@
+// The rule operations of one running game: mill check and change of turn, placing,
+// moving and removing, the blinking that shows the computer's action, end of game and
+// next game, the clock, rule messages, the players' mouse and keyboard actions, and the
+// tournament commands (new tournament, return to the game, after loading, resigning,
+// draw offers). Spiel changes the game data it is given and reports to the window
+// through Fenster; it holds no game state of its own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "daten.h"
+#include "fenster.h"
+
+namespace lindenhof {
+
+// The computer opponent as the rules see it: it chooses and applies one action to the
+// game data (setting Blinken) and returns true, or returns false when it has nothing
+// to do for this strength and phase.
+class ComputerGegner {
+public:
+    virtual ~ComputerGegner() = default;
+    virtual bool Zug(TDaten& d) = 0;
+};
+
+// True when the player has a stone with an empty neighbouring point.
+bool KannZiehen(TBrett feld, int spieler);
+
+// The point whose open hit square holds the board pixel (x, y), or 0.
+std::uint8_t ErmittleFeld(int x, int y);
+
+// Windows virtual-key codes the keyboard player uses.
+namespace Taste {
+inline constexpr std::uint16_t Leer = 32, Links = 37, Hoch = 38, Rechts = 39, Runter = 40;
+inline constexpr std::uint16_t Num2 = 98, Num4 = 100, Num5 = 101, Num6 = 102;
+}  // namespace Taste
+
+enum class Maustaste { Links, Rechts, Mitte };
+
+class Spiel {
+public:
+    Spiel(TDaten& daten, Fenster& fenster, ComputerGegner* computer = nullptr)
+        : d(daten), f(fenster), computer(computer) {}
+
+    void SetzeComputer(ComputerGegner* c) { computer = c; }
+
+    // Mill detection and change of turn.
+    void PruefeMuehle();
+    void WechselSpieler();
+
+    // Stone actions.
+    void ShowStein(std::uint8_t feld);
+    void EntferneStein();
+    void ZugAbschliessen();  // a person's move from VonFeld to ZielFeld, once legal
+    void SetzenEntfernenStein();
+
+    // End of game and next game.
+    void SpielEnde(std::uint8_t sieger);
+    void NextGame();
+
+    // The timer tick: a blink step or one second of the clock.
+    void UhrTimer();
+
+    // A refused action: beep, selection dropped, message Nr when messages are on.
+    void ShowFehler(std::uint8_t nr);
+
+    // The one entry to the computer opponent.
+    void Computerzug();
+
+    // Player 1's mouse on the board (board pixels) and player 2's keys.
+    void SpielfeldMouseDown(Maustaste taste, int x, int y);
+    void SpielfeldMouseMove(int x, int y);
+    void SpielfeldMouseUp(int x, int y);
+    void FormKeyDown(std::uint16_t key);
+
+    // Tournament commands.
+    void NeuesTurnier();           // settings confirmed: score 0 : 0 and the first game
+    void ZumSpielZurueck();        // settings dialog left another way: go on with the game
+    void NachDemLaden();           // a record was loaded from the menu: window in line
+    void AufgebenClick();
+    void UnendschiedenClick();
+    void ZughilfeClick();
+    void FehlermeldungClick();
+    void TonAnClick();
+
+    // Texts the window shows for the current data.
+    std::string SpielstandText() const;  // "3 : 1"
+    std::string NameSpieler2Text() const;  // Name2, or "Computer Mittel" against the computer
+
+private:
+    void Ton(const char* datei);
+    void SpielerFarben();
+
+    TDaten& d;
+    Fenster& f;
+    ComputerGegner* computer;
+};
+
+}  // namespace lindenhof

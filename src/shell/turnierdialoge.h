@@ -1,0 +1,31 @@
+// Saving and loading a tournament through the file dialogs: start directory, titles,
+// filter, the safe write and the checked read, and the error boxes.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "rules/daten.h"
+
+namespace lindenhof {
+
+enum class LadeErgebnis { Abgebrochen, Geladen, Fehler };
+
+// The directory every file dialog starts in: the home directory when the program was
+// started from an optical disc, else the current directory.
+QString StartVerzeichnis(const TDaten& d);
+
+// "Turnier speichern": asks for a file and writes the record; a failed write shows
+// the saving error and leaves any earlier file intact. The caller handles the timer.
+void TurnierSpeichernDialog(QWidget* parent, const TDaten& d);
+
+// Asks for a file (dialog title given: "Turnier laden" or "Tunier laden"), reads and
+// checks it, and only on success copies the record into d. On failure shows the
+// loading error and leaves d untouched.
+LadeErgebnis TurnierLadenDialog(QWidget* parent, TDaten& d, const QString& titel);
+
+// The same without the dialogs, for a path already chosen.
+bool SpeichereTurnier(const QString& pfad, const TTurnier& t);
+bool LadeTurnier(const QString& pfad, TDaten& d);
+
+}  // namespace lindenhof
