@@ -1,0 +1,97 @@
+// The settings dialog "Einstellungen Lindenhof": opponent, strength, names and the
+// thinking-time limit of a new tournament, and the way back into a running one or
+// into a saved one.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "rules/daten.h"
+#include "shell/turnierdialoge.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace lindenhof {
+
+class RadioGroup;
+class UpDownControl;
+enum class Arrow;
+
+// The results with which the program's dialogs close; exec() returns one of them.
+enum Modalergebnis : int { mrOk = 1, mrCancel = 2, mrAbort = 3, mrYes = 6, mrNo = 7 };
+
+// Created once at program start and reused for every opening; the controls keep their
+// state between openings, but every showing sets them from the game data again. The
+// data change only by "Übernehmen" (mrOk) or a loaded tournament (mrYes).
+class TOptionenform : public QDialog {
+    Q_OBJECT
+
+public:
+    // Loads a tournament file into the data: the file dialog, the reading and the
+    // error box. Replaceable so that tests need no file dialog.
+    using Lader = std::function<LadeErgebnis(QWidget* parent, TDaten& d, const QString& titel)>;
+
+    explicit TOptionenform(TDaten& d, QWidget* parent = nullptr);
+
+    // After the first opening the right-hand button only returns to the game.
+    void ErsteOeffnungVorbei();
+    void SetzeLader(Lader laden);
+
+    // Esc and closing the window act as the right-hand button.
+    void reject() override;
+
+signals:
+    // "Spiel beenden" at the first opening: the program is to end.
+    void BeendenAngefordert();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ErzeugeKnoepfe();
+    void ErzeugeAuswahl();
+    void ErzeugeNamen();
+    void ErzeugeBedenkzeit();
+    void SetzeTabFolge();
+
+    void FormCreate();
+    void FormShow();
+    void RGegnerClick();
+    void ProZugClick();
+    void ProSpielClick();
+    void UpDownClick(Arrow button);
+    void OKButtonClick();
+    void AbbruchButtonClick();
+    void LadenButtonClick();
+
+    // Enables the controls that only a game of two people uses.
+    void SetzeGegnerZustand(bool mensch, bool zeitGewaehlt);
+    int Anzahl() const;
+
+    TDaten& d_;
+    Lader laden_;
+    Modalergebnis abbruchErgebnis_ = mrAbort;
+
+    QPushButton* OKButton = nullptr;
+    QPushButton* AbbruchButton = nullptr;
+    QPushButton* LadenButton = nullptr;
+    RadioGroup* RSchwierigkeit = nullptr;
+    RadioGroup* RGegner = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* LSpieler1 = nullptr;
+    QLabel* LSpieler2 = nullptr;
+    QLineEdit* ESpieler1 = nullptr;
+    QLineEdit* ESpieler2 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QCheckBox* ProZug = nullptr;
+    QCheckBox* ProSpiel = nullptr;
+    QLabel* LSekunden = nullptr;
+    QLabel* SAnzahl = nullptr;
+    UpDownControl* UpDown = nullptr;
+};
+
+}  // namespace lindenhof

@@ -1,0 +1,51 @@
+// The winner dialog "Siegerehrung": names the winner of the last game, plays the
+// winner's sound and asks whether another game is wanted.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+#include "rules/daten.h"
+#include "shell/optionenform.h"
+
+class QLabel;
+class QPushButton;
+
+namespace lindenhof {
+
+// Created once at program start and shown after every decided game. exec() returns
+// mrYes ("&Ja", Enter) for another game or mrNo ("&Nein", Esc, closing the window).
+class TSiegForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // spiele plays a sound file given by its bare name.
+    TSiegForm(const TDaten& d, std::function<void(const QString&)> spiele,
+              QWidget* parent = nullptr);
+
+    // The winner's name, or "der Computer" when the computer has won.
+    void SetzeSiegerName(const QString& name);
+
+    void reject() override;
+
+signals:
+    // "&Nein": the program is to end.
+    void BeendenAngefordert();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+    void SpielEndeButtonClick();
+
+    const TDaten& d_;
+    std::function<void(const QString&)> spiele_;
+
+    QLabel* SiegerName = nullptr;
+    QPushButton* NaechstesSpielButton = nullptr;
+    QPushButton* SpielEndeButton = nullptr;
+};
+
+}  // namespace lindenhof
