@@ -74,9 +74,9 @@ public:
     void FormKeyDown(std::uint16_t key);
 
     // Tournament commands.
-    void NeuesTurnier();           // settings confirmed: score 0 : 0 and the first game
-    void ZumSpielZurueck();        // settings dialog left another way: go on with the game
-    void NachDemLaden();           // a record was loaded from the menu: window in line
+    void NeuesTurnier();     // settings confirmed: score 0 : 0 and the first game
+    void ZumSpielZurueck();  // settings dialog left another way: go on with the game
+    void NachDemLaden();     // a record was loaded from the menu: window in line
     void AufgebenClick();
     void UnendschiedenClick();
     void ZughilfeClick();
@@ -84,12 +84,39 @@ public:
     void TonAnClick();
 
     // Texts the window shows for the current data.
-    std::string SpielstandText() const;  // "3 : 1"
+    std::string SpielstandText() const;    // "3 : 1"
     std::string NameSpieler2Text() const;  // Name2, or "Computer Mittel" against the computer
 
 private:
-    void Ton(const char* datei);
-    void SpielerFarben();
+    void Ton(const char* datei);  // only with a sound device and "&Ton an" checked
+    void SpielerFarben();         // the player to move red, the other black
+
+    // Change of turn and the run of moves without a mill.
+    bool BestimmePhase();              // false when the player to move is blocked and lost
+    bool ZugOhneMuehle();              // false when the computer's draw offer was accepted
+    void SetzeSpielMenue(bool aktiv);  // Aufgeben, LoadGame and SaveGame
+
+    // Clock labels Sek1 (player 1) and sek2 (player 2).
+    void SetzeUhrText(int spieler, std::int32_t sekunden);
+    void ZeigeUhrVon(int spieler);   // that player's label visible, the other hidden
+    void StarteUhrNeu(int spieler);  // limit per move: the full time again
+
+    // The blinking of the computer's action and what follows it.
+    void ZeigeVorDerAktion();
+    void ZeigeNachDerAktion(bool ersterSchritt);
+    void BlinkEnde();
+    void NachComputerEntfernen();
+    std::string SiegerName(int sieger) const;
+
+    // Player 1's mouse and player 2's space bar, by phase.
+    void MausSetzen(int x, int y);
+    void MausAufnehmen(int x, int y);
+    void MausEntfernen(int x, int y);
+    void MausAblegen(int x, int y);
+    void TasteLeer();
+    void TasteWaehlen();
+    void TasteZiehen();
+    void RahmenNachfuehren();
 
     TDaten& d;
     Fenster& f;
