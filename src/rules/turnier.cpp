@@ -1,0 +1,141 @@
+// The tournament commands: a new tournament, the way back into the game from the
+// settings dialog, the window brought in line with a loaded record, resigning and the
+// draw offer between two people.
+#include <string>
+#include <string_view>
+
+#include "spiel.h"
+#include "texte.h"
+
+namespace lindenhof {
+namespace {
+
+constexpr std::string_view AufgebenText = " willst Du das Spiel wirklich aufgeben ?";
+constexpr TPosition AufgebenPosition{80, 220};
+constexpr std::string_view AngebotText = " bietet ein Unendschieden an.\r\r";
+constexpr TPosition AngebotPosition{90, 220};
+
+bool SpielLaeuft(const TDaten& d) {
+    return d.Spieler == 1 || d.Spieler == 2;
+}
+
+// In a game against the computer, its whole turn keeps resigning, loading and saving off.
+bool ComputerAmZug(const TDaten& d) {
+    return d.Gegner == 0 && d.Spieler == 2;
+}
+
+std::string SpielerName(const TDaten& d, int spieler) {
+    return spieler == 1 ? d.Name1.Utf8() : d.Name2.Utf8();
+}
+
+// Seconds of the clock for two people, steps of the computer's blinking otherwise.
+int UhrIntervall(const TDaten& d) {
+    return d.Gegner != 0 ? 1000 : 300;
+}
+
+void SetzeMenueHaken(Fenster& f, const TDaten& d) {
+    f.SetzeHaken(Menuepunkt::Zughilfe, d.MitZughilfe != 0);
+    f.SetzeHaken(Menuepunkt::Fehlermeldung, d.MitFehlermeldung != 0);
+    f.SetzeHaken(Menuepunkt::TonAn, d.MitTon != 0);
+}
+
+// With a limit the clock of the player to move shows that player's remaining time and
+// runs; without one the timer stops and both clocks are hidden.
+void SetzeUhr(Fenster& f, const TDaten& d) {
+    if (d.ZeitModus == 0 || !SpielLaeuft(d)) {
+        f.SetzeUhrAktiv(false);
+        f.SetzeSichtbar(Beschriftung::Sek1, false);
+        f.SetzeSichtbar(Beschriftung::sek2, false);
+        return;
+    }
+    const Beschriftung eigene = d.Spieler == 1 ? Beschriftung::Sek1 : Beschriftung::sek2;
+    const Beschriftung andere = d.Spieler == 1 ? Beschriftung::sek2 : Beschriftung::Sek1;
+    f.SetzeText(eigene, std::to_string(d.Restzeit[d.Spieler]) + std::string(SekundenText));
+    f.SetzeSichtbar(eigene, true);
+    f.SetzeSichtbar(andere, false);
+    f.SetzeUhrAktiv(true);
+}
+
+}  // namespace
+
+void Spiel::NeuesTurnier() {
+    d.SpielNr = 0;
+    d.Punkte[1] = d.Punkte[2] = 0;
+    f.SetzeText(Beschriftung::PSpielstand, SpielstandText());
+    f.SetzeUhrIntervall(UhrIntervall(d));
+    NextGame();
+    f.SetzeAktiv(Menuepunkt::Unendschieden, d.Gegner != 0);
+    f.SetzeText(Beschriftung::LSpieler1, d.Name1.Utf8());
+    f.SetzeText(Beschriftung::LSpieler2, NameSpieler2Text());
+}
+
+void Spiel::ZumSpielZurueck() {
+    f.SetzeText(Beschriftung::PSpielstand, SpielstandText());
+    d.CursorFeld = 1;
+    d.ZuegeOhneMuehle = 0;
+    SpielerFarben();
+    f.SpielfeldPaint();
+    f.SetzeUhrIntervall(UhrIntervall(d));
+    if (d.ZeitModus == 1) d.Restzeit[1] = d.Restzeit[2] = d.Sekunden;
+    SetzeMenueHaken(f, d);
+    SetzeUhr(f, d);
+    f.SetzeAktiv(Menuepunkt::Unendschieden, d.Gegner != 0);
+    f.SetzeText(Beschriftung::LSpieler1, d.Name1.Utf8());
+    f.SetzeText(Beschriftung::LSpieler2, NameSpieler2Text());
+
+    // The way back may bring a loaded game in which the computer is to move, or end the
+    // dialog while the computer's action is still being shown (its data already
+    // changed): the blink then finishes, else the computer starts its move.
+    SetzeSpielMenue(!ComputerAmZug(d));
+    if (!ComputerAmZug(d)) return;
+    if (d.Blinken != 0)
+        f.SetzeUhrAktiv(true);
+    else
+        Computerzug();
+}
+
+void Spiel::NachDemLaden() {
+    f.SpielfeldPaint();
+    f.SetzeText(Beschriftung::PSpielstand, SpielstandText());
+    d.CursorFeld = 1;
+    d.VonFeld = d.ZielFeld = 0;
+    f.SetzeText(Beschriftung::LSpieler1, d.Name1.Utf8());
+    f.SetzeText(Beschriftung::LSpieler2, NameSpieler2Text());
+    SetzeMenueHaken(f, d);
+    SpielerFarben();
+    f.SpielfeldPaint();
+    f.SetzeUhrIntervall(UhrIntervall(d));
+    f.SetzeAktiv(Menuepunkt::Unendschieden, d.Gegner != 0);
+    // A limit per move starts afresh; a limit per game keeps the saved times.
+    if (d.ZeitModus == 1) d.Restzeit[1] = d.Restzeit[2] = d.Sekunden;
+    SetzeUhr(f, d);
+
+    // Nothing of the replaced game is being shown or dragged any more; a loaded game in
+    // which the computer is to move goes on with the computer's move.
+    d.Blinken = d.BlinkSchritt = d.MausZiehen = 0;
+    SetzeSpielMenue(!ComputerAmZug(d));
+    if (ComputerAmZug(d)) Computerzug();
+}
+
+void Spiel::AufgebenClick() {
+    if (!SpielLaeuft(d)) return;
+    const int p = d.Spieler;
+    const std::uint32_t partie = d.Partie;
+    const bool ja = f.Frage(SpielerName(d, p) + std::string(AufgebenText), AufgebenPosition.DX,
+                            AufgebenPosition.DY);
+    // An answer after the clock has ended the game it asked about acts on nothing.
+    if (ja && d.Partie == partie) SpielEnde(static_cast<std::uint8_t>(3 - p));
+}
+
+void Spiel::UnendschiedenClick() {
+    if (!SpielLaeuft(d) || d.Gegner == 0) return;
+    const int p = d.Spieler;
+    const std::uint32_t partie = d.Partie;
+    const std::string text = SpielerName(d, p) + std::string(AngebotText) + SpielerName(d, 3 - p) +
+                             std::string(RemisFrageText);
+    const bool ja = f.Frage(text, AngebotPosition.DX, AngebotPosition.DY);
+    // A draw counts for nobody: the score stays and the other player begins the next game.
+    if (ja && d.Partie == partie) NextGame();
+}
+
+}  // namespace lindenhof

@@ -1,0 +1,303 @@
+// The tournament commands against a recording window: a new tournament, the way back
+// from the settings dialog, the window after a load, resigning and draw offers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "rules/spiel.h"
+#include "support/fake_fenster.h"
+
+namespace lindenhof {
+namespace {
+
+using test::FakeFenster;
+
+// Counts its calls and applies nothing but the start of a blink.
+class ZaehlenderComputer : public ComputerGegner {
+public:
+    int zuege = 0;
+    bool Zug(TDaten& d) override {
+        ++zuege;
+        d.Blinken = 1;
+        return true;
+    }
+};
+
+class Turnier : public ::testing::Test {
+protected:
+    TDaten d;
+    FakeFenster f;
+    ZaehlenderComputer computer;
+    Spiel spiel{d, f, &computer};
+
+    // The first game of a tournament between two people has just begun.
+    void ZweiMenschen(std::uint8_t zeitModus = 0, std::int32_t sekunden = 0) {
+        d.Gegner = 1;
+        d.Name1 = TName::AusUtf8("Jürgen");
+        d.Name2 = TName::AusUtf8("Weiß");
+        d.ZeitModus = zeitModus;
+        d.Sekunden = sekunden;
+        spiel.NeuesTurnier();
+        f.Leeren();
+    }
+
+    // A game against the computer in its moving phase, as a loaded record holds it.
+    void GegenComputer(std::int8_t spieler) {
+        d.Gegner = 0;
+        d.Staerke = 2;
+        d.Name1 = TName::AusUtf8("Anna");
+        d.Name2 = TName::AusUtf8("Computer");
+        d.Spieler = spieler;
+        d.Phase = 2;
+        d.Vorrat[1] = d.Vorrat[2] = 0;
+        d.Steine[1] = d.Steine[2] = 9;
+        d.Feld = {-1, 1, 1, 0, 2, 2, 1, 0, 2};
+    }
+};
+
+TEST_F(Turnier, NeuesTurnierBeginntMitNullZuNull) {
+    d.Punkte[1] = 4;
+    d.Punkte[2] = 7;
+    d.SpielNr = 11;
+    d.Gegner = 0;
+    d.Staerke = 2;
+    d.Name1 = TName::AusUtf8("Anna");
+    spiel.NeuesTurnier();
+
+    EXPECT_EQ(d.Punkte[1], 0);
+    EXPECT_EQ(d.Punkte[2], 0);
+    EXPECT_EQ(d.SpielNr, 1);
+    EXPECT_EQ(d.Spieler, 1);
+    EXPECT_EQ(f.text[Beschriftung::PSpielstand], "0 : 0");
+    EXPECT_EQ(f.text[Beschriftung::LSpieler1], "Anna");
+    EXPECT_EQ(f.text[Beschriftung::LSpieler2], "Computer Schwer");
+    EXPECT_EQ(f.uhrIntervall, 300);
+    EXPECT_FALSE(f.aktiv[Menuepunkt::Unendschieden]);
+    EXPECT_EQ(computer.zuege, 0);
+
+    ZweiMenschen();
+    EXPECT_EQ(f.uhrIntervall, 1000);
+    EXPECT_TRUE(f.aktiv[Menuepunkt::Unendschieden]);
+}
+
+// After a load, and on the way back from the settings dialog, a limit per move gives
+// both players the full time again, while a limit per game keeps the remaining times.
+struct UhrFall {
+    std::uint8_t zeitModus;
+    std::int8_t spieler;
+    std::int32_t erwartet1, erwartet2;
+    const char* anzeige;  // the clock of the player to move
+};
+
+TEST_F(Turnier, UhrNachDemLadenUndNachDerRueckkehr) {
+    constexpr UhrFall faelle[] = {
+        {1, 1, 20, 20, "20 Sek."},
+        {1, 2, 20, 20, "20 Sek."},
+        {2, 1, 7, 150, "7 Sek."},
+        {2, 2, 7, 150, "150 Sek."},
+    };
+    for (auto methode : {&Spiel::NachDemLaden, &Spiel::ZumSpielZurueck}) {
+        for (const UhrFall& u : faelle) {
+            SCOPED_TRACE(testing::Message()
+                         << "ZeitModus " << int(u.zeitModus) << ", Spieler " << int(u.spieler));
+            FakeFenster fenster;
+            Spiel s(d, fenster);
+            d.Gegner = 1;
+            d.ZeitModus = u.zeitModus;
+            d.Sekunden = 20;
+            d.Restzeit[1] = 7;
+            d.Restzeit[2] = 150;
+            d.Spieler = u.spieler;
+            (s.*methode)();
+
+            EXPECT_EQ(d.Restzeit[1], u.erwartet1);
+            EXPECT_EQ(d.Restzeit[2], u.erwartet2);
+            const auto eigene = u.spieler == 1 ? Beschriftung::Sek1 : Beschriftung::sek2;
+            const auto andere = u.spieler == 1 ? Beschriftung::sek2 : Beschriftung::Sek1;
+            EXPECT_EQ(fenster.text[eigene], u.anzeige);
+            EXPECT_TRUE(fenster.sichtbar[eigene]);
+            EXPECT_FALSE(fenster.sichtbar[andere]);
+            EXPECT_TRUE(fenster.uhrAktiv);
+            EXPECT_EQ(fenster.uhrIntervall, 1000);
+        }
+    }
+}
+
+TEST_F(Turnier, NachDemLadenStimmtDasFensterAufDenRekordAb) {
+    GegenComputer(1);
+    d.Punkte[1] = 3;
+    d.Punkte[2] = 12;
+    d.MitZughilfe = 1;
+    d.MitFehlermeldung = 0;
+    d.MitTon = 1;
+    d.CursorFeld = 9;
+    d.VonFeld = 4;
+    d.ZielFeld = 5;
+    d.ZuegeOhneMuehle = 6;
+    f.uhrAktiv = true;
+    spiel.NachDemLaden();
+
+    EXPECT_EQ(f.log.front(), "paint");
+    EXPECT_EQ(f.paints, 2);
+    EXPECT_EQ(f.text[Beschriftung::PSpielstand], "3 : 12");
+    EXPECT_EQ(f.text[Beschriftung::LSpieler1], "Anna");
+    EXPECT_EQ(f.text[Beschriftung::LSpieler2], "Computer Schwer");
+    EXPECT_EQ(f.farbe[Beschriftung::LSpieler1], Farbe::Rot);
+    EXPECT_EQ(f.farbe[Beschriftung::LSpieler2], Farbe::Schwarz);
+    EXPECT_TRUE(f.haken[Menuepunkt::Zughilfe]);
+    EXPECT_FALSE(f.haken[Menuepunkt::Fehlermeldung]);
+    EXPECT_TRUE(f.haken[Menuepunkt::TonAn]);
+    EXPECT_EQ(f.uhrIntervall, 300);
+    EXPECT_FALSE(f.aktiv[Menuepunkt::Unendschieden]);
+    EXPECT_FALSE(f.uhrAktiv);
+    EXPECT_FALSE(f.sichtbar[Beschriftung::Sek1]);
+    EXPECT_FALSE(f.sichtbar[Beschriftung::sek2]);
+    EXPECT_EQ(d.CursorFeld, 1);
+    EXPECT_EQ(d.VonFeld, 0);
+    EXPECT_EQ(d.ZielFeld, 0);
+    EXPECT_EQ(d.ZuegeOhneMuehle, 6);
+    // The person is to move: resigning, loading and saving are open.
+    EXPECT_TRUE(f.aktiv[Menuepunkt::Aufgeben]);
+    EXPECT_TRUE(f.aktiv[Menuepunkt::LoadGame]);
+    EXPECT_TRUE(f.aktiv[Menuepunkt::SaveGame]);
+    EXPECT_EQ(computer.zuege, 0);
+}
+
+// A loaded game in which the computer is to move never waits: a blink left over from
+// the replaced game is dropped and the computer starts its move.
+TEST_F(Turnier, GeladenesSpielMitDemComputerAmZugGehtWeiter) {
+    GegenComputer(2);
+    d.Blinken = 1;
+    d.BlinkSchritt = 3;
+    spiel.NachDemLaden();
+
+    EXPECT_EQ(computer.zuege, 1);
+    EXPECT_EQ(d.BlinkSchritt, 0);
+    EXPECT_TRUE(f.uhrAktiv);  // the new blink runs
+    EXPECT_FALSE(f.aktiv[Menuepunkt::Aufgeben]);
+    EXPECT_FALSE(f.aktiv[Menuepunkt::LoadGame]);
+    EXPECT_FALSE(f.aktiv[Menuepunkt::SaveGame]);
+}
+
+TEST_F(Turnier, RueckkehrMitDemComputerAmZug) {
+    GegenComputer(2);
+    spiel.ZumSpielZurueck();
+    EXPECT_EQ(computer.zuege, 1);
+    EXPECT_TRUE(f.uhrAktiv);
+    EXPECT_FALSE(f.aktiv[Menuepunkt::SaveGame]);
+
+    // The dialog closed while the computer's action was still shown: that blink ends,
+    // no second action is chosen.
+    f.uhrAktiv = false;
+    d.BlinkSchritt = 2;
+    spiel.ZumSpielZurueck();
+    EXPECT_EQ(computer.zuege, 1);
+    EXPECT_EQ(d.BlinkSchritt, 2);
+    EXPECT_TRUE(f.uhrAktiv);
+    EXPECT_EQ(f.uhrIntervall, 300);
+
+    d.Blinken = 0;
+    d.Spieler = 1;
+    d.CursorFeld = 7;
+    d.ZuegeOhneMuehle = 8;
+    d.VonFeld = 3;
+    spiel.ZumSpielZurueck();
+    EXPECT_EQ(computer.zuege, 1);
+    EXPECT_FALSE(f.uhrAktiv);
+    EXPECT_TRUE(f.aktiv[Menuepunkt::SaveGame]);
+    EXPECT_EQ(d.CursorFeld, 1);
+    EXPECT_EQ(d.ZuegeOhneMuehle, 0);
+    EXPECT_EQ(d.VonFeld, 3);
+}
+
+TEST_F(Turnier, AufgebenVonSpieler2GibtName1DenPunkt) {
+    ZweiMenschen();
+    d.Spieler = 2;
+    f.siegerAntworten = {true};
+    f.antworten = {true};
+    spiel.AufgebenClick();
+
+    ASSERT_EQ(f.fragen.size(), 1u);
+    EXPECT_EQ(f.log.front(), "frage 80,220 Weiß willst Du das Spiel wirklich aufgeben ?");
+    EXPECT_EQ(d.Punkte[1], 1);
+    EXPECT_EQ(d.Punkte[2], 0);
+    EXPECT_EQ(f.sieger, std::vector<std::string>{"Jürgen"});
+    EXPECT_EQ(d.SpielNr, 2);  // "&Ja" in the winner dialog: the next game
+}
+
+TEST_F(Turnier, AbgelehnteFragenAendernNichts) {
+    ZweiMenschen();
+    d.Feld[5] = 1;
+    d.Vorrat[1] = 11;
+    const TDaten vorher = d;
+    spiel.AufgebenClick();
+    spiel.UnendschiedenClick();
+    EXPECT_EQ(f.fragen.size(), 2u);
+    EXPECT_EQ(d.Turnier(), vorher.Turnier());
+    EXPECT_TRUE(f.sieger.empty());
+}
+
+TEST_F(Turnier, UnendschiedenNenntZuerstDenSpielerAmZug) {
+    ZweiMenschen();
+    spiel.UnendschiedenClick();
+    d.Spieler = 2;
+    spiel.UnendschiedenClick();
+    EXPECT_EQ(f.log[0],
+              "frage 90,220 Jürgen bietet ein Unendschieden an.\r\rWeiß willst Du es annehmen ?");
+    EXPECT_EQ(f.log[1],
+              "frage 90,220 Weiß bietet ein Unendschieden an.\r\rJürgen willst Du es annehmen ?");
+}
+
+TEST_F(Turnier, AngenommenesUnendschiedenLaesstDenStandUndWechseltDenBeginner) {
+    ZweiMenschen();
+    d.Punkte[1] = 2;
+    d.Punkte[2] = 5;
+    d.Feld[5] = 1;
+    d.Vorrat[1] = 11;
+    f.antworten = {true};
+    spiel.UnendschiedenClick();
+
+    EXPECT_EQ(d.Punkte[1], 2);
+    EXPECT_EQ(d.Punkte[2], 5);
+    EXPECT_TRUE(f.sieger.empty());
+    EXPECT_EQ(d.SpielNr, 2);
+    EXPECT_EQ(d.Spieler, 2);  // game 1 was begun by player 1
+    EXPECT_EQ(d.Feld[5], 0);
+    EXPECT_EQ(d.Vorrat[1], 12);
+}
+
+TEST_F(Turnier, KeinUnendschiedenGegenDenComputer) {
+    GegenComputer(1);
+    f.antworten = {true};
+    spiel.UnendschiedenClick();
+    EXPECT_TRUE(f.fragen.empty());
+}
+
+// The clock runs on while a question is open. When it ends the game first, the answer
+// belongs to a game that is over and acts on nothing.
+TEST_F(Turnier, SpaeteAntwortNachAblaufDerZeitBewirktNichts) {
+    for (auto frage : {&Spiel::AufgebenClick, &Spiel::UnendschiedenClick}) {
+        TDaten daten;
+        FakeFenster fenster;
+        Spiel s(daten, fenster);
+        daten.Gegner = 1;
+        daten.ZeitModus = 1;
+        daten.Sekunden = 5;
+        s.NeuesTurnier();
+        daten.Spieler = 2;
+        daten.Restzeit[2] = 0;
+        fenster.beiFrage = [&s] { s.UhrTimer(); };
+        fenster.siegerAntworten = {true};  // another game after the time-out
+        fenster.antworten = {true};
+        (s.*frage)();
+
+        EXPECT_EQ(fenster.sieger.size(), 1u);
+        EXPECT_EQ(daten.Punkte[1], 1);  // the time-out's point, nothing more
+        EXPECT_EQ(daten.Punkte[2], 0);
+        EXPECT_EQ(daten.SpielNr, 2);  // only the game the winner dialog started
+        EXPECT_EQ(daten.Spieler, 2);
+    }
+}
+
+}  // namespace
+}  // namespace lindenhof
