@@ -1,12 +1,26 @@
-// Program start of Lindenhof.
+// Program start of Lindenhof: the main window (with its checks of the machine), the
+// settings dialog, the winner dialog, then the event loop. The first activation of
+// the main window opens the settings dialog.
 #include <QApplication>
-#include <QMainWindow>
+#include <QTimer>
+
+#include "shell/mainform.h"
+#include "shell/optionenform.h"
+#include "shell/sieg.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Lindenhof"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Lindenhof"));
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("Lindenhof"));
+
+    lindenhof::TMainform Mainform;
+    if (!Mainform.Startbereit()) return 1;
+    lindenhof::TOptionenform Optionenform(Mainform.Daten(), &Mainform);
+    lindenhof::TSiegForm SiegForm(
+        Mainform.Daten(),
+        [&Mainform](const QString& datei) { Mainform.Spiele(datei.toStdString()); }, &Mainform);
+    Mainform.SetzeDialoge(&Optionenform, &SiegForm);
+
+    Mainform.show();
+    QTimer::singleShot(0, &Mainform, [&Mainform] { Mainform.FormActivate(); });
     return app.exec();
 }

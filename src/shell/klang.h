@@ -1,0 +1,31 @@
+// The program's sounds: short wave files played without waiting, looked up by bare
+// name each time they sound (current directory first, then the data folder). A
+// missing or unreadable file stays silent.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <map>
+
+class QSoundEffect;
+
+namespace lindenhof {
+
+class TKlang : public QObject {
+    Q_OBJECT
+public:
+    explicit TKlang(QObject* parent = nullptr);
+
+    // Starts the sound of the file and returns at once.
+    void Spiele(const QString& datei);
+
+    // Whether the system has any audio output device.
+    static bool HatAudioAusgabe();
+
+private:
+    QSoundEffect* Effekt(const QString& pfad);
+
+    std::map<QString, QSoundEffect*> effekte;  // by full path, children of this object
+};
+
+}  // namespace lindenhof

@@ -1,0 +1,470 @@
+#include "shell/mainform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "shell/hilfe.h"
+#include "shell/klang.h"
+#include "shell/optionenform.h"
+#include "shell/sieg.h"
+#include "shell/turnierdialoge.h"
+#include "view/meldung.h"
+#include "view/spielfeld.h"
+#include "view/tasten.h"
+
+namespace lindenhof {
+
+namespace {
+
+const QColor Grau(128, 128, 128);
+const QColor Silber(192, 192, 192);
+const QColor Kastanienbraun(128, 0, 0);
+
+// The system's sans-serif face at a size in pixels.
+QFont Schrift(int pixel, bool fett = false) {
+    QFont schrift(QStringLiteral("Sans Serif"));
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPixelSize(pixel);
+    schrift.setBold(fett);
+    return schrift;
+}
+
+void SetzeSchriftfarbe(QWidget* w, const QColor& farbe) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    w->setPalette(p);
+}
+
+void SetzeHintergrund(QWidget* w, const QColor& farbe) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, farbe);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// A label of the score panel: fixed size, black, 11 pixels.
+QLabel* NeuesLabel(QWidget* parent, const char* name, const char* text, const QRect& r,
+                   Qt::Alignment ausrichtung) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(r);
+    label->setFont(Schrift(11));
+    label->setAlignment(ausrichtung | Qt::AlignTop);
+    SetzeSchriftfarbe(label, Qt::black);
+    return label;
+}
+
+const char* MenueName(Menuepunkt m) {
+    switch (m) {
+        case Menuepunkt::NewGame:
+            return "NewGame";
+        case Menuepunkt::Unendschieden:
+            return "Unendschieden";
+        case Menuepunkt::Aufgeben:
+            return "Aufgeben";
+        case Menuepunkt::LoadGame:
+            return "LoadGame";
+        case Menuepunkt::SaveGame:
+            return "SaveGame";
+        case Menuepunkt::Beenden:
+            return "Beenden";
+        case Menuepunkt::Zughilfe:
+            return "Zughilfe";
+        case Menuepunkt::Fehlermeldung:
+            return "Fehlermeldung";
+        case Menuepunkt::TonAn:
+            return "TonAn";
+    }
+    return "";
+}
+
+QColor AlsFarbe(Farbe f) {
+    switch (f) {
+        case Farbe::Rot:
+            return QColor(255, 0, 0);
+        case Farbe::Weiss:
+            return QColor(255, 255, 255);
+        case Farbe::Schwarz:
+            break;
+    }
+    return QColor(0, 0, 0);
+}
+
+}  // namespace
+
+TMainform::TMainform(const Umgebung& umgebung, QWidget* parent)
+    : QMainWindow(parent), spiel(d, *this), programmEnde([] { QCoreApplication::exit(0); }) {
+    ErzeugeFenster();
+    ErzeugeMenue();
+    Uhr = new QTimer(this);
+    Uhr->setObjectName(QStringLiteral("Uhr"));
+    Uhr->setInterval(1000);
+    connect(Uhr, &QTimer::timeout, this, [this] { spiel.UhrTimer(); });
+    InfoBoxDlg.ProgramName = QStringLiteral("Lindenhof");
+    InfoBoxDlg.Version = QStringLiteral(LINDENHOF_VERSION);
+    FormCreate(umgebung);
+    qApp->installEventFilter(this);
+}
+
+TMainform::~TMainform() {
+    qApp->removeEventFilter(this);
+    Uhr->stop();
+    // The board view reads the game data, which die before the base class frees it.
+    delete takeCentralWidget();
+}
+
+void TMainform::FormCreate(const Umgebung& u) {
+    PruefeBildschirm(u);
+    // A window that can be moved, minimised and closed, but neither sized nor maximised.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+
+    zufall = std::make_unique<StdZufall>(TageszeitMillisekunden());
+    computer = std::make_unique<TComputer>(*zufall);
+    spiel.SetzeComputer(computer.get());
+
+    d.VonCD = (u.vonCD ? *u.vonCD : AufOptischemDatentraeger(QDir::currentPath())) ? 1 : 0;
+    d.SoundKarte = (u.audioAusgabe ? *u.audioAusgabe : TKlang::HatAudioAusgabe()) ? 1 : 0;
+    if (!d.SoundKarte) Menue(Menuepunkt::TonAn)->setEnabled(false);
+
+    d.Vorrat[1] = 12;
+    d.Vorrat[2] = 12;
+    d.MitZughilfe = 0;
+    d.MitFehlermeldung = 1;
+    d.MitTon = 1;
+}
+
+// A screen lower than 600 pixels or with fewer than 16 bits of colour: the message,
+// and the program ends without a game.
+void TMainform::PruefeBildschirm(const Umgebung& u) {
+    const Bildschirm b = u.bildschirm ? *u.bildschirm : PrimaererBildschirm();
+    if (ErfuelltAnforderungen(b)) return;
+    startbereit = false;
+    ZeigeFehlerBox(nullptr, QString::fromUtf8(AnforderungsText), QPoint(b.breite / 2, b.hoehe / 2));
+}
+
+void TMainform::ErzeugeFenster() {
+    setWindowTitle(QStringLiteral("Lindenhof"));
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    client->setFixedSize(440, 540);
+    client->setFont(Schrift(11));
+    SetzeHintergrund(client, Grau);
+    setCentralWidget(client);
+    ErzeugeSpielfeld(client);
+    ErzeugeSpielstand(client);
+}
+
+void TMainform::ErzeugeSpielfeld(QWidget* client) {
+    PSpielfeld = new QFrame(client);
+    PSpielfeld->setObjectName(QStringLiteral("PSpielfeld"));
+    PSpielfeld->setGeometry(5, 5, 431, 510);
+    PSpielfeld->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SetzeHintergrund(PSpielfeld, Silber);
+
+    Spielfeld = new TSpielfeld(d, PSpielfeld);
+    Spielfeld->setObjectName(QStringLiteral("Spielfeld"));
+    Spielfeld->setGeometry(5, 5, 421, 500);
+    connect(Spielfeld, &TSpielfeld::MausGedrueckt, this,
+            [this](Maustaste taste, int x, int y) { spiel.SpielfeldMouseDown(taste, x, y); });
+    connect(Spielfeld, &TSpielfeld::MausBewegt, this,
+            [this](int x, int y) { spiel.SpielfeldMouseMove(x, y); });
+    connect(Spielfeld, &TSpielfeld::MausLosgelassen, this,
+            [this](int x, int y) { spiel.SpielfeldMouseUp(x, y); });
+}
+
+// The score panel below the board; its own caption is the score, its labels the names
+// and the clocks.
+void TMainform::ErzeugeSpielstand(QWidget* client) {
+    PSpielstand = new QLabel(QStringLiteral("0 : 0"), client);
+    PSpielstand->setObjectName(QStringLiteral("PSpielstand"));
+    PSpielstand->setGeometry(5, 513, 431, 24);
+    PSpielstand->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PSpielstand->setAlignment(Qt::AlignCenter);
+    PSpielstand->setFont(Schrift(13, true));
+    SetzeHintergrund(PSpielstand, Silber);
+    SetzeSchriftfarbe(PSpielstand, Kastanienbraun);
+
+    const auto links = Qt::AlignLeft;
+    const auto rechts = Qt::AlignRight;
+    LSpieler1 = NeuesLabel(PSpielstand, "LSpieler1", "Spieler", {8, 5, 110, 13}, links);
+    LSpieler2 = NeuesLabel(PSpielstand, "LSpieler2", "Computer", {312, 6, 110, 13}, rechts);
+    Sek1 = NeuesLabel(PSpielstand, "Sek1", "0 Sek.", {128, 6, 43, 13}, rechts);
+    sek2 = NeuesLabel(PSpielstand, "sek2", "0 Sek.", {256, 6, 43, 13}, rechts);
+    Sek1->hide();
+    sek2->hide();
+}
+
+void TMainform::ErzeugeMenue() {
+    using M = Menuepunkt;
+    SpielMenue = menuBar()->addMenu(QStringLiteral("&Spiel"));
+    Befehl(SpielMenue, M::NewGame, "&Neues Turnier",
+           [this] { NewGameClick(Menue(Menuepunkt::NewGame)); });
+    Befehl(SpielMenue, M::Unendschieden, "&Unendschieden anbieten",
+           [this] { UnendschiedenClick(); });
+    Befehl(SpielMenue, M::Aufgeben, "Spiel &aufgeben", [this] { AufgebenClick(); });
+    SpielMenue->addSeparator()->setObjectName(QStringLiteral("N2"));
+    Befehl(SpielMenue, M::LoadGame, "Turnier &laden", [this] { LoadGameClick(); });
+    Befehl(SpielMenue, M::SaveGame, "Turnier s&peichern", [this] { SaveGameClick(); });
+    SpielMenue->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Befehl(SpielMenue, M::Beenden, "&Beenden", [this] { BeendenClick(); });
+
+    OptionenMenue = menuBar()->addMenu(QStringLiteral("&Optionen"));
+    Umschalter(M::Zughilfe, "&Zughilfe anzeigen", false, [this] { ZughilfeClick(); });
+    Umschalter(M::Fehlermeldung, "&Fehlermeldungen anzeigen", true,
+               [this] { FehlermeldungClick(); });
+    Umschalter(M::TonAn, "&Ton an", true, [this] { TonAnClick(); });
+
+    Hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"), this, &TMainform::HilfeClick);
+    Hilfe->setObjectName(QStringLiteral("Hilfe"));
+    Info = menuBar()->addAction(QStringLiteral("&Info"), this, &TMainform::InfoClick);
+    Info->setObjectName(QStringLiteral("Info"));
+}
+
+QAction* TMainform::NeuerPunkt(QMenu* menu, Menuepunkt m, const char* text) {
+    QAction* aktion = menu->addAction(QString::fromUtf8(text));
+    aktion->setObjectName(QString::fromLatin1(MenueName(m)));
+    menue[m] = aktion;
+    return aktion;
+}
+
+void TMainform::Befehl(QMenu* menu, Menuepunkt m, const char* text, std::function<void()> klick) {
+    connect(NeuerPunkt(menu, m, text), &QAction::triggered, this,
+            [klick = std::move(klick)] { klick(); });
+}
+
+// A switch of the Optionen menu. Qt turns the check mark over before the click
+// reaches us; the rules want to turn it over themselves, so it is put back first.
+void TMainform::Umschalter(Menuepunkt m, const char* text, bool haken,
+                           std::function<void()> klick) {
+    QAction* aktion = NeuerPunkt(OptionenMenue, m, text);
+    aktion->setCheckable(true);
+    aktion->setChecked(haken);
+    connect(aktion, &QAction::triggered, this, [aktion, klick = std::move(klick)] {
+        aktion->setChecked(!aktion->isChecked());
+        klick();
+    });
+}
+
+void TMainform::SetzeDialoge(TOptionenform* optionen, TSiegForm* sieger) {
+    Optionenform = optionen;
+    SiegForm = sieger;
+    connect(optionen, &TOptionenform::BeendenAngefordert, this, [this] { Beenden(); });
+    connect(sieger, &TSiegForm::BeendenAngefordert, this, [this] { Beenden(); });
+}
+
+void TMainform::FormActivate() {
+    if (aktiviert || !startbereit) return;
+    aktiviert = true;
+    NewGameClick(this);
+}
+
+// The settings dialog; "Übernehmen" starts a new tournament, every other way out goes
+// back to the game held in the data (also a tournament loaded from the dialog).
+void TMainform::NewGameClick(const QObject* sender) {
+    d.FensterLinks = x();
+    d.FensterOben = y();
+    const int ergebnis = Optionenform ? Optionenform->exec() : mrCancel;
+    if (ergebnis == mrOk) {
+        spiel.NeuesTurnier();
+    } else {
+        spiel.ZumSpielZurueck();
+    }
+    if (sender == this && Optionenform) Optionenform->ErsteOeffnungVorbei();
+}
+
+// No clock tick while a file dialog is open.
+void TMainform::LoadGameClick() {
+    const bool lief = Uhr->isActive();
+    Uhr->stop();
+    const LadeErgebnis ergebnis = TurnierLadenDialog(this, d, QStringLiteral("Turnier laden"));
+    if (ergebnis == LadeErgebnis::Geladen) {
+        spiel.NachDemLaden();
+    } else {
+        SetzeUhrAktiv(lief);
+    }
+}
+
+void TMainform::SaveGameClick() {
+    const bool lief = Uhr->isActive();
+    Uhr->stop();
+    TurnierSpeichernDialog(this, d);
+    SetzeUhrAktiv(lief);
+}
+
+void TMainform::AufgebenClick() {
+    spiel.AufgebenClick();
+}
+void TMainform::UnendschiedenClick() {
+    spiel.UnendschiedenClick();
+}
+void TMainform::BeendenClick() {
+    close();
+}
+void TMainform::ZughilfeClick() {
+    spiel.ZughilfeClick();
+}
+void TMainform::FehlermeldungClick() {
+    spiel.FehlermeldungClick();
+}
+void TMainform::TonAnClick() {
+    spiel.TonAnClick();
+}
+
+void TMainform::HilfeClick() {
+    if (!hilfe) hilfe = new THilfe(this);
+    hilfe->ZeigeInhalt();
+}
+
+// The About box centred over the main window, kept inside the screen's top-left.
+void TMainform::InfoClick() {
+    const QRect g = frameGeometry();
+    InfoBoxDlg.Left =
+        static_cast<std::uint16_t>(std::clamp(g.x() + (g.width() - 285) / 2, 0, 65535));
+    InfoBoxDlg.Top =
+        static_cast<std::uint16_t>(std::clamp(g.y() + (g.height() - 290) / 2, 0, 65535));
+    InfoBoxDlg.Execute(this);
+}
+
+QLabel* TMainform::Anzeige(Beschriftung b) const {
+    switch (b) {
+        case Beschriftung::LSpieler1:
+            return LSpieler1;
+        case Beschriftung::LSpieler2:
+            return LSpieler2;
+        case Beschriftung::Sek1:
+            return Sek1;
+        case Beschriftung::sek2:
+            return sek2;
+        case Beschriftung::PSpielstand:
+            break;
+    }
+    return PSpielstand;
+}
+
+void TMainform::SetzeText(Beschriftung b, const std::string& text) {
+    Anzeige(b)->setText(QString::fromStdString(text));
+}
+
+void TMainform::SetzeFarbe(Beschriftung b, Farbe f) {
+    SetzeSchriftfarbe(Anzeige(b), AlsFarbe(f));
+}
+
+void TMainform::SetzeSichtbar(Beschriftung b, bool sichtbar) {
+    Anzeige(b)->setVisible(sichtbar);
+}
+
+// Without an audio output "&Ton an" stays greyed out for the whole run.
+void TMainform::SetzeAktiv(Menuepunkt m, bool aktiv) {
+    if (m == Menuepunkt::TonAn && !d.SoundKarte) aktiv = false;
+    Menue(m)->setEnabled(aktiv);
+}
+
+void TMainform::SetzeHaken(Menuepunkt m, bool haken) {
+    Menue(m)->setChecked(haken);
+}
+bool TMainform::HatHaken(Menuepunkt m) const {
+    return Menue(m)->isChecked();
+}
+
+void TMainform::SetzeUhrAktiv(bool aktiv) {
+    if (!aktiv) {
+        Uhr->stop();
+    } else if (!Uhr->isActive()) {
+        Uhr->start();
+    }
+}
+
+bool TMainform::IstUhrAktiv() const {
+    return Uhr->isActive();
+}
+
+// A running timer starts its period afresh only when the interval really changes.
+void TMainform::SetzeUhrIntervall(int millisekunden) {
+    if (Uhr->interval() != millisekunden) Uhr->setInterval(millisekunden);
+}
+
+void TMainform::SpielfeldPaint() {
+    Spielfeld->SpielfeldPaint();
+}
+void TMainform::ZeichneStein(int feld, int spieler) {
+    Spielfeld->ZeichneStein(feld, spieler);
+}
+void TMainform::LoescheFeld(int feld) {
+    Spielfeld->LoescheFeld(feld);
+}
+void TMainform::RahmenWiederherstellen(int feld) {
+    Spielfeld->RahmenWiederherstellen(feld);
+}
+void TMainform::ZeichneRahmen(int feld, Farbe f) {
+    Spielfeld->ZeichneRahmen(feld, f);
+}
+
+void TMainform::Meldung(const std::string& text, int dx, int dy) {
+    ZeigeRegelMeldung(this, QString::fromStdString(text), dx, dy);
+}
+
+bool TMainform::Frage(const std::string& text, int dx, int dy) {
+    return ZeigeFrage(this, QString::fromStdString(text), dx, dy);
+}
+
+// The winner dialog centred over the main window's outer frame.
+bool TMainform::ZeigeSieger(const std::string& name) {
+    if (!SiegForm) return false;
+    SiegForm->SetzeSiegerName(QString::fromStdString(name));
+    const QRect g = frameGeometry();
+    SiegForm->move(g.x() + (g.width() - 290) / 2, g.y() + (g.height() - 190) / 2);
+    return SiegForm->exec() == mrYes;
+}
+
+void TMainform::Spiele(const std::string& datei) {
+    if (!d.SoundKarte) return;
+    if (!klang) klang = new TKlang(this);
+    klang->Spiele(QString::fromStdString(datei));
+}
+
+void TMainform::Piep() {
+    lindenhof::Piep();
+}
+
+void TMainform::Beenden() {
+    if (programmEnde) programmEnde();
+}
+
+bool TMainform::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && IstErsterEmpfaenger(watched)) {
+        TasteGedrueckt(*static_cast<QKeyEvent*>(event));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// A key event travels from the focused widget up to its window and passes the
+// application's filter at every step; it counts once, at its first receiver in this
+// window. Keys of other windows (dialogs, help) are not ours.
+bool TMainform::IstErsterEmpfaenger(const QObject* watched) const {
+    if (!watched->isWidgetType()) return false;
+    const auto* w = static_cast<const QWidget*>(watched);
+    if (w->window() != this) return false;
+    const QWidget* fokus = QApplication::focusWidget();
+    if (fokus && fokus->window() == this) return w == fokus;
+    return w == this;
+}
+
+void TMainform::TasteGedrueckt(const QKeyEvent& taste) {
+    if (const auto code = VirtuellerTastencode(taste)) spiel.FormKeyDown(*code);
+}
+
+}  // namespace lindenhof

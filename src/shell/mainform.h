@@ -1,0 +1,148 @@
+// The main window of Lindenhof: the board, the score panel with the players' names
+// and clocks, the menu and the one timer Uhr. It checks the machine at start, shows
+// what the rules tell it through the Fenster interface and hands every mouse action,
+// key, timer tick and menu command to the rules (Spiel).
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "computer/computer.h"
+#include "computer/zufall.h"
+#include "rules/daten.h"
+#include "rules/fenster.h"
+#include "rules/spiel.h"
+#include "shell/infobox.h"
+#include "shell/umgebung.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QTimer;
+
+namespace lindenhof {
+
+class THilfe;
+class TKlang;
+class TOptionenform;
+class TSiegForm;
+class TSpielfeld;
+
+class TMainform : public QMainWindow, public Fenster {
+    Q_OBJECT
+
+public:
+    // What the machine answers at start; a value given here is taken instead of asking
+    // the machine (for tests).
+    struct Umgebung {
+        std::optional<Bildschirm> bildschirm;
+        std::optional<bool> vonCD;
+        std::optional<bool> audioAusgabe;
+    };
+
+    explicit TMainform(const Umgebung& umgebung = {}, QWidget* parent = nullptr);
+    ~TMainform() override;
+
+    // False when the display check failed: the program then ends without a game.
+    bool Startbereit() const { return startbereit; }
+
+    TDaten& Daten() { return d; }
+    Spiel& Regeln() { return spiel; }
+
+    // The settings and winner dialogs, created by the program start after this window.
+    void SetzeDialoge(TOptionenform* optionen, TSiegForm* sieger);
+    // What Beenden does; the program start's default leaves the event loop.
+    void SetzeProgrammEnde(std::function<void()> ende) { programmEnde = std::move(ende); }
+
+    // The first activation after start opens the settings dialog, once per run.
+    void FormActivate();
+
+    // Menu commands.
+    void NewGameClick(const QObject* sender);
+    void LoadGameClick();
+    void SaveGameClick();
+    void AufgebenClick();
+    void UnendschiedenClick();
+    void BeendenClick();
+    void ZughilfeClick();
+    void FehlermeldungClick();
+    void TonAnClick();
+    void HilfeClick();
+    void InfoClick();
+
+    // Fenster.
+    void SetzeText(Beschriftung b, const std::string& text) override;
+    void SetzeFarbe(Beschriftung b, Farbe f) override;
+    void SetzeSichtbar(Beschriftung b, bool sichtbar) override;
+    void SetzeAktiv(Menuepunkt m, bool aktiv) override;
+    void SetzeHaken(Menuepunkt m, bool haken) override;
+    bool HatHaken(Menuepunkt m) const override;
+    void SetzeUhrAktiv(bool aktiv) override;
+    bool IstUhrAktiv() const override;
+    void SetzeUhrIntervall(int millisekunden) override;
+    void SpielfeldPaint() override;
+    void ZeichneStein(int feld, int spieler) override;
+    void LoescheFeld(int feld) override;
+    void RahmenWiederherstellen(int feld) override;
+    void ZeichneRahmen(int feld, Farbe f) override;
+    void Meldung(const std::string& text, int dx, int dy) override;
+    bool Frage(const std::string& text, int dx, int dy) override;
+    bool ZeigeSieger(const std::string& name) override;
+    void Spiele(const std::string& datei) override;
+    void Piep() override;
+    void Beenden() override;
+
+    QAction* Menue(Menuepunkt m) const { return menue.at(m); }
+
+    // The window's components, named as the game names them.
+    QFrame* PSpielfeld = nullptr;
+    TSpielfeld* Spielfeld = nullptr;
+    QLabel* PSpielstand = nullptr;
+    QLabel* LSpieler1 = nullptr;
+    QLabel* LSpieler2 = nullptr;
+    QLabel* Sek1 = nullptr;
+    QLabel* sek2 = nullptr;
+    QMenu* SpielMenue = nullptr;
+    QMenu* OptionenMenue = nullptr;
+    QAction* Hilfe = nullptr;
+    QAction* Info = nullptr;
+    QTimer* Uhr = nullptr;
+    TInfoBoxDlg InfoBoxDlg;
+
+protected:
+    // Keyboard preview: the keys of this window reach the rules whatever has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate(const Umgebung& umgebung);
+    void PruefeBildschirm(const Umgebung& umgebung);
+    void ErzeugeFenster();
+    void ErzeugeSpielfeld(QWidget* client);
+    void ErzeugeSpielstand(QWidget* client);
+    void ErzeugeMenue();
+    QAction* NeuerPunkt(QMenu* menu, Menuepunkt m, const char* text);
+    void Befehl(QMenu* menu, Menuepunkt m, const char* text, std::function<void()> klick);
+    void Umschalter(Menuepunkt m, const char* text, bool haken, std::function<void()> klick);
+    QLabel* Anzeige(Beschriftung b) const;
+    bool IstErsterEmpfaenger(const QObject* watched) const;
+    void TasteGedrueckt(const QKeyEvent& taste);
+
+    TDaten d;
+    Spiel spiel;
+    std::unique_ptr<StdZufall> zufall;
+    std::unique_ptr<TComputer> computer;
+    std::map<Menuepunkt, QAction*> menue;
+    TOptionenform* Optionenform = nullptr;
+    TSiegForm* SiegForm = nullptr;
+    TKlang* klang = nullptr;
+    THilfe* hilfe = nullptr;
+    std::function<void()> programmEnde;
+    bool startbereit = true;
+    bool aktiviert = false;
+};
+
+}  // namespace lindenhof

@@ -1,0 +1,411 @@
+// The main window: its menu, the display check at start, the first settings dialog,
+// the names after a new tournament, the keyboard preview, the mouse on the board, the
+// timer that shows the computer's action, and the help window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+#include <memory>
+
+#include "shell/hilfe.h"
+#include "shell/mainform.h"
+#include "shell/optionenform.h"
+#include "shell/pfade.h"
+#include "shell/sieg.h"
+#include "view/spielfeld.h"
+
+namespace lindenhof {
+namespace {
+
+// Answers the next modal window that opens (a dialog or a message box) from inside
+// its own event loop, so that no test waits on a box.
+class ModalAntwort {
+public:
+    explicit ModalAntwort(std::function<void(QWidget*)> antwort) : antwort(std::move(antwort)) {
+        QObject::connect(&timer, &QTimer::timeout, [this] { Pruefe(); });
+        timer.start(10);
+    }
+    int anzahl = 0;  // modal windows answered
+
+private:
+    // An answered window closes at once, so a window seen again is a new opening.
+    void Pruefe() {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++anzahl;
+            antwort(modal);
+        }
+    }
+    std::function<void(QWidget*)> antwort;
+    QTimer timer;
+};
+
+bool KlickeKnopf(QWidget* fenster, const QString& text) {
+    for (auto* knopf : fenster->findChildren<QPushButton*>()) {
+        if (knopf->text() == text) {
+            knopf->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Clicks the button with the given caption; a window without it is closed, so the test
+// fails instead of hanging.
+std::function<void(QWidget*)> Klicke(const QString& text) {
+    return [text](QWidget* fenster) {
+        if (!KlickeKnopf(fenster, text)) {
+            ADD_FAILURE() << "no button " << text.toStdString();
+            fenster->close();
+        }
+    };
+}
+
+const TMainform::Umgebung Normal{Bildschirm{1024, 768, 24}, false, false};
+
+class MainformTest : public ::testing::Test {
+protected:
+    void Erzeuge(const TMainform::Umgebung& umgebung = Normal) {
+        sieg.reset();
+        optionen.reset();
+        w.reset();
+        w = std::make_unique<TMainform>(umgebung);
+        w->SetzeProgrammEnde([this] { beendet = true; });
+        optionen = std::make_unique<TOptionenform>(w->Daten(), w.get());
+        sieg = std::make_unique<TSiegForm>(
+            w->Daten(), [](const QString&) {}, w.get());
+        w->SetzeDialoge(optionen.get(), sieg.get());
+        w->show();
+    }
+
+    // A game of two people without time limit, player 1 to place.
+    void ZweiPersonen() {
+        TDaten& d = w->Daten();
+        d.Gegner = 1;
+        d.ZeitModus = 0;
+        d.Sekunden = 0;
+        d.SpielNr = 0;
+        w->Regeln().NextGame();
+    }
+
+    std::unique_ptr<TMainform> w;
+    std::unique_ptr<TOptionenform> optionen;
+    std::unique_ptr<TSiegForm> sieg;
+    bool beendet = false;
+};
+
+TEST_F(MainformTest, MenueHatAllePunkteMitHakenUndFreigabe) {
+    Erzeuge();
+    QStringList leiste;
+    for (const QAction* a : w->menuBar()->actions()) leiste << a->text();
+    EXPECT_EQ(leiste, QStringList({"&Spiel", "&Optionen", "&Hilfe", "&Info"}));
+    EXPECT_EQ(w->Hilfe->menu(), nullptr);
+    EXPECT_EQ(w->Info->menu(), nullptr);
+
+    QStringList spiel;
+    for (const QAction* a : w->SpielMenue->actions()) spiel << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(spiel, QStringList({"&Neues Turnier", "&Unendschieden anbieten", "Spiel &aufgeben",
+                                  "-", "Turnier &laden", "Turnier s&peichern", "-", "&Beenden"}));
+    for (const QAction* a : w->SpielMenue->actions()) {
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        EXPECT_FALSE(a->isCheckable()) << a->text().toStdString();
+    }
+
+    struct Schalter {
+        Menuepunkt punkt;
+        const char* text;
+        bool haken;
+    };
+    const Schalter schalter[] = {{Menuepunkt::Zughilfe, "&Zughilfe anzeigen", false},
+                                 {Menuepunkt::Fehlermeldung, "&Fehlermeldungen anzeigen", true},
+                                 {Menuepunkt::TonAn, "&Ton an", true}};
+    ASSERT_EQ(w->OptionenMenue->actions().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QAction* a = w->OptionenMenue->actions()[i];
+        EXPECT_EQ(a, w->Menue(schalter[i].punkt));
+        EXPECT_EQ(a->text(), QString::fromUtf8(schalter[i].text));
+        EXPECT_TRUE(a->isCheckable());
+        EXPECT_EQ(a->isChecked(), schalter[i].haken) << schalter[i].text;
+    }
+    const TDaten& d = w->Daten();
+    EXPECT_EQ(d.Vorrat[1], 12);
+    EXPECT_EQ(d.Vorrat[2], 12);
+    EXPECT_EQ(d.MitZughilfe, 0);
+    EXPECT_EQ(d.MitFehlermeldung, 1);
+    EXPECT_EQ(d.MitTon, 1);
+}
+
+TEST_F(MainformTest, OhneAudioausgabeBleibtTonAnGrauUndAngehakt) {
+    for (const bool audio : {false, true}) {
+        Erzeuge({Bildschirm{1024, 768, 24}, false, audio});
+        QAction* ton = w->Menue(Menuepunkt::TonAn);
+        EXPECT_EQ(w->Daten().SoundKarte, audio ? 1 : 0);
+        EXPECT_EQ(ton->isEnabled(), audio);
+        EXPECT_TRUE(ton->isChecked());
+        w->SetzeAktiv(Menuepunkt::TonAn, true);
+        EXPECT_EQ(ton->isEnabled(), audio);
+    }
+}
+
+// The menu turns a switch over exactly once and the data follow the check mark.
+TEST_F(MainformTest, SchalterImMenueKippenHakenUndDaten) {
+    Erzeuge({Bildschirm{1024, 768, 24}, false, true});  // "&Ton an" needs an audio output
+    TDaten& d = w->Daten();
+    w->Menue(Menuepunkt::Zughilfe)->trigger();
+    w->Menue(Menuepunkt::Fehlermeldung)->trigger();
+    w->Menue(Menuepunkt::TonAn)->trigger();
+    EXPECT_TRUE(w->Menue(Menuepunkt::Zughilfe)->isChecked());
+    EXPECT_FALSE(w->Menue(Menuepunkt::Fehlermeldung)->isChecked());
+    EXPECT_FALSE(w->Menue(Menuepunkt::TonAn)->isChecked());
+    EXPECT_EQ(d.MitZughilfe, 1);
+    EXPECT_EQ(d.MitFehlermeldung, 0);
+    EXPECT_EQ(d.MitTon, 0);
+    w->Menue(Menuepunkt::Zughilfe)->trigger();
+    EXPECT_FALSE(w->Menue(Menuepunkt::Zughilfe)->isChecked());
+    EXPECT_EQ(d.MitZughilfe, 0);
+}
+
+TEST_F(MainformTest, FensterUndSpielstandAnIhrenPlaetzen) {
+    Erzeuge();
+    const QWidget* client = w->centralWidget();
+    EXPECT_EQ(client->size(), QSize(440, 540));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(w->windowTitle(), "Lindenhof");
+
+    struct Teil {
+        const QWidget* widget;
+        QRect ort;
+    };
+    const Teil teile[] = {{w->PSpielfeld, {5, 5, 431, 510}},   {w->Spielfeld, {5, 5, 421, 500}},
+                          {w->PSpielstand, {5, 513, 431, 24}}, {w->LSpieler1, {8, 5, 110, 13}},
+                          {w->LSpieler2, {312, 6, 110, 13}},   {w->Sek1, {128, 6, 43, 13}},
+                          {w->sek2, {256, 6, 43, 13}}};
+    for (const Teil& t : teile)
+        EXPECT_EQ(t.widget->geometry(), t.ort) << t.widget->objectName().toStdString();
+
+    EXPECT_EQ(w->PSpielstand->text(), "0 : 0");
+    EXPECT_TRUE(w->PSpielstand->font().bold());
+    EXPECT_EQ(w->PSpielstand->font().pixelSize(), 13);
+    EXPECT_EQ(w->PSpielstand->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(w->LSpieler1->text(), "Spieler");
+    EXPECT_EQ(w->LSpieler2->text(), "Computer");
+    EXPECT_TRUE(w->LSpieler1->alignment() & Qt::AlignLeft);
+    EXPECT_TRUE(w->LSpieler2->alignment() & Qt::AlignRight);
+    EXPECT_EQ(w->LSpieler1->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_FALSE(w->Sek1->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->sek2->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Uhr->isActive());
+}
+
+TEST_F(MainformTest, BildschirmpruefungMitEingesetztenWerten) {
+    struct Fall {
+        Bildschirm bildschirm;
+        bool startbereit;
+    };
+    const Fall faelle[] = {{{640, 600, 16}, true},
+                           {{800, 599, 32}, false},
+                           {{800, 600, 15}, false},
+                           {{1920, 1080, 24}, true}};
+    for (const Fall& f : faelle) {
+        QString text;
+        QPoint ort;
+        ModalAntwort antwort([&](QWidget* box) {
+            if (auto* mb = qobject_cast<QMessageBox*>(box)) text = mb->text();
+            ort = box->pos();
+            box->close();
+        });
+        Erzeuge({f.bildschirm, false, false});
+        EXPECT_EQ(w->Startbereit(), f.startbereit) << f.bildschirm.hoehe;
+        EXPECT_EQ(antwort.anzahl, f.startbereit ? 0 : 1);
+        if (!f.startbereit) {
+            EXPECT_TRUE(text.startsWith(
+                QString::fromUtf8("Eine der folgenden Systemanforderungen ist nicht erfüllt.")));
+            EXPECT_TRUE(text.contains("Farbtiefe mindestens 16bit (Hi-Color)"));
+            EXPECT_EQ(ort, QPoint(f.bildschirm.breite / 2, f.bildschirm.hoehe / 2));
+            // No tournament after a failed check: the first activation opens nothing.
+            w->FormActivate();
+            QTest::qWait(50);
+            EXPECT_EQ(antwort.anzahl, 1);
+        }
+    }
+}
+
+class NeuesTurnierTest : public MainformTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NeuesTurnierTest, ZeigtDieStaerkeDesComputers) {
+    const char* namen[] = {"Computer Leicht", "Computer Mittel", "Computer Schwer"};
+    Erzeuge();
+    w->Daten().Staerke = static_cast<std::uint8_t>(GetParam());
+    ModalAntwort antwort(Klicke(QString::fromUtf8("Übernehmen")));
+    w->FormActivate();
+    EXPECT_EQ(antwort.anzahl, 1);
+    EXPECT_EQ(w->LSpieler2->text(), namen[GetParam()]);
+    EXPECT_EQ(w->LSpieler1->text(), "Spieler");
+    EXPECT_EQ(w->PSpielstand->text(), "0 : 0");
+    EXPECT_FALSE(w->Menue(Menuepunkt::Unendschieden)->isEnabled());
+    EXPECT_EQ(w->Daten().Spieler, 1);
+    EXPECT_EQ(w->Daten().Phase, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Staerken, NeuesTurnierTest, ::testing::Values(0, 1, 2));
+
+TEST_F(MainformTest, ErsteAktivierungEinmalUndDannZurueckZumSpiel) {
+    Erzeuge();
+    QStringList rechterKnopf;
+    ModalAntwort antwort([&](QWidget* dialog) {
+        const bool erstes = rechterKnopf.isEmpty();
+        for (auto* k : dialog->findChildren<QPushButton*>()) {
+            if (k->text() == "Spiel beenden" || k->text() == QString::fromUtf8("Zum Spiel zurück"))
+                rechterKnopf << k->text();
+        }
+        KlickeKnopf(dialog, erstes ? QString::fromUtf8("Übernehmen")
+                                   : QString::fromUtf8("Zum Spiel zurück"));
+    });
+    w->FormActivate();
+    w->FormActivate();  // only the first activation opens the dialog
+    EXPECT_EQ(antwort.anzahl, 1);
+    w->Menue(Menuepunkt::NewGame)->trigger();
+    EXPECT_EQ(antwort.anzahl, 2);
+    EXPECT_EQ(rechterKnopf, QStringList({"Spiel beenden", QString::fromUtf8("Zum Spiel zurück")}));
+    EXPECT_FALSE(beendet);
+    EXPECT_EQ(w->Daten().Spieler, 1);
+}
+
+TEST_F(MainformTest, SpielBeendenBeimErstenOeffnenBeendetDasProgramm) {
+    Erzeuge();
+    ModalAntwort antwort(Klicke("Spiel beenden"));
+    w->FormActivate();
+    EXPECT_EQ(antwort.anzahl, 1);
+    EXPECT_TRUE(beendet);
+}
+
+// Keys reach the rules once, wherever in the main window they land; keys of other
+// windows do not.
+TEST_F(MainformTest, TastenvorschauErreichtFormKeyDown) {
+    Erzeuge();
+    ZweiPersonen();
+    TDaten& d = w->Daten();
+    w->Regeln().ShowStein(1);  // player 1 places; the keyboard player 2 is to move
+    ASSERT_EQ(d.Spieler, 2);
+    ASSERT_EQ(d.CursorFeld, 1);
+
+    QTest::keyClick(w.get(), Qt::Key_Right);
+    EXPECT_EQ(d.CursorFeld, 2);
+    QTest::keyClick(w->Spielfeld, Qt::Key_Right);  // passes up through the window once
+    EXPECT_EQ(d.CursorFeld, 3);
+    QTest::keyClick(w.get(), Qt::Key_5, Qt::KeypadModifier);  // keypad 5: up
+    EXPECT_EQ(d.CursorFeld, 30);
+
+    QWidget fremd;
+    fremd.show();
+    QTest::keyClick(&fremd, Qt::Key_Left);
+    EXPECT_EQ(d.CursorFeld, 30);
+
+    QTest::keyClick(w.get(), Qt::Key_Space);
+    EXPECT_EQ(d.Feld[30], 2);
+    EXPECT_EQ(d.Spieler, 1);
+}
+
+TEST_F(MainformTest, MausklickAufPunktVierSetztEinenStein) {
+    Erzeuge();
+    ZweiPersonen();
+    const TDaten& d = w->Daten();
+    QTest::mouseClick(w->Spielfeld, Qt::LeftButton, {}, QPoint(128 + 23, 74 + 23));
+    EXPECT_EQ(d.Feld[4], 1);
+    EXPECT_EQ(d.Vorrat[1], 11);
+    EXPECT_EQ(d.Spieler, 2);
+    EXPECT_EQ(w->LSpieler2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(w->LSpieler1->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+}
+
+// Against the computer the click hands the turn over; the computer's placement blinks
+// under the timer and then the turn comes back.
+TEST_F(MainformTest, ComputerAntwortetUndDieUhrZeigtSeinenZug) {
+    Erzeuge();
+    ModalAntwort antwort(Klicke(QString::fromUtf8("Übernehmen")));
+    w->FormActivate();
+    const TDaten& d = w->Daten();
+    QTest::mouseClick(w->Spielfeld, Qt::LeftButton, {}, QPoint(128 + 23, 74 + 23));
+    EXPECT_EQ(d.Feld[4], 1);
+    EXPECT_EQ(d.Vorrat[2], 11);
+    EXPECT_TRUE(w->Uhr->isActive());
+    EXPECT_EQ(w->Uhr->interval(), 300);
+    EXPECT_FALSE(w->Menue(Menuepunkt::Aufgeben)->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.Spieler == 1 && !w->Uhr->isActive(); }, 5000));
+    EXPECT_TRUE(w->Menue(Menuepunkt::Aufgeben)->isEnabled());
+    int computerSteine = 0;
+    for (int p = 1; p <= 32; ++p) computerSteine += d.Feld[p] == 2;
+    EXPECT_EQ(computerSteine, 1);
+}
+
+class HilfeTest : public MainformTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(verzeichnis.isValid());
+        altesVerzeichnis = QDir::currentPath();
+        QDir::setCurrent(verzeichnis.path());
+    }
+    void TearDown() override { QDir::setCurrent(altesVerzeichnis); }
+
+    QTemporaryDir verzeichnis;
+    QString altesVerzeichnis;
+};
+
+TEST_F(HilfeTest, OeffnetDenInhaltUndJederVerweisHatSeinZiel) {
+    const QString quelle = QFINDTESTDATA("../../assets/lindenhof.html");
+    ASSERT_FALSE(quelle.isEmpty());
+    ASSERT_TRUE(QFile::copy(quelle, verzeichnis.filePath("lindenhof.html")));
+    Erzeuge();
+    w->Hilfe->trigger();
+    auto* hilfe = w->findChild<THilfe*>();
+    ASSERT_NE(hilfe, nullptr);
+    EXPECT_TRUE(hilfe->isVisible());
+    QTextBrowser* browser = hilfe->Browser();
+    EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(browser->toPlainText().contains("Inhalt"));
+
+    // Every link of the contents leads to a section of the text.
+    QFile datei(quelle);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(datei.readAll());
+    int verweise = 0;
+    for (const auto& treffer : QRegularExpression("href=\"#([a-z]+)\"").globalMatch(html)) {
+        ++verweise;
+        EXPECT_TRUE(html.contains("name=\"" + treffer.captured(1) + "\""))
+            << treffer.captured(1).toStdString();
+    }
+    EXPECT_GE(verweise, 17);
+}
+
+TEST_F(HilfeTest, FehlendeHilfedateiGibtEineMeldung) {
+    if (!FindeDatei("lindenhof.html").isEmpty()) GTEST_SKIP() << "help file installed";
+    Erzeuge();
+    QString text;
+    ModalAntwort antwort([&](QWidget* box) {
+        if (auto* mb = qobject_cast<QMessageBox*>(box)) text = mb->text();
+        box->close();
+    });
+    w->HilfeClick();
+    EXPECT_EQ(antwort.anzahl, 1);
+    EXPECT_TRUE(text.contains("lindenhof.html")) << text.toStdString();
+    const auto* hilfe = w->findChild<THilfe*>();
+    EXPECT_TRUE(hilfe == nullptr || !hilfe->isVisible());
+}
+
+}  // namespace
+}  // namespace lindenhof
