@@ -145,6 +145,20 @@ public:
 
     void Leeren() { log.clear(); }
 
+    // Index of the first log line from index ab on that begins with anfang, or -1.
+    int Finde(const std::string& anfang, int ab = 0) const {
+        for (int i = ab; i < static_cast<int>(log.size()); ++i)
+            if (log[static_cast<std::size_t>(i)].rfind(anfang, 0) == 0) return i;
+        return -1;
+    }
+    // How many log lines from index ab on begin with anfang.
+    int Zaehle(const std::string& anfang, int ab = 0) const {
+        int n = 0;
+        for (int i = ab; i < static_cast<int>(log.size()); ++i)
+            n += log[static_cast<std::size_t>(i)].rfind(anfang, 0) == 0 ? 1 : 0;
+        return n;
+    }
+
 private:
     static bool Nimm(std::deque<bool>& q) {
         if (q.empty()) return false;
