@@ -4,12 +4,14 @@
 // Mouse events are handed on in board pixels.
 #pragma once
 
+#include <QFrame>
 #include <QImage>
 #include <QWidget>
 
 #include "rules/daten.h"
 #include "rules/fenster.h"
 #include "rules/spiel.h"
+#include "view/brettbild.h"
 
 namespace lindenhof {
 
@@ -24,10 +26,10 @@ public:
     void RahmenWiederherstellen(int feld);      // the frame's area from Kopie
     void ZeichneRahmen(int feld, Farbe farbe);  // white or red frame
 
-    const QImage& Kopie() const;     // the last composed picture, without frames
-    QImage Sichtbar() const;         // what the board shows now, frames included
+    const QImage& Kopie() const;  // the last composed picture, without frames
+    QImage Sichtbar() const;      // what the board shows now, frames included
 
-    QSize sizeHint() const override { return {421, 500}; }
+    QSize sizeHint() const override { return {BrettBreite, BrettHoehe}; }
 
 signals:
     void MausGedrueckt(lindenhof::Maustaste taste, int x, int y);
@@ -41,9 +43,26 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    struct Bilder;
+    // The pictures at the screen's current pixel ratio, composed afresh if it changed.
+    TBrettBild& Bild();
+
     const TDaten& d;
-    // (the view's implementation adds what it needs here)
+    TBrettBild bild;
+};
+
+// The panel PSpielfeld: lowered, silver, 431 x 510, with the board at (5, 5) inside.
+class TSpielfeldRahmen : public QFrame {
+    Q_OBJECT
+public:
+    TSpielfeldRahmen(const TDaten& daten, QWidget* parent = nullptr);
+
+    TSpielfeld& Spielfeld() { return *spielfeld; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    TSpielfeld* spielfeld;
 };
 
 }  // namespace lindenhof

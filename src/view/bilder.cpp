@@ -1,0 +1,258 @@
+// The small pictures drawn over the board (stones, hint dots, removal markers), the
+// mill symbol and the program's icon, and the store that keeps the pictures painted
+// for each device pixel ratio.
+#include "view/bilder.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRadialGradient>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "rules/tabellen.h"
+
+namespace lindenhof {
+
+namespace {
+
+constexpr QPointF SteinMitte(23, 23);
+constexpr qreal SteinRadius = 21;
+
+// Rim highlight or shade: an arc just inside the stone's edge, angles in degrees
+// counter-clockwise from three o'clock.
+void Randbogen(QPainter& p, const QColor& farbe, qreal breite, int von, int spanne) {
+    p.setPen(QPen(farbe, breite, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    const qreal r = SteinRadius - 1.8;
+    p.drawArc(QRectF(SteinMitte.x() - r, SteinMitte.y() - r, 2 * r, 2 * r), von * 16, spanne * 16);
+}
+
+void Schatten(QPainter& p) {
+    QRadialGradient g(SteinMitte + QPointF(1.2, 1.6), SteinRadius + 1.6);
+    g.setColorAt(0.85, QColor(0, 0, 0, 90));
+    g.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(SteinMitte + QPointF(1.2, 1.6), SteinRadius + 1.6, SteinRadius + 1.6);
+}
+
+// A playing stone: a turned disc with a shallow groove; hell are the three shades of
+// the body from the lit upper left to the lower right.
+void Scheibe(QPainter& p, const QColor (&ton)[3], const QColor& umriss) {
+    QRadialGradient g(SteinMitte - QPointF(7, 8), SteinRadius * 1.5, SteinMitte - QPointF(9, 10));
+    g.setColorAt(0.0, ton[0]);
+    g.setColorAt(0.5, ton[1]);
+    g.setColorAt(1.0, ton[2]);
+    p.setPen(QPen(umriss, 1.0));
+    p.setBrush(g);
+    p.drawEllipse(SteinMitte, SteinRadius, SteinRadius);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(umriss.red(), umriss.green(), umriss.blue(), 110), 1.0));
+    p.drawEllipse(SteinMitte + QPointF(0.5, 0.5), 12.5, 12.5);
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1.0));
+    p.drawEllipse(SteinMitte - QPointF(0.5, 0.5), 12.5, 12.5);
+}
+
+QImage MaleStein(qreal v, int spieler) {
+    QImage bild = LeeresBild(FeldGroesse, FeldGroesse, v, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    Schatten(p);
+    if (spieler == 1) {
+        Scheibe(p, {{118, 122, 130}, {74, 77, 84}, {46, 48, 53}}, QColor(24, 24, 28));
+        Randbogen(p, QColor(205, 210, 218, 220), 2.0, 80, 110);
+    } else {
+        Scheibe(p, {{255, 255, 255}, {242, 241, 236}, {206, 205, 198}}, QColor(96, 96, 96));
+        Randbogen(p, QColor(92, 92, 96, 230), 2.2, 260, 110);
+    }
+    return bild;
+}
+
+QImage MalePunkt(qreal v, int spieler) {
+    QImage bild = LeeresBild(10, 10, v, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF m(5, 5);
+    QRadialGradient g(m - QPointF(1.5, 1.5), 6);
+    g.setColorAt(0, spieler == 1 ? QColor(106, 110, 118) : QColor(250, 250, 250));
+    g.setColorAt(1, spieler == 1 ? QColor(48, 50, 56) : QColor(196, 196, 196));
+    p.setPen(QPen(spieler == 1 ? QColor(30, 30, 34) : QColor(96, 96, 100), 1.0));
+    p.setBrush(g);
+    p.drawEllipse(m, 4.4, 4.4);
+    return bild;
+}
+
+QImage MaleMarke(qreal v, const QColor& farbe) {
+    QImage bild = LeeresBild(30, 30, v, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    MaleMuehlenSymbol(p, QRectF(0, 0, 30, 30), farbe);
+    return bild;
+}
+
+// Maps the board's point centres into a square of side 1 around the grid's middle.
+QPointF Einheit(int feld) {
+    const QPointF mitte = (FeldMitte(9) + FeldMitte(24)) / 2;
+    const qreal spanne = FeldMitte(19).x() - FeldMitte(14).x();
+    return (FeldMitte(feld) - mitte) / spanne + QPointF(0.5, 0.5);
+}
+
+}  // namespace
+
+QPointF FeldMitte(int feld) {
+    const TKoordinate k = FeldKoordinaten[static_cast<std::size_t>(feld)];
+    return {k.X + 23.0, k.Y + 23.0};
+}
+
+QImage LeeresBild(int breite, int hoehe, qreal verhaeltnis, QImage::Format format) {
+    QImage bild(static_cast<int>(std::ceil(breite * verhaeltnis)),
+                static_cast<int>(std::ceil(hoehe * verhaeltnis)), format);
+    bild.setDevicePixelRatio(verhaeltnis);
+    bild.fill(format == QImage::Format_RGB32 ? Qt::white : Qt::transparent);
+    return bild;
+}
+
+namespace {
+
+// The mill symbol's shapes for a square area: the sails filled, the lines stroked.
+struct TSymbol {
+    std::vector<QPolygonF> Segel;
+    std::vector<QLineF> Linien;
+    QPointF Nabe;
+    qreal Strich, NabenRadius;
+};
+
+TSymbol Symbol(const QRectF& r) {
+    const qreal s = std::min(r.width(), r.height());
+    const QPointF ecke = r.center() - QPointF(s / 2, s / 2) + QPointF(s, s) * 0.05;
+    auto ort = [&](int feld) { return ecke + Einheit(feld) * (s * 0.9); };
+    TSymbol symbol{{}, {}, (ort(9) + ort(24)) / 2, s * 0.045, s * 0.065};
+    for (const auto& segel : SegelFelder)
+        symbol.Segel.push_back(
+            QPolygonF({ort(segel[0]), ort(segel[1]), ort(segel[2]), ort(segel[3])}));
+    for (int feld = 1; feld <= AnzahlFelder; ++feld)
+        for (std::uint8_t n : NachbarTabelle[static_cast<std::size_t>(feld)])
+            if (n > feld) symbol.Linien.emplace_back(ort(feld), ort(n));
+    return symbol;
+}
+
+QString Zahl(qreal z) {
+    return QString::number(z, 'f', 2);
+}
+
+}  // namespace
+
+void MaleMuehlenSymbol(QPainter& p, const QRectF& r, const QColor& farbe) {
+    const TSymbol symbol = Symbol(r);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(farbe);
+    for (const QPolygonF& segel : symbol.Segel) p.drawPolygon(segel);
+    p.drawEllipse(symbol.Nabe, symbol.NabenRadius, symbol.NabenRadius);
+    p.setPen(QPen(farbe, symbol.Strich, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLines(symbol.Linien.data(), static_cast<int>(symbol.Linien.size()));
+    p.restore();
+}
+
+TBilder MaleBilder(qreal v) {
+    TBilder b;
+    b.Verhaeltnis = v;
+    b.Original = MaleOriginal(v);
+    b.Stein1 = MaleStein(v, 1);
+    b.Stein2 = MaleStein(v, 2);
+    b.Punkt1 = MalePunkt(v, 1);
+    b.Punkt2 = MalePunkt(v, 2);
+    b.M1 = MaleMarke(v, Qt::black);
+    b.M2 = MaleMarke(v, Qt::white);
+    b.Zahlen = MaleZahlen(v);
+    return b;
+}
+
+const TBilder& Bilder(qreal v) {
+    static std::vector<std::unique_ptr<const TBilder>> vorrat;
+    for (const auto& b : vorrat)
+        if (b->Verhaeltnis == v) return *b;
+    vorrat.push_back(std::make_unique<const TBilder>(MaleBilder(v)));
+    return *vorrat.back();
+}
+
+const QImage& TBilder::operator[](Bild b) const {
+    switch (b) {
+        case Bild::Stein1:
+            return Stein1;
+        case Bild::Stein2:
+            return Stein2;
+        case Bild::Punkt1:
+            return Punkt1;
+        case Bild::Punkt2:
+            return Punkt2;
+        case Bild::M1:
+            return M1;
+        case Bild::M2:
+            return M2;
+        case Bild::Zahlen:
+            return Zahlen;
+    }
+    return Original;
+}
+
+QImage ProgrammSymbolBild(int groesse) {
+    QImage bild(groesse, groesse, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = groesse;
+    QLinearGradient himmel(0, 0, 0, s);
+    himmel.setColorAt(0, QColor(236, 243, 250));
+    himmel.setColorAt(1, QColor(176, 204, 232));
+    p.setPen(QPen(QColor(52, 84, 124), std::max(1.0, s * 0.03)));
+    p.setBrush(himmel);
+    const qreal rand = std::max(0.5, s * 0.015);
+    p.drawRoundedRect(QRectF(rand, rand, s - 2 * rand, s - 2 * rand), s * 0.18, s * 0.18);
+    MaleMuehlenSymbol(p, QRectF(s * 0.1, s * 0.1, s * 0.8, s * 0.8), QColor(28, 28, 32));
+    return bild;
+}
+
+QIcon ProgrammSymbol() {
+    QIcon symbol;
+    for (int groesse : {16, 22, 24, 32, 48, 64, 128, 256})
+        symbol.addPixmap(QPixmap::fromImage(ProgrammSymbolBild(groesse)));
+    return symbol;
+}
+
+// The same icon as the pictures of ProgrammSymbolBild, for 256 x 256.
+QString ProgrammSymbolSvg() {
+    const qreal s = 256, rand = s * 0.015 + s * 0.015;
+    const TSymbol symbol = Symbol(QRectF(s * 0.1, s * 0.1, s * 0.8, s * 0.8));
+    QString svg = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+        "viewBox=\"0 0 256 256\">\n<defs><linearGradient id=\"himmel\" "
+        "gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"256\"><stop offset=\"0\" "
+        "stop-color=\"#ecf3fa\"/><stop offset=\"1\" "
+        "stop-color=\"#b0cce8\"/></linearGradient></defs>\n");
+    svg += QStringLiteral(
+               "<rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%2\" rx=\"%3\" "
+               "fill=\"url(#himmel)\" stroke=\"#34547c\" stroke-width=\"%4\"/>\n")
+               .arg(Zahl(rand / 2), Zahl(s - rand), Zahl(s * 0.18), Zahl(s * 0.03));
+    svg += QStringLiteral("<g fill=\"#1c1c20\">\n");
+    for (const QPolygonF& segel : symbol.Segel) {
+        QStringList punkte;
+        for (QPointF q : segel) punkte << Zahl(q.x()) + QLatin1Char(',') + Zahl(q.y());
+        svg += QStringLiteral("<polygon points=\"%1\"/>\n").arg(punkte.join(QLatin1Char(' ')));
+    }
+    svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\"/>\n</g>\n")
+               .arg(Zahl(symbol.Nabe.x()), Zahl(symbol.Nabe.y()), Zahl(symbol.NabenRadius));
+    QString pfad;
+    for (const QLineF& l : symbol.Linien)
+        pfad += QStringLiteral("M%1 %2L%3 %4")
+                    .arg(Zahl(l.x1()), Zahl(l.y1()), Zahl(l.x2()), Zahl(l.y2()));
+    svg += QStringLiteral(
+               "<path d=\"%1\" fill=\"none\" stroke=\"#1c1c20\" stroke-width=\"%2\" "
+               "stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n</svg>\n")
+               .arg(pfad, Zahl(symbol.Strich));
+    return svg;
+}
+
+}  // namespace lindenhof

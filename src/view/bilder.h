@@ -1,0 +1,55 @@
+// The game's pictures, painted by our own code for a device pixel ratio, so that the
+// board stays crisp on dense screens: each picture keeps its size in board pixels and
+// holds ratio times as many image pixels. Where a picture is drawn transparently
+// through a key colour, those pixels are transparent (alpha 0) instead.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+
+#include "view/zeichenplan.h"
+
+class QPainter;
+class QRectF;
+
+namespace lindenhof {
+
+inline constexpr int BrettBreite = 421;
+inline constexpr int BrettHoehe = 500;
+
+// Original: the landscape with the board's lines; the others are drawn over it.
+struct TBilder {
+    qreal Verhaeltnis = 1;
+    QImage Original, Stein1, Stein2, Punkt1, Punkt2, M1, M2, Zahlen;
+
+    const QImage& operator[](Bild b) const;
+};
+
+TBilder MaleBilder(qreal verhaeltnis);
+// Painted once per ratio and kept for the whole run.
+const TBilder& Bilder(qreal verhaeltnis);
+
+// The centre of a point, where the board's lines cross.
+QPointF FeldMitte(int feld);
+
+// The four sails of the board, each as the four points at its corners.
+inline constexpr int SegelFelder[4][4] = {
+    {1, 3, 6, 4}, {7, 19, 25, 12}, {27, 29, 32, 30}, {8, 21, 26, 14}};
+
+// An empty picture of the given size in board pixels, ready to be painted on.
+QImage LeeresBild(int breite, int hoehe, qreal verhaeltnis, QImage::Format format);
+
+QImage MaleOriginal(qreal verhaeltnis);
+QImage MaleZahlen(qreal verhaeltnis);
+
+// The mill symbol: four slanted sails around a square, like the board, filling r.
+void MaleMuehlenSymbol(QPainter& p, const QRectF& r, const QColor& farbe);
+
+// The program's icon, as a picture, as a set of sizes, and as SVG text.
+QImage ProgrammSymbolBild(int groesse);
+QIcon ProgrammSymbol();
+QString ProgrammSymbolSvg();
+
+}  // namespace lindenhof

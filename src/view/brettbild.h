@@ -1,0 +1,39 @@
+// The pictures behind the board widget: Kopie, composed from the game data, and the
+// visible picture, which is Kopie plus what was drawn straight onto the screen since
+// (the keyboard frames, the blinking of the computer's action). Both hold the board's
+// 421 x 500 pixels at a device pixel ratio; all places are in board pixels.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include "rules/daten.h"
+#include "view/bilder.h"
+
+namespace lindenhof {
+
+class TBrettBild {
+public:
+    explicit TBrettBild(qreal verhaeltnis = 1);
+
+    // Composes Kopie from the data, shows it and draws the keyboard frames on top.
+    void SpielfeldPaint(const TDaten& d);
+
+    void ZeichneStein(int feld, int spieler);  // Stein1 or Stein2 on the point
+    void LoescheFeld(int feld);                // the point's square of Original
+    void RahmenWiederherstellen(int feld);     // the frame's area from Kopie
+    void ZeichneRahmen(int feld, const QColor& farbe);
+
+    const QImage& Kopie() const { return kopie; }
+    const QImage& Sichtbar() const { return sichtbar; }
+    qreal Verhaeltnis() const { return bilder->Verhaeltnis; }
+
+private:
+    void Kopiere(const QImage& quelle, const TRechteck& r);
+
+    const TBilder* bilder;
+    QImage kopie;
+    QImage sichtbar;
+};
+
+}  // namespace lindenhof

@@ -1,0 +1,31 @@
+// The program's modal message boxes: the rule messages and questions placed relative
+// to the main window, the error box, and the beep. Every "\r" of a text starts a new
+// line; texts are shown as plain text. Captions and buttons are German whatever the
+// system's language.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace lindenhof {
+
+// Information box "Information" with one "OK", its top-left corner at the main
+// window's outer top-left corner plus (dx, dy). A negative coordinate is replaced by
+// the one that centres the box on the screen.
+void ZeigeRegelMeldung(QWidget* hauptfenster, const QString& text, int dx, int dy);
+
+// Question box "Bestätigung" with "&Ja" and "&Nein", placed like a rule message; true
+// for "&Ja".
+bool ZeigeFrage(QWidget* hauptfenster, const QString& text, int dx, int dy);
+
+// Error box "Fehler" with one "OK": its top-left corner at obenLinks, else centred on
+// the screen.
+void ZeigeFehlerBox(QWidget* parent, const QString& text,
+                    std::optional<QPoint> obenLinks = std::nullopt);
+
+void Piep();
+
+}  // namespace lindenhof

@@ -1,0 +1,265 @@
+// The pictures and the composed board, at pixel ratio 1 and 2: what lands where.
+#include <gtest/gtest.h>
+
+#include "rules/tabellen.h"
+#include "view/bilder.h"
+#include "view/bildvergleich.h"
+#include "view/brettbild.h"
+
+namespace lindenhof {
+namespace {
+
+using test::Farbe;
+using test::IstDunkel;
+using test::IstHell;
+using test::Leer;
+using test::Unterschied;
+
+class BrettBild : public testing::TestWithParam<qreal> {
+protected:
+    qreal v() const { return GetParam(); }
+    const TBilder& bilder() const { return Bilder(v()); }
+
+    // The composed picture of the data, and the one with the frames.
+    QImage Kopie(const TDaten& d) {
+        TBrettBild bild(v());
+        bild.SpielfeldPaint(d);
+        return bild.Kopie();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Verhaeltnis, BrettBild, testing::Values(1.0, 2.0));
+
+// Whether the pixel's column/row range of a picture holds any visible ink.
+bool HatTinte(const QImage& bild, QRect bereich) {
+    const qreal v = bild.devicePixelRatio();
+    const QRect pixel(
+        QPoint(static_cast<int>(bereich.left() * v), static_cast<int>(bereich.top() * v)),
+        bereich.size() * v);
+    for (int y = pixel.top(); y <= pixel.bottom(); ++y)
+        for (int x = pixel.left(); x <= pixel.right(); ++x)
+            if (qAlpha(bild.pixel(x, y)) > 0) return true;
+    return false;
+}
+
+TEST_P(BrettBild, PicturesHaveTheirSizesInBoardPixels) {
+    const struct {
+        const QImage& bild;
+        QSize groesse;
+    } faelle[] = {{bilder().Original, {421, 500}}, {bilder().Stein1, {46, 46}},
+                  {bilder().Stein2, {46, 46}},     {bilder().Punkt1, {10, 10}},
+                  {bilder().Punkt2, {10, 10}},     {bilder().M1, {30, 30}},
+                  {bilder().M2, {30, 30}},         {bilder().Zahlen, {134, 25}}};
+    for (const auto& f : faelle) {
+        EXPECT_EQ(f.bild.size(), f.groesse * v());
+        EXPECT_EQ(f.bild.deviceIndependentSize().toSize(), f.groesse);
+    }
+}
+
+TEST_P(BrettBild, SpritesAreTransparentWhereTheKeyColourWouldBe) {
+    for (const QImage* bild : {&bilder().Stein1, &bilder().Stein2, &bilder().Punkt1,
+                               &bilder().Punkt2, &bilder().M1, &bilder().M2}) {
+        EXPECT_EQ(Farbe(*bild, 0, 0).alpha(), 0);
+        EXPECT_EQ(Farbe(*bild, 0, bild->deviceIndependentSize().height() - 1).alpha(), 0);
+    }
+    EXPECT_TRUE(IstDunkel(Farbe(bilder().Stein1, 23, 23)));
+    EXPECT_TRUE(IstHell(Farbe(bilder().Stein2, 23, 23)));
+    EXPECT_TRUE(IstDunkel(Farbe(bilder().Punkt1, 5, 5)));
+    EXPECT_TRUE(IstHell(Farbe(bilder().Punkt2, 5, 5)));
+    EXPECT_EQ(Farbe(bilder().Stein1, 23, 23).alpha(), 255);
+}
+
+TEST_P(BrettBild, MarkersAreTheMillSymbolInBlackOrWhite) {
+    const QImage m1 = bilder().M1.convertToFormat(QImage::Format_ARGB32);
+    const QImage m2 = bilder().M2.convertToFormat(QImage::Format_ARGB32);
+    int deckend = 0;
+    for (int y = 0; y < m1.height(); ++y)
+        for (int x = 0; x < m1.width(); ++x) {
+            if (qAlpha(m1.pixel(x, y)) != 255) continue;
+            ++deckend;
+            EXPECT_EQ(m1.pixel(x, y), qRgb(0, 0, 0));
+            EXPECT_EQ(m2.pixel(x, y), qRgb(255, 255, 255));
+        }
+    EXPECT_GT(deckend, m1.width() * m1.height() / 8);
+}
+
+// Each number's cut holds its glyphs and no ink of the neighbouring cuts leaks in.
+TEST_P(BrettBild, DigitStripKeepsEveryGlyphInsideItsCells) {
+    const QImage& z = bilder().Zahlen;
+    for (int oben : {0, ZahlenUntereZeile}) {
+        for (int n = 1; n <= 9; ++n) EXPECT_TRUE(HatTinte(z, QRect((n - 1) * 10, oben, 10, 12)));
+        for (const TZahlenBereich b : ZahlenBereich)
+            EXPECT_TRUE(HatTinte(z, QRect(b.X, oben, b.Breite, 12)));
+        // Gaps: between the cells of 9 and 10, between 10 and 11, before the shared 1
+        // of 11 and 12, and after 12.
+        for (int spalte : {90, 107, 114, 115, 131, 132, 133})
+            EXPECT_FALSE(HatTinte(z, QRect(spalte, oben, 1, 12))) << "column " << spalte;
+    }
+    EXPECT_FALSE(HatTinte(z, QRect(0, 12, 134, 1)));
+    const QImage z32 = z.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < z32.height(); ++y)
+        for (int x = 0; x < z32.width(); ++x)
+            if (qAlpha(z32.pixel(x, y)) == 255) {
+                EXPECT_EQ(z32.pixel(x, y), y < 12 * v() ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+            }
+}
+
+TEST_P(BrettBild, BoardLinesJoinEveryPairOfNeighbours) {
+    const QImage& original = bilder().Original;
+    for (int p = 1; p <= AnzahlFelder; ++p) {
+        EXPECT_TRUE(IstHell(Farbe(original, FeldKoordinaten[p].X + 23, FeldKoordinaten[p].Y + 23)))
+            << "point " << p << " has a light centre for the hint dots";
+        for (std::uint8_t q : NachbarTabelle[p]) {
+            if (q == 0) continue;
+            const QPointF mitte = (FeldMitte(p) + FeldMitte(q)) / 2;
+            EXPECT_EQ(Farbe(original, static_cast<int>(mitte.x()), static_cast<int>(mitte.y())),
+                      QColor(Qt::black))
+                << p << "-" << q;
+        }
+    }
+    // The grid centre is no point and lies on no line.
+    EXPECT_NE(Farbe(original, 187 + 23, 192 + 8), QColor(Qt::black));
+    EXPECT_NE(Farbe(original, 187 + 8, 192 + 23), QColor(Qt::black));
+}
+
+TEST_P(BrettBild, EmptyDataShowTheBackgroundAlone) {
+    EXPECT_TRUE(Unterschied(Kopie(Leer()), bilder().Original).isEmpty());
+}
+
+TEST_P(BrettBild, StonesSitOnTheirPoints) {
+    TDaten d = Leer();
+    d.Feld[14] = 1;
+    const QImage eins = Kopie(d);
+    EXPECT_TRUE(IstDunkel(Farbe(eins, 35, 215)));
+    EXPECT_TRUE(QRect(12, 192, 46, 46).contains(Unterschied(eins, bilder().Original)));
+    d.Feld[14] = 0;
+    d.Feld[29] = 2;
+    const QImage zwei = Kopie(d);
+    EXPECT_TRUE(IstHell(Farbe(zwei, 269, 333)));
+    EXPECT_TRUE(QRect(246, 310, 46, 46).contains(Unterschied(zwei, bilder().Original)));
+}
+
+TEST_P(BrettBild, StockNumbersLandInTheirCells) {
+    const struct {
+        int spieler, anzahl;
+        QRect zelle;
+    } faelle[] = {{1, 12, {29, 462, 17, 12}},
+                  {1, 9, {32, 462, 10, 12}},
+                  {1, 10, {29, 462, 16, 12}},
+                  {2, 11, {374, 462, 15, 12}},
+                  {2, 1, {377, 462, 10, 12}}};
+    for (const auto& f : faelle) {
+        TDaten d = Leer();
+        d.Vorrat[f.spieler] = 13;  // the stone without a number
+        const QImage ohne = Kopie(d);
+        d.Vorrat[f.spieler] = static_cast<std::uint8_t>(f.anzahl);
+        const QImage mit = Kopie(d);
+        const QRect r = Unterschied(mit, ohne);
+        SCOPED_TRACE(testing::Message() << "player " << f.spieler << " count " << f.anzahl);
+        EXPECT_FALSE(r.isEmpty());
+        EXPECT_TRUE(f.zelle.contains(r))
+            << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    }
+}
+
+TEST_P(BrettBild, NoStockStoneForAnEmptyStock) {
+    TDaten d = Leer();
+    d.Vorrat[2] = 4;
+    const QRect r = Unterschied(Kopie(d), bilder().Original);
+    EXPECT_TRUE(QRect(360, 445, 46, 46).contains(r));
+    EXPECT_TRUE(IstHell(Farbe(Kopie(d), 383, 452)));
+}
+
+TEST_P(BrettBild, TwoWhiteMarkersForTwoRemovalsOfPlayer2) {
+    TDaten d = Leer();
+    d.Spieler = 2;
+    d.AnzahlEntfernen = 2;
+    const QImage mit = Kopie(d);
+    const QImage& ohne = bilder().Original;
+    EXPECT_TRUE(QRect(8, 8, 30, 65).contains(Unterschied(mit, ohne)));
+    const QRect marken[] = {{8, 8, 30, 30}, {8, 43, 30, 30}};
+    for (const QRect& m : marken) {
+        const QImage teil = mit.copy(QRect(m.topLeft() * v(), m.size() * v()));
+        const QImage vorher = ohne.copy(QRect(m.topLeft() * v(), m.size() * v()));
+        EXPECT_FALSE(Unterschied(teil, vorher).isEmpty());
+        EXPECT_TRUE(IstHell(Farbe(mit, m.x() + 15, m.y() + 15)) ||
+                    IstHell(Farbe(mit, m.x() + 6, m.y() + 15)));
+    }
+}
+
+TEST_P(BrettBild, HintDotsAndTheDraggedStone) {
+    TDaten d = Leer();
+    d.MitZughilfe = 1;
+    d.Feld[5] = 1;
+    d.MausZiehen = 1;
+    d.MausX = 100;
+    d.MausY = 420;
+    const QImage bild = Kopie(d);
+    EXPECT_TRUE(IstDunkel(Farbe(bild, 93, 38)));    // Punkt1 on the empty point 1
+    EXPECT_TRUE(IstDunkel(Farbe(bild, 123, 443)));  // the middle of the dragged stone
+    d.Phase = 2;                                    // moving, nothing selected: no dots
+    EXPECT_TRUE(IstHell(Farbe(Kopie(d), 93, 38)));
+}
+
+TEST_P(BrettBild, FramesOnlyOnTheVisiblePictureRedOverWhite) {
+    TDaten d = Leer();
+    d.Gegner = 1;
+    d.Spieler = 2;
+    d.CursorFeld = 5;
+    d.VonFeld = 5;
+    TBrettBild bild(v());
+    bild.SpielfeldPaint(d);
+    const TRechteck r = RahmenRechteck(5);
+    EXPECT_EQ(Farbe(bild.Sichtbar(), r.Links, r.Oben + 20), QColor(255, 0, 0));
+    EXPECT_EQ(Farbe(bild.Sichtbar(), r.Rechts - 1, r.Unten - 1), QColor(255, 0, 0));
+    EXPECT_EQ(Unterschied(bild.Sichtbar(), bild.Kopie()), QRect(r.Links, r.Oben, 55, 55));
+    EXPECT_TRUE(Unterschied(bild.Kopie(), bilder().Original).isEmpty());
+
+    d.CursorFeld = 10;
+    d.VonFeld = 4;
+    bild.SpielfeldPaint(d);
+    const TRechteck w = RahmenRechteck(10), rot = RahmenRechteck(4);
+    EXPECT_EQ(Farbe(bild.Sichtbar(), w.Links + 20, w.Oben), QColor(Qt::white));
+    EXPECT_EQ(Farbe(bild.Sichtbar(), rot.Links + 20, rot.Unten - 1), QColor(255, 0, 0));
+    EXPECT_EQ(Farbe(bild.Sichtbar(), w.Links + 20, w.Oben + 1),
+              Farbe(bild.Kopie(), w.Links + 20, w.Oben + 1));
+
+    // Moving the cursor: the old frame's area comes back from Kopie.
+    bild.RahmenWiederherstellen(10);
+    EXPECT_EQ(Unterschied(bild.Sichtbar(), bild.Kopie()), QRect(rot.Links, rot.Oben, 55, 55));
+}
+
+TEST_P(BrettBild, NoFrameAgainstTheComputerOrOnPlayer1sTurn) {
+    TDaten d = Leer();
+    d.Spieler = 2;
+    d.VonFeld = 4;
+    for (int gegner : {0, 1}) {
+        d.Gegner = static_cast<std::uint8_t>(gegner);
+        d.Spieler = gegner == 0 ? 2 : 1;
+        TBrettBild bild(v());
+        bild.SpielfeldPaint(d);
+        EXPECT_TRUE(Unterschied(bild.Sichtbar(), bild.Kopie()).isEmpty());
+    }
+}
+
+// The blinking draws on the visible picture only; the next composition starts afresh.
+TEST_P(BrettBild, DirectDrawingLeavesKopieAlone) {
+    TDaten d = Leer();
+    d.Feld[5] = 2;
+    TBrettBild bild(v());
+    bild.SpielfeldPaint(d);
+    const QImage kopie = bild.Kopie();
+    bild.LoescheFeld(5);
+    EXPECT_TRUE(QRect(187, 74, 46, 46).contains(Unterschied(bild.Sichtbar(), bild.Kopie())));
+    EXPECT_TRUE(Unterschied(bild.Sichtbar(), bilder().Original).isEmpty());
+    bild.ZeichneStein(5, 2);
+    EXPECT_TRUE(Unterschied(bild.Sichtbar(), kopie).isEmpty());
+    bild.ZeichneStein(1, 1);
+    EXPECT_TRUE(IstDunkel(Farbe(bild.Sichtbar(), 93, 38)));
+    EXPECT_TRUE(Unterschied(bild.Kopie(), kopie).isEmpty());
+    bild.SpielfeldPaint(d);
+    EXPECT_TRUE(Unterschied(bild.Sichtbar(), kopie).isEmpty());
+}
+
+}  // namespace
+}  // namespace lindenhof
