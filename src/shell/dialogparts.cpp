@@ -1,0 +1,171 @@
+// Pieces the program's dialogs share.
+#include "shell/dialogparts.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <algorithm>
+
+namespace lindenhof {
+
+QFont SansFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void SetDialogLook(QWidget* dialog, int width, int height) {
+    const QColor silver(192, 192, 192);
+    QPalette pal = dialog->palette();
+    for (auto role : {QPalette::Window, QPalette::Button}) pal.setColor(role, silver);
+    pal.setColor(QPalette::Base, Qt::white);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            pal.setColor(group, role, Qt::black);
+    }
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    pal.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
+    dialog->setPalette(pal);
+    dialog->setAutoFillBackground(true);
+    dialog->setFont(SansFont(11));
+    dialog->setFixedSize(width, height);
+}
+
+void GrowToText(QLabel* label) {
+    const int text = label->fontMetrics().horizontalAdvance(label->text()) + 1;
+    int width = std::max(label->width(), text);
+    if (QWidget* parent = label->parentWidget())
+        width = std::max(label->width(), std::min(width, parent->width() - label->x() - 2));
+    label->resize(width, label->height());
+}
+
+QFrame* MakeSunkenPanel(QWidget* parent, const QRect& geometry) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QPushButton* MakePictureButton(QWidget* parent, const QString& text, int standardPixmap,
+                               const QRect& geometry) {
+    auto* button = new QPushButton(text, parent);
+    button->setIcon(
+        parent->style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardPixmap)));
+    button->setIconSize(QSize(16, 16));
+    button->setGeometry(geometry);
+    return button;
+}
+
+RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* parent)
+    : QGroupBox(title, parent), group_(new QButtonGroup(this)) {
+    for (int i = 0; i < items.size(); ++i) {
+        auto* item = new QRadioButton(items.at(i), this);
+        item->setObjectName(items.at(i));
+        item->installEventFilter(this);
+        group_->addButton(item, i);
+        items_.append(item);
+    }
+    connect(group_, &QButtonGroup::idClicked, this, &RadioGroup::ButtonClicked);
+}
+
+int RadioGroup::ItemIndex() const {
+    return group_->checkedId();
+}
+
+void RadioGroup::SetItemIndex(int index) {
+    if (index < 0 || index >= Count()) return;
+    items_.at(index)->setChecked(true);
+    shown_ = index;
+}
+
+void RadioGroup::ButtonClicked(int index) {
+    if (index == shown_) return;
+    shown_ = index;
+    emit ItemClicked(index);
+}
+
+// The items share the height below the caption evenly, as the classic radio group
+// does: the caption line plus one pixel on top, five pixels of the frame kept free.
+void RadioGroup::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    if (items_.isEmpty()) return;
+    const int caption = fontMetrics().height();
+    const int free = height() - caption - 5;
+    const int itemHeight = free / Count();
+    const int top = caption + 1 + (free % Count()) / 2;
+    for (int i = 0; i < Count(); ++i)
+        items_.at(i)->setGeometry(8, top + i * itemHeight, width() - 10, itemHeight);
+}
+
+// Qt lets Tab enter the group at its first or last item; the focus goes on to the
+// chosen one.
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        QAbstractButton* chosen = group_->checkedButton();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+            chosen != nullptr && chosen != watched)
+            chosen->setFocus(reason);
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void BevelLine::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawLine(0, 0, width() - 1, 0);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawLine(0, 1, width() - 1, 1);
+}
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::blue);
+    setPalette(pal);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+UpDownControl::UpDownControl(QWidget* parent)
+    : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+    setFocusPolicy(Qt::TabFocus);
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    for (auto* button : {up_, down_}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRepeat(true);
+    }
+    connect(up_, &QToolButton::clicked, this, [this] { emit Clicked(Arrow::Up); });
+    connect(down_, &QToolButton::clicked, this, [this] { emit Clicked(Arrow::Down); });
+}
+
+void UpDownControl::resizeEvent(QResizeEvent*) {
+    up_->setGeometry(0, 0, width(), height() / 2);
+    down_->setGeometry(0, height() / 2, width(), height() - height() / 2);
+}
+
+void UpDownControl::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Up)
+        emit Clicked(Arrow::Up);
+    else if (event->key() == Qt::Key_Down)
+        emit Clicked(Arrow::Down);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+}  // namespace lindenhof

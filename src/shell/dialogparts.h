@@ -1,0 +1,117 @@
+// Pieces the program's dialogs share: the classic silver look with the system's
+// sans-serif font at fixed pixel sizes, a radio group, a bevel line, a sunken panel, a
+// clickable label and a pair of arrow buttons.
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class QButtonGroup;
+class QFrame;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace lindenhof {
+
+// The system's sans-serif face at a size in pixels.
+QFont SansFont(int pixels, bool bold = false);
+
+// Silver window and buttons, white edit fields, black text (grey when disabled), the
+// 11-pixel font, and a fixed client size.
+void SetDialogLook(QWidget* dialog, int width, int height);
+
+// Widens a label to its text, as a label sized to its caption would be, but not past
+// its parent's right edge; the system font is wider than the one the layout was made
+// for. Never narrower than the label's own width.
+void GrowToText(QLabel* label);
+
+// A panel with a lowered one-pixel bevel.
+QFrame* MakeSunkenPanel(QWidget* parent, const QRect& geometry);
+
+// A push button with a standard picture of the style.
+QPushButton* MakePictureButton(QWidget* parent, const QString& text, int standardPixmap,
+                               const QRect& geometry);
+
+// A framed group of radio buttons laid out one below the other, the chosen one given
+// by index. The group is one tab stop that lands on the chosen item; the arrow keys
+// move between the items.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+
+public:
+    RadioGroup(const QString& title, const QStringList& items, QWidget* parent);
+
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    QRadioButton* Item(int index) const { return items_.at(index); }
+    int Count() const { return static_cast<int>(items_.size()); }
+
+signals:
+    // Only when the user picks another item, never when the program sets one; picking
+    // the chosen item again changes nothing.
+    void ItemClicked(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ButtonClicked(int index);
+
+    QButtonGroup* group_;
+    QList<QRadioButton*> items_;
+    int shown_ = -1;
+};
+
+// A raised two-pixel line along the top edge of its rectangle.
+class BevelLine : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A blue label with a hand pointer that reports a click with the left button.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit LinkLabel(const QString& text, QWidget* parent);
+
+signals:
+    void Clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+enum class Arrow { Up, Down };
+
+// Two small arrow buttons one above the other, one tab stop; the Up and Down keys act
+// as the arrows. It keeps no number of its own: the owner counts.
+class UpDownControl : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit UpDownControl(QWidget* parent);
+
+    QToolButton* Button(Arrow arrow) const { return arrow == Arrow::Up ? up_ : down_; }
+
+signals:
+    void Clicked(Arrow arrow);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+}  // namespace lindenhof

@@ -1,0 +1,270 @@
+// The settings dialog "Einstellungen Lindenhof".
+#include "shell/optionenform.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <algorithm>
+#include <initializer_list>
+
+#include "shell/dialogparts.h"
+
+namespace lindenhof {
+namespace {
+
+// The range and step of the seconds for one kind of limit; the bounds are tested
+// before the step, so a number off the grid keeps its offset.
+struct Zeitgrenzen {
+    int Start;
+    int Unten;
+    int Oben;
+    int Schritt;
+};
+constexpr Zeitgrenzen ZeitProZug{10, 5, 30, 1};
+constexpr Zeitgrenzen ZeitProSpiel{300, 30, 900, 5};
+
+QString Text(const TName& name) {
+    return QString::fromStdString(name.Utf8());
+}
+
+void SetzeAktiv(std::initializer_list<QWidget*> controls, bool aktiv) {
+    for (QWidget* w : controls) w->setEnabled(aktiv);
+}
+
+}  // namespace
+
+TOptionenform::TOptionenform(TDaten& d, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      d_(d),
+      laden_(TurnierLadenDialog) {
+    setObjectName(QStringLiteral("Optionenform"));
+    setWindowTitle(QStringLiteral("Einstellungen Lindenhof"));
+    SetDialogLook(this, 407, 233);
+    ErzeugeKnoepfe();
+    ErzeugeAuswahl();
+    ErzeugeNamen();
+    ErzeugeBedenkzeit();
+    LadenButton = MakePictureButton(this, QStringLiteral("Tunier laden"),
+                                    QStyle::SP_DialogOpenButton, {144, 200, 120, 25});
+    LadenButton->setObjectName(QStringLiteral("LadenButton"));
+    connect(LadenButton, &QPushButton::clicked, this, &TOptionenform::LadenButtonClick);
+    SetzeTabFolge();
+    FormCreate();
+}
+
+void TOptionenform::ErzeugeKnoepfe() {
+    OKButton = MakePictureButton(this, QStringLiteral("Übernehmen"), QStyle::SP_DialogOkButton,
+                                 {6, 200, 120, 25});
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &TOptionenform::OKButtonClick);
+
+    AbbruchButton = MakePictureButton(this, QStringLiteral("Spiel beenden"),
+                                      QStyle::SP_DialogCloseButton, {280, 200, 120, 25});
+    AbbruchButton->setObjectName(QStringLiteral("AbbruchButton"));
+    connect(AbbruchButton, &QPushButton::clicked, this, &TOptionenform::AbbruchButtonClick);
+}
+
+void TOptionenform::ErzeugeAuswahl() {
+    RSchwierigkeit = new RadioGroup(
+        QStringLiteral("Auswahl Schwierigkeit"),
+        {QStringLiteral("Leicht"), QStringLiteral("Mittel"), QStringLiteral("Schwer")}, this);
+    RSchwierigkeit->setObjectName(QStringLiteral("RSchwierigkeit"));
+    RSchwierigkeit->setGeometry(5, 96, 170, 90);
+    RSchwierigkeit->SetItemIndex(1);
+
+    RGegner = new RadioGroup(QStringLiteral("Auswahl Gegner"),
+                             {QStringLiteral("Computer"), QStringLiteral("Mensch")}, this);
+    RGegner->setObjectName(QStringLiteral("RGegner"));
+    RGegner->setGeometry(5, 8, 170, 75);
+    RGegner->SetItemIndex(0);
+    connect(RGegner, &RadioGroup::ItemClicked, this, &TOptionenform::RGegnerClick);
+}
+
+void TOptionenform::ErzeugeNamen() {
+    GroupBox1 = new QGroupBox(QStringLiteral("Spielernamen"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(185, 8, 215, 75);
+    LSpieler1 = new QLabel(QStringLiteral("Spieler Nr.1 :"), GroupBox1);
+    LSpieler1->setObjectName(QStringLiteral("LSpieler1"));
+    LSpieler1->setGeometry(8, 20, 61, 13);
+    LSpieler2 = new QLabel(QStringLiteral("Spieler Nr.2 :"), GroupBox1);
+    LSpieler2->setObjectName(QStringLiteral("LSpieler2"));
+    LSpieler2->setGeometry(8, 48, 61, 13);
+    GrowToText(LSpieler1);
+    GrowToText(LSpieler2);
+    ESpieler1 = new QLineEdit(GroupBox1);
+    ESpieler1->setObjectName(QStringLiteral("ESpieler1"));
+    ESpieler1->setGeometry(80, 16, 121, 21);
+    ESpieler2 = new QLineEdit(GroupBox1);
+    ESpieler2->setObjectName(QStringLiteral("ESpieler2"));
+    ESpieler2->setGeometry(80, 44, 121, 21);
+    for (auto* feld : {ESpieler1, ESpieler2}) feld->setMaxLength(10);
+}
+
+void TOptionenform::ErzeugeBedenkzeit() {
+    GroupBox2 = new QGroupBox(QStringLiteral("Bedenkzeit"), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(185, 96, 215, 90);
+    ProZug = new QCheckBox(QStringLiteral("pro Zug"), GroupBox2);
+    ProZug->setObjectName(QStringLiteral("ProZug"));
+    ProZug->setGeometry(10, 17, 97, 17);
+    ProSpiel = new QCheckBox(QStringLiteral("pro Spiel"), GroupBox2);
+    ProSpiel->setObjectName(QStringLiteral("ProSpiel"));
+    ProSpiel->setGeometry(10, 40, 97, 17);
+    // The blanks leave room for the number and its arrows, which stand on the label.
+    LSekunden = new QLabel(QStringLiteral("auf                 Sekunden begrenzen"), GroupBox2);
+    LSekunden->setObjectName(QStringLiteral("LSekunden"));
+    LSekunden->setGeometry(10, 64, 168, 13);
+    GrowToText(LSekunden);
+
+    SAnzahl = new QLabel(QStringLiteral("0"), GroupBox2);
+    SAnzahl->setObjectName(QStringLiteral("SAnzahl"));
+    SAnzahl->setGeometry(32, 61, 25, 20);
+    SAnzahl->setAlignment(Qt::AlignCenter);
+    SAnzahl->setFont(SansFont(13));
+    QPalette weiss = SAnzahl->palette();
+    weiss.setColor(QPalette::Window, Qt::white);
+    SAnzahl->setPalette(weiss);
+    SAnzahl->setAutoFillBackground(true);
+
+    UpDown = new UpDownControl(GroupBox2);
+    UpDown->setObjectName(QStringLiteral("UpDown"));
+    UpDown->setGeometry(56, 61, 16, 20);
+    SetzeAktiv({ProZug, ProSpiel, LSekunden, SAnzahl, UpDown}, false);
+    connect(ProZug, &QCheckBox::clicked, this, &TOptionenform::ProZugClick);
+    connect(ProSpiel, &QCheckBox::clicked, this, &TOptionenform::ProSpielClick);
+    connect(UpDown, &UpDownControl::Clicked, this, &TOptionenform::UpDownClick);
+}
+
+void TOptionenform::SetzeTabFolge() {
+    QList<QWidget*> folge{OKButton, AbbruchButton};
+    for (auto* gruppe : {RSchwierigkeit, RGegner})
+        for (int i = 0; i < gruppe->Count(); ++i) folge.append(gruppe->Item(i));
+    folge.append({ESpieler1, ESpieler2, ProZug, ProSpiel, UpDown, LadenButton});
+    for (qsizetype i = 1; i < folge.size(); ++i) setTabOrder(folge.at(i - 1), folge.at(i));
+}
+
+void TOptionenform::SetzeLader(Lader laden) {
+    laden_ = std::move(laden);
+}
+
+void TOptionenform::ErsteOeffnungVorbei() {
+    AbbruchButton->setText(QStringLiteral("Zum Spiel zurück"));
+    AbbruchButton->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    abbruchErgebnis_ = mrCancel;
+}
+
+void TOptionenform::reject() {
+    AbbruchButtonClick();
+}
+
+void TOptionenform::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) FormShow();
+    QDialog::showEvent(event);
+}
+
+void TOptionenform::FormCreate() {
+    d_.Gegner = 0;
+    d_.Name1 = TName::AusUtf8("Spieler");
+    d_.Name2 = TName::AusUtf8("Computer");
+    d_.Staerke = 1;
+    d_.ZeitModus = 0;
+    d_.Sekunden = 0;
+}
+
+// Sets every control from the game data, so that changes of an opening that was not
+// confirmed are gone.
+void TOptionenform::FormShow() {
+    move(d_.FensterLinks + 18, d_.FensterOben + 160);
+    const bool mensch = d_.Gegner != 0;
+    RGegner->SetItemIndex(mensch ? 1 : 0);
+    ESpieler1->setText(Text(d_.Name1));
+    ESpieler2->setText(mensch ? Text(d_.Name2) : QStringLiteral("Computer"));
+    // A loaded record holds any byte here; the strongest level stands for all above.
+    RSchwierigkeit->SetItemIndex(std::min<int>(d_.Staerke, 2));
+    ProZug->setChecked(d_.ZeitModus == 1);
+    ProSpiel->setChecked(d_.ZeitModus == 2);
+    SAnzahl->setText(d_.ZeitModus == 0 ? QStringLiteral("0") : QString::number(d_.Sekunden));
+    SetzeGegnerZustand(mensch, d_.ZeitModus != 0);
+    OKButton->setFocus();
+}
+
+void TOptionenform::SetzeGegnerZustand(bool mensch, bool zeitGewaehlt) {
+    ESpieler2->setEnabled(mensch);
+    LSpieler2->setEnabled(mensch);
+    RSchwierigkeit->setEnabled(!mensch);
+    SetzeAktiv({ProZug, ProSpiel, LSekunden, SAnzahl}, mensch);
+    UpDown->setEnabled(mensch && zeitGewaehlt);
+}
+
+// Picking an opponent replaces the names with that opponent's defaults; the computer
+// also drops any time limit.
+void TOptionenform::RGegnerClick() {
+    const bool mensch = RGegner->ItemIndex() == 1;
+    ESpieler1->setText(mensch ? QStringLiteral("Spieler 1") : QStringLiteral("Spieler"));
+    ESpieler2->setText(mensch ? QStringLiteral("Spieler 2") : QStringLiteral("Computer"));
+    ESpieler1->setEnabled(true);
+    if (!mensch) {
+        ProZug->setChecked(false);
+        ProSpiel->setChecked(false);
+        SAnzahl->setText(QStringLiteral("0"));
+    }
+    SetzeGegnerZustand(mensch, ProZug->isChecked() || ProSpiel->isChecked());
+}
+
+void TOptionenform::ProZugClick() {
+    const bool an = ProZug->isChecked();
+    if (an) ProSpiel->setChecked(false);
+    UpDown->setEnabled(an);
+    SAnzahl->setText(QString::number(an ? ZeitProZug.Start : 0));
+}
+
+void TOptionenform::ProSpielClick() {
+    const bool an = ProSpiel->isChecked();
+    if (an) ProZug->setChecked(false);
+    UpDown->setEnabled(an);
+    SAnzahl->setText(QString::number(an ? ZeitProSpiel.Start : 0));
+}
+
+void TOptionenform::UpDownClick(Arrow button) {
+    if (!ProZug->isChecked() && !ProSpiel->isChecked()) return;
+    const Zeitgrenzen& g = ProZug->isChecked() ? ZeitProZug : ZeitProSpiel;
+    int n = Anzahl();
+    if (button == Arrow::Up && n < g.Oben) n += g.Schritt;
+    if (button == Arrow::Down && n > g.Unten) n -= g.Schritt;
+    SAnzahl->setText(QString::number(n));
+}
+
+int TOptionenform::Anzahl() const {
+    return SAnzahl->text().toInt();
+}
+
+void TOptionenform::OKButtonClick() {
+    d_.Gegner = RGegner->ItemIndex() == 1 ? 1 : 0;
+    d_.Name1 = TName::AusUtf8(ESpieler1->text().toStdString());
+    d_.Name2 = TName::AusUtf8(ESpieler2->text().toStdString());
+    d_.Staerke = static_cast<std::uint8_t>(std::max(RSchwierigkeit->ItemIndex(), 0));
+    d_.Sekunden = Anzahl();
+    // Only a game of two people has a time limit.
+    d_.ZeitModus = d_.Gegner == 0 ? 0 : ProZug->isChecked() ? 1 : ProSpiel->isChecked() ? 2 : 0;
+    done(mrOk);
+}
+
+// At the first opening the button ends the program; later it only closes the dialog.
+void TOptionenform::AbbruchButtonClick() {
+    if (abbruchErgebnis_ == mrAbort) emit BeendenAngefordert();
+    done(abbruchErgebnis_);
+}
+
+// On a failed reading the loader has shown the error box; the dialog stays open.
+void TOptionenform::LadenButtonClick() {
+    if (laden_(this, d_, QStringLiteral("Tunier laden")) == LadeErgebnis::Geladen) done(mrYes);
+}
+
+}  // namespace lindenhof

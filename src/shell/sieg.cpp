@@ -1,0 +1,91 @@
+// The winner dialog "Siegerehrung".
+#include "shell/sieg.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <utility>
+
+#include "shell/dialogparts.h"
+
+namespace lindenhof {
+namespace {
+
+QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, const QRect& geometry,
+                  const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+TSiegForm::TSiegForm(const TDaten& d, std::function<void(const QString&)> spiele, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      d_(d),
+      spiele_(std::move(spiele)) {
+    setObjectName(QStringLiteral("SiegForm"));
+    setWindowTitle(QStringLiteral("Siegerehrung"));
+    SetDialogLook(this, 282, 163);
+
+    QFrame* panel1 = MakeSunkenPanel(this, {8, 8, 265, 113});
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* label1 = MakeLabel("Label1", QStringLiteral("SIEGER IM LETZTEN SPIEL WAR"), panel1,
+                             {16, 16, 234, 16}, SansFont(13, true));
+    SiegerName = MakeLabel("SiegerName", QStringLiteral("Name"), panel1, {7, 40, 250, 24},
+                           SansFont(19, true));
+    SiegerName->setAlignment(Qt::AlignCenter);
+    QPalette weiss = SiegerName->palette();
+    weiss.setColor(QPalette::WindowText, Qt::white);
+    SiegerName->setPalette(weiss);
+    (new BevelLine(panel1))->setGeometry(13, 70, 234, 5);
+    auto* label2 = MakeLabel("Label2", QStringLiteral("Soll es noch ein Spiel sein ?"), panel1,
+                             {42, 88, 166, 16}, SansFont(13));
+
+    GrowToText(label1);
+    GrowToText(label2);
+
+    NaechstesSpielButton = MakePictureButton(this, QStringLiteral("&Ja"),
+                                             QStyle::SP_DialogYesButton, {22, 128, 110, 25});
+    NaechstesSpielButton->setObjectName(QStringLiteral("NaechstesSpielButton"));
+    NaechstesSpielButton->setDefault(true);
+    connect(NaechstesSpielButton, &QPushButton::clicked, this, [this] { done(mrYes); });
+
+    SpielEndeButton = MakePictureButton(this, QStringLiteral("&Nein"), QStyle::SP_DialogNoButton,
+                                        {151, 128, 110, 25});
+    SpielEndeButton->setObjectName(QStringLiteral("SpielEndeButton"));
+    connect(SpielEndeButton, &QPushButton::clicked, this, &TSiegForm::SpielEndeButtonClick);
+    setTabOrder(NaechstesSpielButton, SpielEndeButton);
+}
+
+void TSiegForm::SetzeSiegerName(const QString& name) {
+    SiegerName->setText(name);
+}
+
+// Esc and closing the window act as "&Nein".
+void TSiegForm::reject() {
+    SpielEndeButtonClick();
+}
+
+void TSiegForm::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) FormShow();
+    QDialog::showEvent(event);
+}
+
+// The computer's win sounds different from a person's.
+void TSiegForm::FormShow() {
+    NaechstesSpielButton->setFocus();
+    if (d_.SoundKarte == 0 || d_.MitTon == 0 || !spiele_) return;
+    const bool computer = SiegerName->text() == QStringLiteral("der Computer");
+    spiele_(computer ? QStringLiteral("ton3.wav") : QStringLiteral("ton4.wav"));
+}
+
+void TSiegForm::SpielEndeButtonClick() {
+    emit BeendenAngefordert();
+    done(mrNo);
+}
+
+}  // namespace lindenhof

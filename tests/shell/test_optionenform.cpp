@@ -1,0 +1,453 @@
+// The settings dialog: defaults, the showing of stored settings, the opponent, the two
+// time-limit boxes and the arrows, what "Übernehmen" stores, the right-hand button at
+// the first and at later openings, and loading a tournament.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <stdexcept>
+
+#include "shell/dialogparts.h"
+#include "shell/optionenform.h"
+
+namespace lindenhof {
+namespace {
+
+template <class T = QWidget>
+T* Teil(const QWidget& w, const char* name) {
+    auto* t = w.findChild<T*>(QLatin1String(name));
+    if (t == nullptr) throw std::runtime_error(std::string("kein Bauteil ") + name);
+    return t;
+}
+
+QString Text(const TName& n) {
+    return QString::fromStdString(n.Utf8());
+}
+
+// A dialog over a fresh set of data, shown (not modally) so that its showing ran.
+class OptionenTest : public ::testing::Test {
+protected:
+    OptionenTest() {
+        d.FensterLinks = 100;
+        d.FensterOben = 50;
+    }
+
+    void Zeige() {
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    }
+
+    QLineEdit* ESpieler1() { return Teil<QLineEdit>(dlg, "ESpieler1"); }
+    QLineEdit* ESpieler2() { return Teil<QLineEdit>(dlg, "ESpieler2"); }
+    QCheckBox* ProZug() { return Teil<QCheckBox>(dlg, "ProZug"); }
+    QCheckBox* ProSpiel() { return Teil<QCheckBox>(dlg, "ProSpiel"); }
+    QString Anzahl() { return Teil<QLabel>(dlg, "SAnzahl")->text(); }
+    bool PfeileAn() { return Teil(dlg, "UpDown")->isEnabled(); }
+    RadioGroup* RGegner() { return Teil<RadioGroup>(dlg, "RGegner"); }
+    RadioGroup* RSchwierigkeit() { return Teil<RadioGroup>(dlg, "RSchwierigkeit"); }
+    void Klick(const char* name) { Teil<QAbstractButton>(dlg, name)->click(); }
+    void Pfeil(Arrow a, int mal) {
+        auto* knopf = Teil<UpDownControl>(dlg, "UpDown")->Button(a);
+        for (int i = 0; i < mal; ++i) knopf->click();
+    }
+
+    // Enabled states of the controls a game of two people uses, in one string.
+    std::string Zustand() {
+        std::string s;
+        for (const char* n : {"ESpieler1", "ESpieler2", "LSpieler2", "RSchwierigkeit", "ProZug",
+                              "ProSpiel", "LSekunden", "SAnzahl", "UpDown"})
+            s += Teil(dlg, n)->isEnabled() ? '1' : '0';
+        return s;
+    }
+
+    TDaten d;
+    TOptionenform dlg{d};
+};
+
+TEST_F(OptionenTest, SetsTheDefaultSettingsWhenCreated) {
+    EXPECT_EQ(d.Gegner, 0);
+    EXPECT_EQ(Text(d.Name1), "Spieler");
+    EXPECT_EQ(Text(d.Name2), "Computer");
+    EXPECT_EQ(d.Staerke, 1);
+    EXPECT_EQ(d.ZeitModus, 0);
+    EXPECT_EQ(d.Sekunden, 0);
+}
+
+TEST_F(OptionenTest, FirstShowingPlacesTheDialogAndShowsTheDefaults) {
+    Zeige();
+    EXPECT_EQ(dlg.windowTitle(), "Einstellungen Lindenhof");
+    EXPECT_EQ(dlg.size(), QSize(407, 233));
+    EXPECT_EQ(dlg.pos(), QPoint(118, 210));
+    EXPECT_FALSE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dlg.windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_EQ(RGegner()->ItemIndex(), 0);
+    EXPECT_EQ(RSchwierigkeit()->ItemIndex(), 1);
+    EXPECT_EQ(ESpieler1()->text(), "Spieler");
+    EXPECT_EQ(ESpieler2()->text(), "Computer");
+    EXPECT_FALSE(ProZug()->isChecked());
+    EXPECT_FALSE(ProSpiel()->isChecked());
+    EXPECT_EQ(Anzahl(), "0");
+    EXPECT_EQ(Zustand(), "100100000");
+    EXPECT_EQ(Teil<QPushButton>(dlg, "AbbruchButton")->text(), "Spiel beenden");
+    EXPECT_TRUE(Teil<QPushButton>(dlg, "OKButton")->isDefault());
+    EXPECT_EQ(QApplication::focusWidget(), Teil(dlg, "OKButton"));
+}
+
+TEST_F(OptionenTest, ControlsStandWhereTheFormPutsThem) {
+    struct Zeile {
+        const char* name;
+        QRect lage;
+        const char* text;
+    };
+    const Zeile zeilen[] = {
+        {"OKButton", {6, 200, 120, 25}, "Übernehmen"},
+        {"AbbruchButton", {280, 200, 120, 25}, "Spiel beenden"},
+        {"LadenButton", {144, 200, 120, 25}, "Tunier laden"},
+        {"RSchwierigkeit", {5, 96, 170, 90}, "Auswahl Schwierigkeit"},
+        {"RGegner", {5, 8, 170, 75}, "Auswahl Gegner"},
+        {"GroupBox1", {185, 8, 215, 75}, "Spielernamen"},
+        {"LSpieler1", {8, 20, 61, 13}, "Spieler Nr.1 :"},
+        {"LSpieler2", {8, 48, 61, 13}, "Spieler Nr.2 :"},
+        {"ESpieler1", {80, 16, 121, 21}, nullptr},
+        {"ESpieler2", {80, 44, 121, 21}, nullptr},
+        {"GroupBox2", {185, 96, 215, 90}, "Bedenkzeit"},
+        {"ProZug", {10, 17, 97, 17}, "pro Zug"},
+        {"ProSpiel", {10, 40, 97, 17}, "pro Spiel"},
+        {"LSekunden", {10, 64, 168, 13}, "auf                 Sekunden begrenzen"},
+        {"SAnzahl", {32, 61, 25, 20}, "0"},
+        {"UpDown", {56, 61, 16, 20}, nullptr},
+    };
+    for (const Zeile& z : zeilen) {
+        QWidget* w = Teil(dlg, z.name);
+        // Captions grow to their text in the wider system font; the rest keep their size.
+        const bool waechst = qobject_cast<QLabel*>(w) && w->objectName() != "SAnzahl";
+        EXPECT_EQ(w->pos(), z.lage.topLeft()) << z.name;
+        EXPECT_EQ(w->height(), z.lage.height()) << z.name;
+        if (waechst) {
+            EXPECT_GE(w->width(), z.lage.width()) << z.name;
+        } else {
+            EXPECT_EQ(w->width(), z.lage.width()) << z.name;
+        }
+        if (z.text == nullptr) continue;
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+        if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) text = g->title();
+        EXPECT_EQ(text, QString::fromUtf8(z.text)) << z.name;
+    }
+    EXPECT_EQ(ESpieler1()->maxLength(), 10);
+    EXPECT_EQ(ESpieler2()->maxLength(), 10);
+    EXPECT_EQ(Teil<QLabel>(dlg, "SAnzahl")->font().pixelSize(), 13);
+    EXPECT_EQ(dlg.font().pixelSize(), 11);
+}
+
+// Tab visits the enabled controls in the form's order and enters a radio group at
+// its chosen item.
+TEST_F(OptionenTest, TabRunsFromUebernehmenToTunierLaden) {
+    auto folge = [this] {
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        QStringList namen;
+        for (int i = 0; i < 10; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            if (f == nullptr) break;
+            namen << f->objectName();
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        dlg.hide();
+        return namen.join(' ');
+    };
+    EXPECT_EQ(folge(),
+              "OKButton AbbruchButton Mittel Computer ESpieler1 LadenButton "
+              "OKButton AbbruchButton Mittel Computer");
+    d.Gegner = 1;
+    d.ZeitModus = 1;
+    EXPECT_EQ(folge(),
+              "OKButton AbbruchButton Mensch ESpieler1 ESpieler2 ProZug ProSpiel UpDown "
+              "LadenButton OKButton");
+}
+
+// What every showing makes of the stored settings, whatever was there before.
+TEST_F(OptionenTest, ShowingSetsTheControlsFromTheStoredSettings) {
+    struct Fall {
+        std::uint8_t gegner, zeitModus, staerke;
+        std::int32_t sekunden;
+        const char* zug;
+        const char* spiel;
+        const char* anzahl;
+        const char* name2;
+        int schwierigkeit;
+        std::string zustand;
+    };
+    const Fall faelle[] = {
+        {0, 0, 2, 0, "0", "0", "0", "Computer", 2, "100100000"},
+        {1, 0, 0, 0, "0", "0", "0", "Bert", 0, "111011110"},
+        {1, 1, 1, 17, "1", "0", "17", "Bert", 1, "111011111"},
+        {1, 2, 1, 455, "0", "1", "455", "Bert", 1, "111011111"},
+    };
+    Zeige();
+    for (const Fall& f : faelle) {
+        // Leave the last opening in a different state to see it replaced.
+        Klick(f.gegner == 0 ? "Mensch" : "Computer");
+        dlg.hide();
+        d.Gegner = f.gegner;
+        d.ZeitModus = f.zeitModus;
+        d.Staerke = f.staerke;
+        d.Sekunden = f.sekunden;
+        d.Name1 = TName::AusUtf8("Anna");
+        d.Name2 = TName::AusUtf8("Bert");
+        dlg.show();
+        SCOPED_TRACE(testing::Message()
+                     << "Gegner " << int(f.gegner) << " ZeitModus " << int(f.zeitModus));
+        EXPECT_EQ(RGegner()->ItemIndex(), f.gegner);
+        EXPECT_EQ(RSchwierigkeit()->ItemIndex(), f.schwierigkeit);
+        EXPECT_EQ(ESpieler1()->text(), "Anna");
+        EXPECT_EQ(ESpieler2()->text(), f.name2);
+        EXPECT_EQ(ProZug()->isChecked(), *f.zug == '1');
+        EXPECT_EQ(ProSpiel()->isChecked(), *f.spiel == '1');
+        EXPECT_EQ(Anzahl(), f.anzahl);
+        EXPECT_EQ(Zustand(), f.zustand);
+    }
+}
+
+TEST_F(OptionenTest, PickingAnOpponentReplacesTheNamesAndTheLimit) {
+    Zeige();
+    ESpieler1()->setText("Anna");
+    Klick("Mensch");
+    EXPECT_EQ(ESpieler1()->text(), "Spieler 1");
+    EXPECT_EQ(ESpieler2()->text(), "Spieler 2");
+    EXPECT_EQ(Zustand(), "111011110");
+
+    ESpieler2()->setText("Bert");
+    Klick("Mensch");  // the chosen opponent again: nothing changes
+    EXPECT_EQ(ESpieler2()->text(), "Bert");
+
+    Klick("ProSpiel");
+    EXPECT_EQ(Zustand(), "111011111");
+    Klick("Computer");
+    EXPECT_EQ(ESpieler1()->text(), "Spieler");
+    EXPECT_EQ(ESpieler2()->text(), "Computer");
+    EXPECT_FALSE(ProSpiel()->isChecked());
+    EXPECT_EQ(Anzahl(), "0");
+    EXPECT_EQ(Zustand(), "100100000");
+
+    Klick("Mensch");  // the boxes stay unchecked, so the arrows stay off
+    EXPECT_EQ(Zustand(), "111011110");
+}
+
+TEST_F(OptionenTest, TheTwoBoxesExcludeEachOther) {
+    struct Schritt {
+        const char* box;
+        bool zug, spiel;
+        const char* anzahl;
+        bool pfeile;
+    };
+    const Schritt schritte[] = {
+        {"ProZug", true, false, "10", true},    {"ProSpiel", false, true, "300", true},
+        {"ProZug", true, false, "10", true},    {"ProZug", false, false, "0", false},
+        {"ProSpiel", false, true, "300", true}, {"ProSpiel", false, false, "0", false},
+    };
+    Zeige();
+    Klick("Mensch");
+    for (const Schritt& s : schritte) {
+        Klick(s.box);
+        SCOPED_TRACE(s.box);
+        EXPECT_EQ(ProZug()->isChecked(), s.zug);
+        EXPECT_EQ(ProSpiel()->isChecked(), s.spiel);
+        EXPECT_EQ(Anzahl(), s.anzahl);
+        EXPECT_EQ(PfeileAn(), s.pfeile);
+    }
+}
+
+// The bounds are tested before the step: a number off the grid of five keeps its
+// offset and may pass a bound by less than a step.
+TEST_F(OptionenTest, ArrowsStepWithinTheBoundsOfTheLimit) {
+    struct Fall {
+        std::uint8_t zeitModus;
+        std::int32_t sekunden;
+        Arrow pfeil;
+        int mal;
+        const char* ergebnis;
+    };
+    const Fall faelle[] = {
+        {1, 10, Arrow::Up, 1, "11"},     {1, 10, Arrow::Up, 40, "30"},
+        {1, 10, Arrow::Down, 1, "9"},    {1, 10, Arrow::Down, 40, "5"},
+        {2, 300, Arrow::Up, 1, "305"},   {2, 300, Arrow::Up, 200, "900"},
+        {2, 300, Arrow::Down, 1, "295"}, {2, 300, Arrow::Down, 200, "30"},
+        {2, 33, Arrow::Up, 1, "38"},     {2, 33, Arrow::Down, 1, "28"},
+        {2, 28, Arrow::Down, 1, "28"},   {2, 898, Arrow::Up, 1, "903"},
+        {2, 903, Arrow::Up, 1, "903"},   {1, 3, Arrow::Up, 1, "4"},
+        {1, 3, Arrow::Down, 1, "3"},
+    };
+    for (const Fall& f : faelle) {
+        d.Gegner = 1;
+        d.ZeitModus = f.zeitModus;
+        d.Sekunden = f.sekunden;
+        dlg.show();
+        Pfeil(f.pfeil, f.mal);
+        EXPECT_EQ(Anzahl(), f.ergebnis) << int(f.zeitModus) << " " << f.sekunden << " x" << f.mal;
+        dlg.hide();
+    }
+}
+
+TEST_F(OptionenTest, UpAndDownKeysActAsTheArrows) {
+    Zeige();
+    Klick("Mensch");
+    Klick("ProZug");
+    auto* updown = Teil(dlg, "UpDown");
+    QTest::keyClick(updown, Qt::Key_Up);
+    QTest::keyClick(updown, Qt::Key_Up);
+    QTest::keyClick(updown, Qt::Key_Down);
+    EXPECT_EQ(Anzahl(), "11");
+}
+
+TEST_F(OptionenTest, UebernehmenStoresTheSettingsOfTwoPeople) {
+    Zeige();
+    Klick("Mensch");
+    Klick("ProSpiel");
+    Pfeil(Arrow::Up, 2);
+    QSignalSpy beenden(&dlg, &TOptionenform::BeendenAngefordert);
+    Klick("OKButton");
+    EXPECT_EQ(dlg.result(), mrOk);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(beenden.count(), 0);
+    EXPECT_EQ(d.Gegner, 1);
+    EXPECT_EQ(Text(d.Name1), "Spieler 1");
+    EXPECT_EQ(Text(d.Name2), "Spieler 2");
+    EXPECT_EQ(d.ZeitModus, 2);
+    EXPECT_EQ(d.Sekunden, 310);
+}
+
+TEST_F(OptionenTest, UebernehmenWithTheComputerStoresNoTimeLimit) {
+    d.Gegner = 0;
+    d.ZeitModus = 1;  // a record that breaks the rule, as a file might hold it
+    d.Sekunden = 12;
+    Zeige();
+    EXPECT_TRUE(ProZug()->isChecked());
+    RSchwierigkeit()->Item(0)->click();
+    Klick("OKButton");
+    EXPECT_EQ(d.Gegner, 0);
+    EXPECT_EQ(d.ZeitModus, 0);
+    EXPECT_EQ(d.Staerke, 0);
+    EXPECT_EQ(Text(d.Name2), "Computer");
+}
+
+TEST_F(OptionenTest, NamesAreCutToTenCharacters) {
+    Zeige();
+    Klick("Mensch");
+    ESpieler1()->clear();
+    ESpieler2()->clear();
+    QTest::keyClicks(ESpieler1(), "Annabellchen");
+    ESpieler2()->insert(QString::fromUtf8("Müller-Lüdenscheidt"));  // as typed or pasted
+    EXPECT_EQ(ESpieler1()->text(), "Annabellch");
+    Klick("OKButton");
+    EXPECT_EQ(Text(d.Name1), "Annabellch");
+    EXPECT_EQ(Text(d.Name2), "Müller-Lüd");
+    EXPECT_EQ(d.Name2.Zeichen[1], 0xFC);  // Windows-1252 in the record
+
+    dlg.show();
+    ESpieler1()->clear();
+    Klick("OKButton");
+    EXPECT_EQ(d.Name1.Laenge, 0);  // empty names are accepted
+}
+
+TEST_F(OptionenTest, EnterConfirmsFromAnEditField) {
+    Zeige();
+    QApplication::setActiveWindow(&dlg);
+    ESpieler1()->setFocus();
+    ESpieler1()->setText("Carla");
+    QTest::keyClick(ESpieler1(), Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), mrOk);
+    EXPECT_EQ(Text(d.Name1), "Carla");
+}
+
+// At the first opening Esc and the right-hand button end the program; later they only
+// go back to the game and leave the settings as they were.
+TEST_F(OptionenTest, RightHandButtonEndsAtFirstAndReturnsLater) {
+    QSignalSpy beenden(&dlg, &TOptionenform::BeendenAngefordert);
+    Zeige();
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_EQ(dlg.result(), mrAbort);
+    EXPECT_EQ(beenden.count(), 1);
+    dlg.show();
+    Klick("AbbruchButton");
+    EXPECT_EQ(dlg.result(), mrAbort);
+    EXPECT_EQ(beenden.count(), 2);
+
+    dlg.ErsteOeffnungVorbei();
+    const TTurnier vorher = d.Turnier();
+    dlg.show();
+    EXPECT_EQ(Teil<QPushButton>(dlg, "AbbruchButton")->text(), "Zum Spiel zurück");
+    Klick("Mensch");
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_EQ(dlg.result(), mrCancel);
+    dlg.show();
+    EXPECT_EQ(RGegner()->ItemIndex(), 0);  // the unconfirmed change is gone
+    Klick("AbbruchButton");
+    EXPECT_EQ(dlg.result(), mrCancel);
+    dlg.show();
+    dlg.close();
+    EXPECT_EQ(dlg.result(), mrCancel);
+    EXPECT_EQ(beenden.count(), 2);
+    EXPECT_TRUE(d.Turnier() == vorher);
+}
+
+// exec() as the main window calls it, answered from a timer inside the modal loop.
+TEST_F(OptionenTest, ExecReturnsTheResultOfTheButton) {
+    struct Fall {
+        Qt::Key taste;
+        bool ersteOeffnung;
+        int ergebnis;
+    };
+    for (const Fall f : {Fall{Qt::Key_Escape, true, mrAbort}, Fall{Qt::Key_Return, false, mrOk},
+                         Fall{Qt::Key_Escape, false, mrCancel}}) {
+        TDaten daten;
+        TOptionenform form(daten);
+        if (!f.ersteOeffnung) form.ErsteOeffnungVorbei();
+        QTimer::singleShot(0, &form, [&] { QTest::keyClick(&form, f.taste); });
+        QTimer::singleShot(5000, &form, [&] { form.done(-1); });  // never left hanging
+        EXPECT_EQ(form.exec(), f.ergebnis);
+    }
+}
+
+TEST_F(OptionenTest, LoadingClosesWithYesOnlyWhenTheFileWasRead) {
+    QStringList titel;
+    LadeErgebnis antwort = LadeErgebnis::Abgebrochen;
+    dlg.SetzeLader([&](QWidget* parent, TDaten& daten, const QString& t) {
+        EXPECT_EQ(parent, &dlg);
+        titel << t;
+        if (antwort == LadeErgebnis::Geladen) {
+            daten.Gegner = 1;
+            daten.Name1 = TName::AusUtf8("Geladen");
+        }
+        return antwort;
+    });
+    Zeige();
+    for (LadeErgebnis a : {LadeErgebnis::Abgebrochen, LadeErgebnis::Fehler}) {
+        antwort = a;
+        Klick("LadenButton");
+        EXPECT_TRUE(dlg.isVisible());
+    }
+    antwort = LadeErgebnis::Geladen;
+    Klick("LadenButton");
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), mrYes);
+    EXPECT_EQ(titel, QStringList({"Tunier laden", "Tunier laden", "Tunier laden"}));
+
+    dlg.show();  // the next opening shows the loaded settings
+    EXPECT_EQ(RGegner()->ItemIndex(), 1);
+    EXPECT_EQ(ESpieler1()->text(), "Geladen");
+}
+
+}  // namespace
+}  // namespace lindenhof

@@ -1,0 +1,106 @@
+// The winner dialog: its texts, the winner's sound through a recording sound sink, and
+// the two ways out.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+#include "shell/sieg.h"
+
+namespace lindenhof {
+namespace {
+
+template <class T = QWidget>
+T* Teil(const QWidget& w, const char* name) {
+    auto* t = w.findChild<T*>(QLatin1String(name));
+    if (t == nullptr) throw std::runtime_error(std::string("kein Bauteil ") + name);
+    return t;
+}
+
+class SiegTest : public ::testing::Test {
+protected:
+    SiegTest() {
+        d.SoundKarte = 1;
+        d.MitTon = 1;
+    }
+
+    // Shows the dialog modally, presses the key inside the modal loop, returns exec().
+    int ZeigeUndDruecke(Qt::Key taste) {
+        QTimer::singleShot(0, &dlg, [this, taste] { QTest::keyClick(&dlg, taste); });
+        QTimer::singleShot(5000, &dlg, [this] { dlg.done(-1); });  // never left hanging
+        return dlg.exec();
+    }
+
+    TDaten d;
+    QStringList gespielt;
+    TSiegForm dlg{d, [this](const QString& datei) { gespielt << datei; }};
+};
+
+TEST_F(SiegTest, ShowsTheFormAsDesigned) {
+    EXPECT_EQ(dlg.windowTitle(), "Siegerehrung");
+    EXPECT_EQ(dlg.size(), QSize(282, 163));
+    EXPECT_FALSE(dlg.windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(Teil<QLabel>(dlg, "Label1")->text(), "SIEGER IM LETZTEN SPIEL WAR");
+    EXPECT_EQ(Teil<QLabel>(dlg, "Label2")->text(), "Soll es noch ein Spiel sein ?");
+    auto* name = Teil<QLabel>(dlg, "SiegerName");
+    EXPECT_EQ(name->geometry(), QRect(7, 40, 250, 24));
+    EXPECT_EQ(name->font().pixelSize(), 19);
+    EXPECT_TRUE(name->font().bold());
+    EXPECT_EQ(name->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(name->alignment(), Qt::AlignCenter);
+    auto* ja = Teil<QPushButton>(dlg, "NaechstesSpielButton");
+    auto* nein = Teil<QPushButton>(dlg, "SpielEndeButton");
+    EXPECT_EQ(ja->text(), "&Ja");
+    EXPECT_EQ(nein->text(), "&Nein");
+    EXPECT_EQ(ja->geometry(), QRect(22, 128, 110, 25));
+    EXPECT_EQ(nein->geometry(), QRect(151, 128, 110, 25));
+    EXPECT_TRUE(ja->isDefault());
+}
+
+// The computer's win, and only the exact text "der Computer", sounds different.
+TEST_F(SiegTest, EveryShowingPlaysTheWinnersSound) {
+    struct Fall {
+        const char* name;
+        std::uint8_t soundKarte, mitTon;
+        const char* ton;
+    };
+    const Fall faelle[] = {
+        {"der Computer", 1, 1, "ton3.wav"}, {"Anna", 1, 1, "ton4.wav"},
+        {"Der Computer", 1, 1, "ton4.wav"}, {"Computer", 1, 1, "ton4.wav"},
+        {"der Computer", 0, 1, nullptr},    {"Anna", 1, 0, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        d.SoundKarte = f.soundKarte;
+        d.MitTon = f.mitTon;
+        gespielt.clear();
+        dlg.SetzeSiegerName(QString::fromUtf8(f.name));
+        EXPECT_EQ(ZeigeUndDruecke(Qt::Key_Return), mrYes);
+        EXPECT_EQ(Teil<QLabel>(dlg, "SiegerName")->text(), f.name);
+        EXPECT_EQ(gespielt, f.ton ? QStringList{f.ton} : QStringList{}) << f.name;
+    }
+}
+
+TEST_F(SiegTest, EnterAsksForTheNextGameAndEscEndsTheProgram) {
+    QSignalSpy beenden(&dlg, &TSiegForm::BeendenAngefordert);
+    dlg.SetzeSiegerName("Anna");
+    EXPECT_EQ(ZeigeUndDruecke(Qt::Key_Return), mrYes);
+    EXPECT_EQ(beenden.count(), 0);
+    EXPECT_EQ(ZeigeUndDruecke(Qt::Key_Escape), mrNo);
+    EXPECT_EQ(beenden.count(), 1);
+
+    QTimer::singleShot(0, &dlg, [this] { Teil<QPushButton>(dlg, "SpielEndeButton")->click(); });
+    EXPECT_EQ(dlg.exec(), mrNo);
+    EXPECT_EQ(beenden.count(), 2);
+    QTimer::singleShot(0, &dlg, [this] { dlg.close(); });
+    EXPECT_EQ(dlg.exec(), mrNo);
+    EXPECT_EQ(beenden.count(), 3);
+    EXPECT_EQ(gespielt.size(), 4);  // one sound per showing
+}
+
+}  // namespace
+}  // namespace lindenhof
