@@ -148,13 +148,19 @@ TEST(Eingabe, JedeMeldungDerTastatur) {
 TEST(Eingabe, AbgelehnterZugStehtVorDerMeldungWiederAufSeinemPunkt) {
     Runde r;
     r.Stelle(Ziehlage, 1);
+    r.s.SpielfeldMouseDown(Maustaste::Links, MitteX(20), MitteY(20));
+    r.s.SpielfeldMouseMove(MitteX(3), MitteY(3));
+    const int paintsVorher = r.f.paints;
     std::int32_t feldBeiMeldung = -2;
-    r.f.beiMeldung = [&r, &feldBeiMeldung] { feldBeiMeldung = r.d.Feld[20]; };
-    r.Ziehe(20, 3);
+    int paintsBeiMeldung = 0;
+    r.f.beiMeldung = [&] {
+        feldBeiMeldung = r.d.Feld[20];
+        paintsBeiMeldung = r.f.paints;
+    };
+    r.s.SpielfeldMouseUp(MitteX(3), MitteY(3));
     EXPECT_EQ(feldBeiMeldung, 1);
-    const int meldung = r.f.Finde("meldung");
-    EXPECT_EQ(r.f.log[static_cast<std::size_t>(meldung - 2)], "paint");
-    EXPECT_EQ(r.f.log[static_cast<std::size_t>(meldung - 1)], "piep");
+    EXPECT_EQ(paintsBeiMeldung, paintsVorher + 1);
+    EXPECT_EQ(r.f.paints, paintsVorher + 1);
 }
 
 TEST(Eingabe, OhneFehlermeldungNurPiep) {
@@ -260,6 +266,21 @@ TEST(Eingabe, ComputerAntwortetNachDemZugDesMenschen) {
     EXPECT_EQ(r.d.Blinken, 1);
     r.Klick(5);  // ignored while the computer's action shows
     EXPECT_EQ(r.computer.aufrufe, 1);
+}
+
+// The person's last removal wins the game; the next game is the computer's, and it
+// starts once, from the new game, not a second time from the mouse handler.
+TEST(Eingabe, NachDemSiegBeginntDerComputerNurEinmal) {
+    Runde r(0);
+    r.Stelle("11. .... ...... ...... ...... 2... 22.", 1, 5, 0);
+    r.d.SpielNr = 1;
+    r.f.siegerAntworten = {true};
+    r.Klick(3);
+    r.Klick(26);
+    EXPECT_EQ(r.f.sieger, std::vector<std::string>{"Anna"});
+    EXPECT_EQ(r.d.SpielNr, 2);
+    EXPECT_EQ(r.computer.aufrufe, 1);
+    EXPECT_EQ(r.d.Vorrat[2], 11);
 }
 
 TEST(Eingabe, CursorTastenUndRahmen) {

@@ -229,10 +229,11 @@ TEST(Muehle, RemisangebotNachZehnZuegenOhneMuehle) {
         EXPECT_EQ(r.f.Zaehle("frage"), fall.frage ? 1 : 0);
         EXPECT_EQ(r.d.ZuegeOhneMuehle, fall.zaehlerDanach);
         EXPECT_EQ(r.d.Spieler, 2);
-        if (!fall.frage) continue;
+        const int frage = r.f.Finde("frage");
+        if (!fall.frage || frage < 1) continue;
         // The person's move is on the board before the question.
-        EXPECT_EQ(r.f.log[static_cast<std::size_t>(r.f.Finde("frage") - 1)], "paint");
-        EXPECT_EQ(r.f.log[static_cast<std::size_t>(r.f.Finde("frage"))], RemisText);
+        EXPECT_EQ(r.f.log[static_cast<std::size_t>(frage - 1)], "paint");
+        EXPECT_EQ(r.f.log[static_cast<std::size_t>(frage)], RemisText);
         EXPECT_EQ(r.computer.aufrufe, 1);
     }
 }
@@ -259,18 +260,24 @@ TEST(Muehle, AngenommenesRemisStartetNaechstesSpielOhnePunkt) {
 }
 
 TEST(Muehle, RemisangebotNachComputerzugKommtBeiElf) {
-    Runde r(0);
-    r.Stelle(Remislage, 1);
-    r.d.ZuegeOhneMuehle = 8;
-    r.computer.skript = {{3, 6}};
-    r.Ziehe(1, 2);  // 9
-    r.Ticks(6);     // the computer's move makes 10: no offer, the computer does not ask itself
-    EXPECT_EQ(r.d.ZuegeOhneMuehle, 10);
-    EXPECT_EQ(r.d.Spieler, 1);
-    EXPECT_EQ(r.f.Zaehle("frage"), 0);
-    r.Ziehe(2, 1);  // 11 after the person's move
-    EXPECT_EQ(r.f.Zaehle("frage"), 1);
-    EXPECT_EQ(r.d.ZuegeOhneMuehle, 0);
+    for (bool angenommen : {false, true}) {
+        SCOPED_TRACE(angenommen);
+        Runde r(0);
+        r.Stelle(Remislage, 1);
+        r.d.ZuegeOhneMuehle = 8;
+        r.computer.skript = {{3, 6}};
+        r.Ziehe(1, 2);  // 9
+        r.Ticks(6);     // the computer's move makes 10: it does not offer itself a draw
+        EXPECT_EQ(r.d.ZuegeOhneMuehle, 10);
+        EXPECT_EQ(r.d.Spieler, 1);
+        EXPECT_EQ(r.f.Zaehle("frage"), 0);
+        r.f.antworten = {angenommen};
+        r.Ziehe(2, 1);  // 11 after the person's move
+        EXPECT_EQ(r.f.Zaehle("frage"), 1);
+        EXPECT_EQ(r.d.ZuegeOhneMuehle, 0);
+        EXPECT_EQ(r.d.SpielNr, angenommen ? 1 : 0);
+        EXPECT_EQ(r.d.Feld[1], angenommen ? 0 : 1);
+    }
 }
 
 TEST(Muehle, AntwortNachSpielendeBewirktNichts) {
