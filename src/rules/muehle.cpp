@@ -66,7 +66,7 @@ void Spiel::PruefeMuehle() {
     } else if (d.Gegner == 1 || d.Phase == 1) {
         WechselSpieler();
     } else if (!ZugOhneMuehle()) {
-        return;  // the draw was accepted and the next game has already repainted
+        return;  // a new game began under the draw offer and has already repainted
     }
     f.SpielfeldPaint();
 }
