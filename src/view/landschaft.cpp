@@ -50,11 +50,11 @@ void MaleHimmel(QPainter& p) {
     p.drawEllipse(QPointF(398, 24), 13, 13);
 }
 
-// A cloud of overlapping puffs: white on top, a little blue-grey underneath.
+// A cloud of overlapping billows: white on top, a little blue-grey underneath.
 void MaleWolke(QPainter& p, QPointF ort, qreal groesse, qreal deckkraft) {
     static constexpr struct {
         qreal x, y, r;
-    } Puffs[] = {
+    } Ballen[] = {
         {-1.6, 0.25, 0.55}, {-0.8, -0.15, 0.8}, {0.15, -0.45, 1.0},
         {1.05, -0.1, 0.75}, {1.75, 0.25, 0.5},  {0.1, 0.3, 0.7},
     };
@@ -63,7 +63,7 @@ void MaleWolke(QPainter& p, QPointF ort, qreal groesse, qreal deckkraft) {
     p.scale(groesse, groesse);
     p.setOpacity(deckkraft);
     p.setPen(Qt::NoPen);
-    for (const auto& w : Puffs) {
+    for (const auto& w : Ballen) {
         QRadialGradient g(QPointF(w.x - 0.2 * w.r, w.y - 0.35 * w.r), w.r * 1.25);
         g.setColorAt(0.0, QColor(255, 255, 255));
         g.setColorAt(0.65, QColor(246, 248, 252));
