@@ -15,23 +15,20 @@ bool TKlang::HatAudioAusgabe() {
     return !QMediaDevices::audioOutputs().isEmpty();
 }
 
+// Every sound gets an effect of its own that frees itself when it has finished: an
+// effect played again while or soon after it sounded drops or delays the repetition.
 void TKlang::Spiele(const QString& datei) {
     const QString pfad = FindeDatei(datei);
     if (pfad.isEmpty()) return;
-    QSoundEffect* effekt = Effekt(pfad);
-    // A file that failed to load stays silent; a loading one plays once it is ready.
-    if (effekt->status() == QSoundEffect::Error) return;
-    effekt->play();
-}
-
-// One effect per file, kept so that a sound repeated quickly needs no new loading.
-QSoundEffect* TKlang::Effekt(const QString& pfad) {
-    auto it = effekte.find(pfad);
-    if (it != effekte.end()) return it->second;
     auto* effekt = new QSoundEffect(this);
+    connect(effekt, &QSoundEffect::statusChanged, effekt, [effekt] {
+        if (effekt->status() == QSoundEffect::Ready) effekt->play();
+        if (effekt->status() == QSoundEffect::Error) effekt->deleteLater();
+    });
+    connect(effekt, &QSoundEffect::playingChanged, effekt, [effekt] {
+        if (!effekt->isPlaying()) effekt->deleteLater();
+    });
     effekt->setSource(QUrl::fromLocalFile(pfad));
-    effekte.emplace(pfad, effekt);
-    return effekt;
 }
 
 }  // namespace lindenhof

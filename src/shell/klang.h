@@ -5,9 +5,6 @@
 
 #include <QObject>
 #include <QString>
-#include <map>
-
-class QSoundEffect;
 
 namespace lindenhof {
 
@@ -21,11 +18,6 @@ public:
 
     // Whether the system has any audio output device.
     static bool HatAudioAusgabe();
-
-private:
-    QSoundEffect* Effekt(const QString& pfad);
-
-    std::map<QString, QSoundEffect*> effekte;  // by full path, children of this object
 };
 
 }  // namespace lindenhof

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "shell/hilfe.h"
+#include "shell/klang.h"
 #include "shell/mainform.h"
 #include "shell/optionenform.h"
 #include "shell/pfade.h"
@@ -405,6 +406,20 @@ TEST_F(HilfeTest, FehlendeHilfedateiGibtEineMeldung) {
     EXPECT_TRUE(text.contains("lindenhof.html")) << text.toStdString();
     const auto* hilfe = w->findChild<THilfe*>();
     EXPECT_TRUE(hilfe == nullptr || !hilfe->isVisible());
+}
+
+// A missing sound file starts nothing; an unreadable one stays silent and its effect
+// frees itself.
+TEST_F(HilfeTest, KaputteUndFehlendeToeneBleibenStill) {
+    QFile kaputt(verzeichnis.filePath("kaputt.wav"));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write("RIFF----WAVEkein Ton");
+    kaputt.close();
+    TKlang klang;
+    klang.Spiele("gibt-es-nicht.wav");
+    EXPECT_TRUE(klang.findChildren<QObject*>().isEmpty());
+    klang.Spiele("kaputt.wav");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return klang.findChildren<QObject*>().isEmpty(); }, 5000));
 }
 
 }  // namespace
