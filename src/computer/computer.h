@@ -12,7 +12,9 @@ namespace lindenhof {
 class TComputer : public ComputerGegner {
 public:
     explicit TComputer(Zufall& zufall) : zufall(zufall) {}
-    // Dispatches by Staerke and Phase; true when an action was applied (Blinken = 1).
+    // Dispatches by Staerke and Phase to the level routine; true when it applied an
+    // action (Blinken = 1). False, with nothing changed, for a Staerke or Phase outside
+    // the table and when the data leave the computer no legal action.
     bool Zug(TDaten& d) override;
 
 private:

@@ -59,7 +59,7 @@ inline TDaten Stellung(const std::vector<int>& mensch, const std::vector<int>& c
 }
 
 // The slot 1..4 of NachbarTabelle[f] that holds n.
-inline int Slot(int f, int n) {
+inline int NachbarPlatz(int f, int n) {
     for (int k = 0; k < 4; ++k)
         if (NachbarTabelle[f][k] == n) return k + 1;
     return 0;

@@ -12,8 +12,8 @@
 namespace lindenhof {
 namespace {
 
+using test::NachbarPlatz;
 using test::SkriptZufall;
-using test::Slot;
 using test::Stellung;
 
 using Routine = bool (*)(TDaten&, Zufall&);
@@ -84,7 +84,7 @@ TEST(Ziehen, WertungJeRegelUndStufe) {
             SkriptZufall z;
             ASSERT_TRUE(Ziehen[s](d, z)) << fall.name;
             for (const Zug& zug : fall.zuege)
-                EXPECT_EQ(d.ZugWertung[zug.von][Slot(zug.von, zug.nach)], zug.wert[s])
+                EXPECT_EQ(d.ZugWertung[zug.von][NachbarPlatz(zug.von, zug.nach)], zug.wert[s])
                     << fall.name << ", " << StufenName[s] << ", " << zug.von << " -> " << zug.nach;
         }
     }
@@ -108,7 +108,7 @@ TEST(Ziehen, NurLegaleZuegeWerdenBewertetUndDerBesteAusgefuehrt) {
                 }
             }
             const int von = d.VonFeld, nach = d.ZielFeld;
-            EXPECT_EQ(d.ZugWertung[von][Slot(von, nach)], besterWert) << fall.name;
+            EXPECT_EQ(d.ZugWertung[von][NachbarPlatz(von, nach)], besterWert) << fall.name;
             EXPECT_EQ(vorher[von], 2);
             EXPECT_EQ(vorher[nach], 0);
             EXPECT_EQ(d.Feld[von], 0);
