@@ -453,11 +453,12 @@ bool TMainform::eventFilter(QObject* watched, QEvent* event) {
 
 // A key event travels from the focused widget up to its window and passes the
 // application's filter at every step; it counts once, at its first receiver in this
-// window. Keys of other windows (dialogs, help) are not ours.
+// window. Keys of other windows (dialogs, help) and of the menu bar while it is worked
+// with the keyboard are not ours.
 bool TMainform::IstErsterEmpfaenger(const QObject* watched) const {
     if (!watched->isWidgetType()) return false;
     const auto* w = static_cast<const QWidget*>(watched);
-    if (w->window() != this) return false;
+    if (w->window() != this || qobject_cast<const QMenuBar*>(w)) return false;
     const QWidget* fokus = QApplication::focusWidget();
     if (fokus && fokus->window() == this) return w == fokus;
     return w == this;

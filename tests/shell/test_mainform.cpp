@@ -18,6 +18,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -352,6 +353,36 @@ TEST_F(MainformTest, ComputerAntwortetUndDieUhrZeigtSeinenZug) {
     int computerSteine = 0;
     for (int p = 1; p <= 32; ++p) computerSteine += d.Feld[p] == 2;
     EXPECT_EQ(computerSteine, 1);
+}
+
+// The About box and the winner dialog stand centred over the main window's frame; the
+// About box stays inside the screen's top-left corner.
+TEST_F(MainformTest, InfoUndSiegerMittigUeberDemFenster) {
+    Erzeuge();
+    for (const QPoint ecke : {QPoint(300, 200), QPoint(-400, -400)}) {
+        w->move(ecke);
+        QApplication::processEvents();
+        const QRect g = w->frameGeometry();
+        QPoint ort;
+        ModalAntwort antwort([&](QWidget* box) {
+            ort = box->pos();
+            box->close();
+        });
+        w->Info->trigger();
+        ASSERT_EQ(antwort.anzahl, 1);
+        EXPECT_EQ(ort, QPoint(std::max(0, g.x() + (g.width() - 285) / 2),
+                              std::max(0, g.y() + (g.height() - 290) / 2)));
+    }
+    w->move(300, 200);
+    QApplication::processEvents();
+    const QRect g = w->frameGeometry();
+    QPoint ort;
+    ModalAntwort antwort([&](QWidget* dialog) {
+        ort = dialog->pos();
+        KlickeKnopf(dialog, "&Ja");
+    });
+    EXPECT_TRUE(w->ZeigeSieger("Anna"));
+    EXPECT_EQ(ort, QPoint(g.x() + (g.width() - 290) / 2, g.y() + (g.height() - 190) / 2));
 }
 
 class HilfeTest : public MainformTest {
