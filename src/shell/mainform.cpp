@@ -169,15 +169,12 @@ void TMainform::ErzeugeFenster() {
 }
 
 void TMainform::ErzeugeSpielfeld(QWidget* client) {
-    PSpielfeld = new QFrame(client);
+    PSpielfeld = new TSpielfeldRahmen(d, client);
     PSpielfeld->setObjectName(QStringLiteral("PSpielfeld"));
-    PSpielfeld->setGeometry(5, 5, 431, 510);
-    PSpielfeld->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    SetzeHintergrund(PSpielfeld, Silber);
+    PSpielfeld->move(5, 5);
 
-    Spielfeld = new TSpielfeld(d, PSpielfeld);
+    Spielfeld = &PSpielfeld->Spielfeld();
     Spielfeld->setObjectName(QStringLiteral("Spielfeld"));
-    Spielfeld->setGeometry(5, 5, 421, 500);
     connect(Spielfeld, &TSpielfeld::MausGedrueckt, this,
             [this](Maustaste taste, int x, int y) { spiel.SpielfeldMouseDown(taste, x, y); });
     connect(Spielfeld, &TSpielfeld::MausBewegt, this,

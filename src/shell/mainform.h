@@ -31,6 +31,7 @@ class TKlang;
 class TOptionenform;
 class TSiegForm;
 class TSpielfeld;
+class TSpielfeldRahmen;
 
 class TMainform : public QMainWindow, public Fenster {
     Q_OBJECT
@@ -99,7 +100,7 @@ public:
     QAction* Menue(Menuepunkt m) const { return menue.at(m); }
 
     // The window's components, named as the game names them.
-    QFrame* PSpielfeld = nullptr;
+    TSpielfeldRahmen* PSpielfeld = nullptr;
     TSpielfeld* Spielfeld = nullptr;
     QLabel* PSpielstand = nullptr;
     QLabel* LSpieler1 = nullptr;
