@@ -1,0 +1,187 @@
+// Saving and loading a tournament: the three file dialogs, the safe write through a
+// temporary file, the checked read into a separate record, and the error boxes.
+#include "shell/turnierdialoge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <cstdint>
+#include <span>
+
+#include "rules/turnierdatei.h"
+#include "view/meldung.h"
+
+namespace lindenhof {
+namespace {
+
+const QString SpeicherFehler =
+    QStringLiteral("Es ist ein Fehler beim Speichern der\r\rDatei aufgetreten !");
+const QString LadeFehler =
+    QStringLiteral("Es ist ein Fehler beim Laden der\r\rDatei aufgetreten !");
+
+// What tells the program's three file dialogs apart.
+struct DialogArt {
+    QString titel;
+    bool speichern;
+    bool groesseAenderbar;
+};
+
+// A file dialog with the checks of the program's own dialogs: the folder must exist,
+// a file to load must exist, and saving asks before replacing an existing file and
+// before creating a new one. Drawn by Qt itself, in German, the same on every desktop.
+class TTurnierDateiDialog : public QFileDialog {
+public:
+    TTurnierDateiDialog(QWidget* parent, const DialogArt& art, const QString& start);
+
+    void accept() override;
+    QString Pfad() const { return pfad; }
+
+private:
+    bool DarfAnnehmen(const QFileInfo& info);
+    void Hinweis(const QString& text);
+    bool Frage(const QString& text);
+
+    QString pfad;
+};
+
+// On a file system that tells cases apart, "partie" or "partie.sav" also finds an
+// existing "partie.SAV", and the other way round.
+QFileInfo VorhandeneSchreibweise(const QFileInfo& info) {
+    if (info.exists() || info.suffix().compare(QStringLiteral("sav"), Qt::CaseInsensitive) != 0)
+        return info;
+    for (const char* suffix : {".SAV", ".sav"}) {
+        const QFileInfo andere(
+            info.dir().filePath(info.completeBaseName() + QLatin1String(suffix)));
+        if (andere.exists()) return andere;
+    }
+    return info;
+}
+
+TTurnierDateiDialog::TTurnierDateiDialog(QWidget* parent, const DialogArt& art,
+                                         const QString& start)
+    : QFileDialog(parent, art.titel, start, QStringLiteral("Turnierdateien (*.SAV *.sav)")) {
+    setObjectName(QStringLiteral("TurnierDateiDialog"));
+    setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    setAcceptMode(art.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    setFileMode(art.speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    setDefaultSuffix(QStringLiteral("sav"));
+    setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    setLabelText(QFileDialog::Accept,
+                 art.speichern ? QStringLiteral("&Speichern") : QStringLiteral("Ö&ffnen"));
+    setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    if (!art.groesseAenderbar) {
+        setSizeGripEnabled(false);
+        setFixedSize(sizeHint());
+    }
+}
+
+void TTurnierDateiDialog::accept() {
+    const QStringList dateien = selectedFiles();
+    if (dateien.isEmpty()) return;
+    QFileInfo info(dateien.first());
+    // A folder typed or chosen is opened by the dialog itself.
+    if (info.isDir()) return QFileDialog::accept();
+    if (acceptMode() == QFileDialog::AcceptOpen) info = VorhandeneSchreibweise(info);
+    if (!DarfAnnehmen(info)) return;
+    pfad = info.absoluteFilePath();
+    QDialog::accept();
+}
+
+bool TTurnierDateiDialog::DarfAnnehmen(const QFileInfo& info) {
+    const QString name = info.fileName();
+    if (!info.absoluteDir().exists()) {
+        Hinweis(name + QStringLiteral("\nDer Pfad ist nicht vorhanden.\n"
+                                      "Überprüfen Sie, ob der Pfad richtig angegeben wurde."));
+        return false;
+    }
+    if (acceptMode() == QFileDialog::AcceptOpen) {
+        if (info.exists()) return true;
+        Hinweis(name + QStringLiteral("\nDatei nicht gefunden.\n"
+                                      "Überprüfen Sie, ob der Dateiname richtig angegeben wurde."));
+        return false;
+    }
+    if (info.exists())
+        return Frage(name + QStringLiteral(" ist bereits vorhanden.\nMöchten Sie sie ersetzen?"));
+    return Frage(name + QStringLiteral(
+                            "\nDiese Datei ist nicht vorhanden.\nSoll die Datei erstellt werden?"));
+}
+
+void TTurnierDateiDialog::Hinweis(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::NoButton, this);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+bool TTurnierDateiDialog::Frage(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::NoButton, this);
+    QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole));
+    box.exec();
+    return box.clickedButton() == ja;
+}
+
+// The chosen path, or an empty string when the user cancelled.
+QString WaehleDatei(QWidget* parent, const DialogArt& art, const QString& start) {
+    TTurnierDateiDialog dialog(parent, art, start);
+    return dialog.exec() == QDialog::Accepted ? dialog.Pfad() : QString();
+}
+
+}  // namespace
+
+QString StartVerzeichnis(const TDaten& d) {
+    return d.VonCD != 0 ? QDir::homePath() : QDir::currentPath();
+}
+
+void TurnierSpeichernDialog(QWidget* parent, const TDaten& d) {
+    const QString pfad =
+        WaehleDatei(parent, {QStringLiteral("Turnier speichern"), true, true}, StartVerzeichnis(d));
+    if (pfad.isEmpty()) return;
+    if (!SpeichereTurnier(pfad, d.Turnier())) ZeigeFehlerBox(parent, SpeicherFehler);
+}
+
+LadeErgebnis TurnierLadenDialog(QWidget* parent, TDaten& d, const QString& titel) {
+    // The settings dialog's "Tunier laden" can be resized, the menu's "Turnier laden" not.
+    const bool groesseAenderbar = titel != QStringLiteral("Turnier laden");
+    const QString pfad = WaehleDatei(parent, {titel, false, groesseAenderbar}, StartVerzeichnis(d));
+    if (pfad.isEmpty()) return LadeErgebnis::Abgebrochen;
+    if (!LadeTurnier(pfad, d)) {
+        ZeigeFehlerBox(parent, LadeFehler);
+        return LadeErgebnis::Fehler;
+    }
+    return LadeErgebnis::Geladen;
+}
+
+// Written to a temporary file beside the target and renamed over it only when every
+// byte is on disk, so a failed save leaves an earlier file of that name as it was.
+bool SpeichereTurnier(const QString& pfad, const TTurnier& t) {
+    const TTurnierBytes bytes = KodiereTurnier(t);
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly)) return false;
+    const auto groesse = static_cast<qint64>(bytes.size());
+    if (datei.write(reinterpret_cast<const char*>(bytes.data()), groesse) != groesse) {
+        datei.cancelWriting();
+        return false;
+    }
+    return datei.commit();
+}
+
+bool LadeTurnier(const QString& pfad, TDaten& d) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = datei.read(static_cast<qint64>(TurnierGroesse));
+    if (datei.error() != QFileDevice::NoError) return false;
+    const auto record =
+        DekodiereTurnier(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                   static_cast<std::size_t>(bytes.size())));
+    if (!record) return false;
+    d.Turnier() = *record;
+    return true;
+}
+
+}  // namespace lindenhof
