@@ -3,20 +3,27 @@
 // their questions and error boxes, driven as a user would.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "rules/turnierdatei.h"
+#include "shell/mainform.h"
+#include "shell/optionenform.h"
+#include "shell/sieg.h"
 #include "shell/turnierdialoge.h"
 
 namespace lindenhof {
@@ -358,6 +365,140 @@ TEST_F(TurnierDialoge, StartVerzeichnis) {
     EXPECT_EQ(StartVerzeichnis(d), QDir::currentPath());
     d.VonCD = 1;
     EXPECT_EQ(StartVerzeichnis(d), QDir::homePath());
+}
+
+// The whole program around the files: the menu commands and the settings dialog of
+// the main window, with the real rules and computer.
+class TurnierImHauptfenster : public TurnierDialoge {
+protected:
+    void SetUp() override {
+        TurnierDialoge::SetUp();
+        w = std::make_unique<TMainform>(
+            TMainform::Umgebung{Bildschirm{1024, 768, 24}, false, false});
+        optionen = std::make_unique<TOptionenform>(w->Daten(), w.get());
+        sieg = std::make_unique<TSiegForm>(
+            w->Daten(), [](const QString&) {}, w.get());
+        w->SetzeDialoge(optionen.get(), sieg.get());
+        w->show();
+    }
+    void TearDown() override {
+        sieg.reset();
+        optionen.reset();
+        w.reset();
+        TurnierDialoge::TearDown();
+    }
+
+    // Chooses the file name in the next file dialog; the answers go to the boxes that
+    // follow.
+    static void WaehleIm(QFileDialog* dialog, const QString& name, QStringList antworten = {},
+                         QStringList* texte = nullptr) {
+        Tippe(dialog, name);
+        Antworte(antworten, texte);
+        Annehmen(dialog);
+    }
+    void Laden(const QString& name, QStringList antworten = {}, QStringList* texte = nullptr) {
+        BeiDialog<QFileDialog>(
+            [=](QFileDialog* dialog) { WaehleIm(dialog, name, antworten, texte); });
+        w->Menue(Menuepunkt::LoadGame)->trigger();
+    }
+
+    // Two people with a limit per game: a few stones placed, some seconds used.
+    void SpieleEtwas() {
+        TDaten& d = w->Daten();
+        d.Gegner = 1;
+        d.Name1 = TName::AusUtf8("Jürgen");
+        d.Name2 = TName::AusUtf8("Weiß");
+        d.ZeitModus = 2;
+        d.Sekunden = 300;
+        w->Regeln().NeuesTurnier();
+        for (std::uint8_t feld : {1, 9, 17, 30}) {
+            w->Regeln().ShowStein(feld);
+            w->Regeln().UhrTimer();
+        }
+        w->Regeln().UhrTimer();
+    }
+
+    std::unique_ptr<TMainform> w;
+    std::unique_ptr<TOptionenform> optionen;
+    std::unique_ptr<TSiegForm> sieg;
+};
+
+TEST_F(TurnierImHauptfenster, GespeichertesTurnierGehtNachDemLadenWeiter) {
+    SpieleEtwas();
+    TDaten& d = w->Daten();
+    const TTurnier gespeichert = d.Turnier();
+    ASSERT_EQ(d.Restzeit[1], 297);
+    ASSERT_EQ(d.Restzeit[2], 298);
+
+    BeiDialog<QFileDialog>([](QFileDialog* dialog) { WaehleIm(dialog, "turnier", {"&Ja"}); });
+    w->Menue(Menuepunkt::SaveGame)->trigger();
+    EXPECT_TRUE(w->Uhr->isActive());  // as before the dialog
+    ASSERT_TRUE(QFileInfo::exists(ordner.filePath("turnier.sav")));
+
+    // From the menu, after the game went on.
+    w->Regeln().ShowStein(12);
+    w->Regeln().UhrTimer();
+    Laden("turnier");
+    EXPECT_EQ(d.Turnier(), gespeichert);
+    EXPECT_EQ(w->LSpieler1->text(), "Jürgen");
+    EXPECT_EQ(w->LSpieler2->text(), "Weiß");
+    EXPECT_EQ(w->PSpielstand->text(), "0 : 0");
+    EXPECT_EQ(w->Sek1->text(), "297 Sek.");  // the saved time of player 1, to move
+    EXPECT_FALSE(w->Sek1->isHidden());
+    EXPECT_TRUE(w->sek2->isHidden());
+    EXPECT_TRUE(w->Uhr->isActive());
+    EXPECT_TRUE(w->Menue(Menuepunkt::Unendschieden)->isEnabled());
+
+    // From the settings dialog, after a new tournament against the computer.
+    d.Gegner = 0;
+    d.ZeitModus = 0;
+    w->Regeln().NeuesTurnier();
+    w->Regeln().ShowStein(5);
+    BeiDialog<TOptionenform>([](TOptionenform* einstellungen) {
+        BeiDialog<QFileDialog>([](QFileDialog* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), "Tunier laden");
+            WaehleIm(dialog, "turnier");
+        });
+        einstellungen->findChild<QPushButton*>(QStringLiteral("LadenButton"))->click();
+    });
+    w->Menue(Menuepunkt::NewGame)->trigger();
+    EXPECT_EQ(d.Turnier(), gespeichert);
+    EXPECT_EQ(w->LSpieler2->text(), "Weiß");
+    EXPECT_TRUE(w->Uhr->isActive());
+    EXPECT_EQ(w->Uhr->interval(), 1000);
+}
+
+TEST_F(TurnierImHauptfenster, KaputteDateiLaesstDasSpielWieEsWar) {
+    SpieleEtwas();
+    TDaten& d = w->Daten();
+    const TTurnier vorher = d.Turnier();
+    Schreibe(ordner.filePath("kaputt.SAV"), Bytes(vorher).left(243));
+    w->Uhr->stop();  // a clock that stood still stays so
+
+    QStringList texte;
+    Laden("kaputt", {"OK"}, &texte);
+    ASSERT_EQ(texte.size(), 1);
+    EXPECT_TRUE(texte[0].contains("Fehler beim Laden")) << texte[0].toStdString();
+    EXPECT_EQ(d.Turnier(), vorher);
+    EXPECT_FALSE(w->Uhr->isActive());
+}
+
+// A record saved with the computer to move: after loading, the computer moves at once
+// and the person gets the turn, with resigning, loading and saving open again.
+TEST_F(TurnierImHauptfenster, ComputerAmZugZiehtNachDemLaden) {
+    QFile::copy(Fixture("computer_am_zug.SAV"), ordner.filePath("computer.SAV"));
+    Laden("computer");
+    TDaten& d = w->Daten();
+    EXPECT_EQ(d.Spieler, 2);
+    EXPECT_EQ(d.Blinken, 1);
+    EXPECT_FALSE(w->Menue(Menuepunkt::SaveGame)->isEnabled());
+    EXPECT_EQ(w->LSpieler2->text(), "Computer Schwer");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.Spieler == 1; }, 5000));
+    EXPECT_EQ(d.Vorrat[2], 9);
+    EXPECT_EQ(d.Blinken, 0);
+    EXPECT_TRUE(w->Menue(Menuepunkt::SaveGame)->isEnabled());
+    EXPECT_TRUE(w->Menue(Menuepunkt::LoadGame)->isEnabled());
+    EXPECT_TRUE(w->Menue(Menuepunkt::Aufgeben)->isEnabled());
 }
 
 }  // namespace
