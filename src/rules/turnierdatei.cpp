@@ -156,6 +156,9 @@ std::optional<TTurnier> DekodiereTurnier(std::span<const std::uint8_t> daten) {
     if (daten.size() < TurnierGroesse) return std::nullopt;
     const auto record = daten.first(TurnierGroesse);
     if (!ImBereich(record)) return std::nullopt;
+    // Only a game of two people has a time limit; against the computer the one timer
+    // shows the computer's actions and cannot also be a clock.
+    if (record[Offset::Gegner] == 0 && record[Offset::ZeitModus] != 0) return std::nullopt;
     TTurnier t;
     ForEachField(t, Decoder{record});
     // The sentinel that makes an empty neighbour slot read as occupied, whatever the

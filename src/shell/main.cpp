@@ -2,7 +2,9 @@
 // settings dialog, the winner dialog, then the event loop. The first activation of
 // the main window opens the settings dialog.
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 
 #include "shell/mainform.h"
 #include "shell/optionenform.h"
@@ -14,6 +16,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Lindenhof"));
     QApplication::setDesktopFileName(QStringLiteral("de.lindenhof_spiel.Lindenhof"));
     QApplication::setWindowIcon(lindenhof::ProgrammSymbol());
+    // Qt's own texts (file dialogs, context menus) in German, whatever the system says.
+    QTranslator qtTexte;
+    if (qtTexte.load(QStringLiteral("qtbase_de"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
 
     lindenhof::TMainform Mainform;
     if (!Mainform.Startbereit()) return 1;

@@ -249,5 +249,22 @@ TEST(Turnierdatei, NamenOhneReste) {
     EXPECT_EQ(DekodiereTurnier(b)->Name2, ErwarteterRekord().Name2);
 }
 
+// Only a game of two people may carry a time limit: against the computer the one timer
+// shows the computer's actions and cannot count seconds as well.
+TEST(Turnierdatei, ZeitlimitNurBeiZweiMenschen) {
+    struct Fall {
+        std::uint8_t gegner, zeitModus;
+        bool gueltig;
+    };
+    for (const Fall f : {Fall{0, 0, true}, Fall{0, 1, false}, Fall{0, 2, false},
+                         Fall{1, 0, true}, Fall{1, 1, true}, Fall{1, 2, true}}) {
+        Bytes b = HandgebauterRekord();
+        b[196] = f.gegner;
+        b[228] = f.zeitModus;
+        EXPECT_EQ(DekodiereTurnier(b).has_value(), f.gueltig)
+            << "Gegner " << int(f.gegner) << ", ZeitModus " << int(f.zeitModus);
+    }
+}
+
 }  // namespace
 }  // namespace lindenhof
