@@ -1,0 +1,153 @@
+// Fuzzing the tournament file: any byte string either loads as a valid record or is
+// refused. A record that loads is played on for a few hundred random actions of both
+// players (mouse, keyboard, the computer at the record's strength, the clock, answers
+// to every question), and the game data are checked after each of them.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include "common/stilles_fenster.h"
+#include "computer/computer.h"
+#include "rules/spiel.h"
+#include "rules/tabellen.h"
+#include "rules/turnierdatei.h"
+#include "support/invarianten.h"
+
+namespace lindenhof::werkzeug {
+namespace {
+
+// Random numbers from the bytes after the record, then from a small generator seeded
+// by them, so that every run of one input is the same.
+class BytesZufall : public Zufall {
+public:
+    explicit BytesZufall(std::span<const std::uint8_t> rest) : rest(rest) {
+        for (std::uint8_t b : rest) zustand = zustand * 31u + b;
+    }
+    int Ziehe() override { return static_cast<int>(Wert() % 1000u); }
+    std::uint32_t Wert() {
+        if (pos < rest.size()) {
+            const std::uint32_t a = rest[pos++];
+            const std::uint32_t b = pos < rest.size() ? rest[pos++] : 0u;
+            return a << 8 | b;
+        }
+        zustand = zustand * 1664525u + 1013904223u;
+        return zustand >> 8;
+    }
+    int Bis(int n) { return static_cast<int>(Wert() % static_cast<std::uint32_t>(n)); }
+
+private:
+    std::span<const std::uint8_t> rest;
+    std::size_t pos = 0;
+    std::uint32_t zustand = 2166136261u;
+};
+
+int Mitte(int feld, bool x) {
+    const TKoordinate k = FeldKoordinaten[feld];
+    return (x ? k.X : k.Y) + FeldGroesse / 2;
+}
+
+// A point the player to move may well act on, or any point now and then.
+int WaehleFeld(const TDaten& d, BytesZufall& z) {
+    if (z.Bis(8) == 0) return 1 + z.Bis(32);
+    int kandidaten[33];
+    int n = 0;
+    const int eigen = d.Spieler, fremd = 3 - d.Spieler;
+    for (int p = 1; p <= AnzahlFelder; ++p) {
+        const bool passt = d.Phase == 1 ? d.Feld[p] == 0
+                         : d.Phase == 4 ? d.Feld[p] == fremd && d.Entfernbar[p] > 0
+                         : d.VonFeld == 0 && d.MausZiehen == 0 ? d.Feld[p] == eigen
+                                                                : d.Feld[p] == 0;
+        if (passt) kandidaten[n++] = p;
+    }
+    return n > 0 ? kandidaten[z.Bis(n)] : 1 + z.Bis(32);
+}
+
+void MausAktion(Spiel& spiel, const TDaten& d, BytesZufall& z) {
+    const Maustaste taste = z.Bis(16) == 0 ? Maustaste::Rechts : Maustaste::Links;
+    const int von = WaehleFeld(d, z);
+    spiel.SpielfeldMouseDown(taste, Mitte(von, true), Mitte(von, false));
+    if (d.MausZiehen) {
+        const int ziel = WaehleFeld(d, z);
+        spiel.SpielfeldMouseMove(Mitte(ziel, true), Mitte(ziel, false));
+        spiel.SpielfeldMouseUp(Mitte(ziel, true), Mitte(ziel, false));
+    } else {
+        spiel.SpielfeldMouseUp(Mitte(von, true), Mitte(von, false));
+    }
+}
+
+void TastenAktion(Spiel& spiel, TDaten& d, BytesZufall& z) {
+    static constexpr std::uint16_t tasten[] = {Taste::Links, Taste::Rechts, Taste::Hoch,
+                                               Taste::Runter, Taste::Num5, 104, 65};
+    if (z.Bis(4) == 0) {
+        spiel.FormKeyDown(tasten[z.Bis(7)]);
+        return;
+    }
+    // Walking the cursor there key by key ends in the same place.
+    d.CursorFeld = static_cast<std::uint8_t>(WaehleFeld(d, z));
+    spiel.FormKeyDown(Taste::Leer);
+}
+
+void Spiele(TDaten& d, std::span<const std::uint8_t> rest) {
+    BytesZufall z(rest);
+    StillesFenster f;
+    f.antwort = [&z](const std::string&) { return z.Bis(3) == 0; };
+    f.weiterSpielen = [&z] { return z.Bis(2) == 0; };
+    f.haken[Menuepunkt::Zughilfe] = d.MitZughilfe == 1;
+    f.haken[Menuepunkt::Fehlermeldung] = d.MitFehlermeldung == 1;
+    f.haken[Menuepunkt::TonAn] = d.MitTon == 1;
+    TComputer computer(z);
+    Spiel spiel(d, f, &computer);
+    test::InvariantenPruefer pruefer(d);
+
+    // LINDENHOF_FUZZ_SPUR=1 prints the state before every step, to follow a finding.
+    static const bool spur = std::getenv("LINDENHOF_FUZZ_SPUR") != nullptr;
+    spiel.NachDemLaden();
+    for (int schritt = 0; schritt < 300 && !f.beendet; ++schritt) {
+        const int wahl = z.Bis(20);
+        if (spur) {
+            std::fprintf(stderr, "%3d wahl=%2d Spieler=%d Phase=%d Entf=%d Vorrat=%d/%d Steine=%d/%d "
+                         "Von=%d Ziel=%d Blinken=%d Partie=%u Brett=", schritt, wahl, d.Spieler,
+                         d.Phase, d.AnzahlEntfernen, d.Vorrat[1], d.Vorrat[2], d.Steine[1],
+                         d.Steine[2], d.VonFeld, d.ZielFeld, d.Blinken, d.Partie);
+            for (int p = 1; p <= AnzahlFelder; ++p) std::fprintf(stderr, "%d", d.Feld[p]);
+            std::fprintf(stderr, "\n");
+        }
+        if (f.uhrAktiv && (d.Blinken || wahl == 0)) {
+            spiel.UhrTimer();
+        } else if (wahl == 1) {
+            spiel.AufgebenClick();
+        } else if (wahl == 2 && d.Gegner == 1) {
+            spiel.UnendschiedenClick();
+        } else if (d.Spieler == 1) {
+            MausAktion(spiel, d, z);
+        } else if (d.Gegner == 1) {
+            TastenAktion(spiel, d, z);
+        } else if (!d.Blinken) {
+            spiel.Computerzug();
+            if (!d.Blinken) break;  // nothing left for the computer to do
+        }
+        if (f.beendet) break;  // "&Nein" in the winner dialog: the program ends here
+        const std::string fehler = pruefer.Pruefe(d);
+        if (!fehler.empty()) {
+            std::fprintf(stderr, "Invariante verletzt nach Schritt %d: %s\n", schritt, fehler.c_str());
+            std::abort();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lindenhof::werkzeug
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    using namespace lindenhof;
+    const std::span<const std::uint8_t> bytes(daten, groesse);
+    const std::optional<TTurnier> t = DekodiereTurnier(bytes);
+    if (!t) return 0;
+    TDaten d;
+    d.Turnier() = *t;
+    werkzeug::Spiele(d, bytes.subspan(TurnierGroesse));
+    return 0;
+}
