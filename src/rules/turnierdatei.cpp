@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "tabellen.h"
+
 namespace lindenhof {
 namespace {
 
@@ -144,6 +146,29 @@ bool ImBereich(std::span<const std::uint8_t> b) {
     return true;
 }
 
+// What every record the game itself saves fulfils across its fields. A record that
+// breaks it could only make the game stall or count wrongly, so it is refused.
+bool Stimmig(const TTurnier& t) {
+    // Only a game of two people has a time limit; against the computer the one timer
+    // shows the computer's actions and cannot also be a clock.
+    if (t.Gegner == 0 && t.ZeitModus != 0) return false;
+    if (t.Phase != 4) return true;
+    // While removing, the removal map names opponent stones outside every closed mill,
+    // at least as many as are still to be removed.
+    const int gegner = 3 - t.Spieler;
+    int entfernbar = 0;
+    for (int p = 1; p <= AnzahlFelder; ++p) {
+        if (t.Entfernbar[p] <= 0) continue;
+        if (t.Entfernbar[p] != gegner || t.Feld[p] != gegner) return false;
+        for (int m = 1; m <= AnzahlMuehlen; ++m)
+            if (t.Muehle[m] == 1 &&
+                std::ranges::find(MuehlenTabelle[m], p) != MuehlenTabelle[m].end())
+                return false;
+        ++entfernbar;
+    }
+    return t.AnzahlEntfernen >= 1 && entfernbar >= t.AnzahlEntfernen;
+}
+
 }  // namespace
 
 TTurnierBytes KodiereTurnier(const TTurnier& t) {
@@ -156,11 +181,9 @@ std::optional<TTurnier> DekodiereTurnier(std::span<const std::uint8_t> daten) {
     if (daten.size() < TurnierGroesse) return std::nullopt;
     const auto record = daten.first(TurnierGroesse);
     if (!ImBereich(record)) return std::nullopt;
-    // Only a game of two people has a time limit; against the computer the one timer
-    // shows the computer's actions and cannot also be a clock.
-    if (record[Offset::Gegner] == 0 && record[Offset::ZeitModus] != 0) return std::nullopt;
     TTurnier t;
     ForEachField(t, Decoder{record});
+    if (!Stimmig(t)) return std::nullopt;
     // The sentinel that makes an empty neighbour slot read as occupied, whatever the
     // file says.
     t.Feld[0] = -1;

@@ -183,7 +183,7 @@ constexpr Aenderung Aenderungen[] = {
     {"Muehle[24]", 155, 2, false, false},
     {"Muehle[24]", 155, 1, false, true},
     {"AnzahlEntfernen", 156, 4, false, false},
-    {"AnzahlEntfernen", 156, 3, false, true},
+    {"AnzahlEntfernen", 156, 2, false, true},
     {"Vorrat[1]", 190, 13, false, false},
     {"Vorrat[2]", 191, 13, false, false},
     {"Vorrat[2]", 191, 12, false, true},
@@ -193,7 +193,6 @@ constexpr Aenderung Aenderungen[] = {
     {"Spieler", 194, 0, false, false},
     {"Spieler", 194, 3, false, false},
     {"Spieler", 194, 0xFF, false, false},
-    {"Spieler", 194, 2, false, true},
     {"Phase", 195, 0, false, false},
     {"Phase", 195, 5, false, false},
     {"Phase", 195, 1, false, true},
@@ -247,6 +246,35 @@ TEST(Turnierdatei, NamenOhneReste) {
     EXPECT_EQ(b[208], 4);
     EXPECT_EQ(b[208 + 1 + 8], 0);
     EXPECT_EQ(DekodiereTurnier(b)->Name2, ErwarteterRekord().Name2);
+}
+
+// While a player removes, the removal map must name enough opponent stones, each
+// outside every closed mill, as every record the game saves does; another map would
+// let a protected stone go or leave the game with nothing to remove.
+TEST(Turnierdatei, EntfernenNurMitStimmigerKarte) {
+    struct Fall {
+        const char* was;
+        std::size_t offset;
+        std::uint8_t wert;
+        bool gueltig;
+    };
+    constexpr Fall faelle[] = {
+        {"eine Entfernung offen, zwei Steine entfernbar", 156, 1, true},
+        {"drei Entfernungen, nur zwei Steine entfernbar", 156, 3, false},
+        {"Phase 4 ohne offene Entfernung", 156, 0, false},
+        {"eigener Stein in der Karte", 157 + 2, 1, false},
+        {"Stein in geschlossener Muehle in der Karte", 157 + 3, 2, false},
+        {"leeres Feld in der Karte", 157 + 20, 2, false},
+        {"Karte nennt die Steine des Entfernenden", 194, 2, false},
+        {"Karte ausserhalb des Entfernens nicht gelesen", 195, 2, true},
+    };
+    for (const Fall& f : faelle) {
+        Bytes b = HandgebauterRekord();
+        b[f.offset] = f.wert;
+        if (f.offset == 157 + 3) Put32(b, 4 * 3, 2);  // point 3 holds the opponent's stone
+        if (f.offset == 195) b[157 + 20] = 2;          // a stale map while moving
+        EXPECT_EQ(DekodiereTurnier(b).has_value(), f.gueltig) << f.was;
+    }
 }
 
 // Only a game of two people may carry a time limit: against the computer the one timer

@@ -56,10 +56,10 @@ int WaehleFeld(const TDaten& d, BytesZufall& z) {
     int n = 0;
     const int eigen = d.Spieler, fremd = 3 - d.Spieler;
     for (int p = 1; p <= AnzahlFelder; ++p) {
-        const bool passt = d.Phase == 1 ? d.Feld[p] == 0
-                         : d.Phase == 4 ? d.Feld[p] == fremd && d.Entfernbar[p] > 0
-                         : d.VonFeld == 0 && d.MausZiehen == 0 ? d.Feld[p] == eigen
-                                                                : d.Feld[p] == 0;
+        const bool passt = d.Phase == 1   ? d.Feld[p] == 0
+                           : d.Phase == 4 ? d.Feld[p] == fremd && d.Entfernbar[p] > 0
+                           : d.VonFeld == 0 && d.MausZiehen == 0 ? d.Feld[p] == eigen
+                                                                 : d.Feld[p] == 0;
         if (passt) kandidaten[n++] = p;
     }
     return n > 0 ? kandidaten[z.Bis(n)] : 1 + z.Bis(32);
@@ -79,8 +79,8 @@ void MausAktion(Spiel& spiel, const TDaten& d, BytesZufall& z) {
 }
 
 void TastenAktion(Spiel& spiel, TDaten& d, BytesZufall& z) {
-    static constexpr std::uint16_t tasten[] = {Taste::Links, Taste::Rechts, Taste::Hoch,
-                                               Taste::Runter, Taste::Num5, 104, 65};
+    static constexpr std::uint16_t tasten[] = {
+        Taste::Links, Taste::Rechts, Taste::Hoch, Taste::Runter, Taste::Num5, 104, 65};
     if (z.Bis(4) == 0) {
         spiel.FormKeyDown(tasten[z.Bis(7)]);
         return;
@@ -88,6 +88,19 @@ void TastenAktion(Spiel& spiel, TDaten& d, BytesZufall& z) {
     // Walking the cursor there key by key ends in the same place.
     d.CursorFeld = static_cast<std::uint8_t>(WaehleFeld(d, z));
     spiel.FormKeyDown(Taste::Leer);
+}
+
+// One line of the state before a step, for LINDENHOF_FUZZ_SPUR.
+void Spur(int schritt, int wahl, const TDaten& d) {
+    std::fprintf(stderr,
+                 "%3d wahl=%2d Spieler=%d Phase=%d Entf=%d Vorrat=%d/%d Steine=%d/%d "
+                 "Von=%d Ziel=%d Blinken=%d Partie=%u Brett=",
+                 schritt, wahl, d.Spieler, d.Phase, d.AnzahlEntfernen, d.Vorrat[1], d.Vorrat[2],
+                 d.Steine[1], d.Steine[2], d.VonFeld, d.ZielFeld, d.Blinken, d.Partie);
+    for (int p = 1; p <= AnzahlFelder; ++p) std::fprintf(stderr, "%d", d.Feld[p]);
+    std::fprintf(stderr, " Muehle=");
+    for (int m = 1; m <= AnzahlMuehlen; ++m) std::fprintf(stderr, "%d", d.Muehle[m]);
+    std::fprintf(stderr, "\n");
 }
 
 void Spiele(TDaten& d, std::span<const std::uint8_t> rest) {
@@ -107,14 +120,7 @@ void Spiele(TDaten& d, std::span<const std::uint8_t> rest) {
     spiel.NachDemLaden();
     for (int schritt = 0; schritt < 300 && !f.beendet; ++schritt) {
         const int wahl = z.Bis(20);
-        if (spur) {
-            std::fprintf(stderr, "%3d wahl=%2d Spieler=%d Phase=%d Entf=%d Vorrat=%d/%d Steine=%d/%d "
-                         "Von=%d Ziel=%d Blinken=%d Partie=%u Brett=", schritt, wahl, d.Spieler,
-                         d.Phase, d.AnzahlEntfernen, d.Vorrat[1], d.Vorrat[2], d.Steine[1],
-                         d.Steine[2], d.VonFeld, d.ZielFeld, d.Blinken, d.Partie);
-            for (int p = 1; p <= AnzahlFelder; ++p) std::fprintf(stderr, "%d", d.Feld[p]);
-            std::fprintf(stderr, "\n");
-        }
+        if (spur) Spur(schritt, wahl, d);
         if (f.uhrAktiv && (d.Blinken || wahl == 0)) {
             spiel.UhrTimer();
         } else if (wahl == 1) {
@@ -132,7 +138,9 @@ void Spiele(TDaten& d, std::span<const std::uint8_t> rest) {
         if (f.beendet) break;  // "&Nein" in the winner dialog: the program ends here
         const std::string fehler = pruefer.Pruefe(d);
         if (!fehler.empty()) {
-            std::fprintf(stderr, "Invariante verletzt nach Schritt %d: %s\n", schritt, fehler.c_str());
+            if (spur) Spur(schritt + 1, -1, d);
+            std::fprintf(stderr, "Invariante verletzt nach Schritt %d: %s\n", schritt,
+                         fehler.c_str());
             std::abort();
         }
     }
