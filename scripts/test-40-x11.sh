@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# End-to-end tests of Lindenhof as a user meets it: build/lindenhof in a real X server
+# (a private Xvfb, no window manager) driven with xdotool and read from screenshots,
+# real tournament files through the real file dialogs, sound through a PulseAudio null
+# sink; then the installed copy and the Debian package.
+# Needs xvfb, xauth, xdotool, imagemagick, pulseaudio, pulseaudio-utils, sox,
+# desktop-file-utils, appstream and dpkg-dev; scripts/setup.sh test installs them and
+# builds build/ first.
+#   LINDENHOF_PAKET_INSTALLIEREN=1  also install the package on this machine, start it
+#                                   from its menu entry and remove it again
+#   LINDENHOF_E2E_BEHALTEN=1        keep the working folder (screenshots, logs, files)
+# Ends with the line "N passed, M failed" and fails when any check failed.
+set -uo pipefail
+# shellcheck source-path=SCRIPTDIR/..
+cd "$(dirname "$0")/.." || exit 1
+wurzel=$PWD
+build=$wurzel/build
+arbeit=$(mktemp -d "${TMPDIR:-/tmp}/lindenhof-e2e.XXXXXX")
+
+. tests/e2e/ablauf.sh
+. tests/e2e/bildschirm.sh
+. tests/e2e/turnierdatei.sh
+. tests/e2e/faelle.sh
+. tests/e2e/dateien.sh
+. tests/e2e/system.sh
+
+behalten() {
+    [ "$gescheitert" -gt 0 ] || [ "${LINDENHOF_E2E_BEHALTEN:-0}" = 1 ]
+}
+
+aufraeumen() {
+    stoppe_alle
+    behalten || rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+trap 'exit 130' INT TERM
+
+zusammenfassung() {
+    if behalten; then echo "screenshots, logs and files: $arbeit"; fi
+    echo "$bestanden passed, $gescheitert failed"
+    [ "$gescheitert" -eq 0 ]
+}
+
+fehlend=()
+for werkzeug in Xvfb xauth xdotool import convert compare identify pulseaudio pactl \
+    parecord sox desktop-file-validate appstreamcli dpkg-deb cpack readelf fc-match; do
+    command -v "$werkzeug" >/dev/null || fehlend+=("$werkzeug")
+done
+if [ ${#fehlend[@]} -gt 0 ]; then
+    misslungen "tools present" "missing: ${fehlend[*]}"
+    zusammenfassung
+    exit
+fi
+if [ ! -x "$build/lindenhof" ]; then
+    misslungen "build/lindenhof built" "run scripts/setup.sh test first"
+    zusammenfassung
+    exit
+fi
+
+mkdir -m 700 "$arbeit/home" "$arbeit/laufzeit"
+printf 'autospawn = no\n' >"$arbeit/pulse-client.conf"
+export PULSE_CLIENTCONFIG=$arbeit/pulse-client.conf
+
+if starte_xvfb 1920x1280; then
+    gelungen "Xvfb on $DISPLAY"
+else
+    misslungen "Xvfb starts" "$(cat "$arbeit/xvfb.log")"
+    zusammenfassung
+    exit
+fi
+pruefe "PulseAudio with a null sink" starte_puls
+
+fall_gegen_computer
+fall_ohne_ton
+fall_doppelte_dichte
+fall_installiert
+fall_paket
+if [ "${LINDENHOF_PAKET_INSTALLIEREN:-0}" = 1 ]; then
+    fall_paket_installiert
+fi
+
+zusammenfassung
