@@ -457,7 +457,10 @@ bool TMainform::IstErsterEmpfaenger(const QObject* watched) const {
     const auto* w = static_cast<const QWidget*>(watched);
     if (w->window() != this || qobject_cast<const QMenuBar*>(w)) return false;
     const QWidget* fokus = QApplication::focusWidget();
-    if (fokus && fokus->window() == this) return w == fokus;
+    // A menu closed after keyboard use leaves the focus on the menu bar, which does not
+    // see the keys then; they reach the window itself.
+    if (fokus && fokus->window() == this && !qobject_cast<const QMenuBar*>(fokus))
+        return w == fokus;
     return w == this;
 }
 

@@ -323,6 +323,23 @@ TEST_F(MainformTest, TastenvorschauErreichtFormKeyDown) {
     EXPECT_EQ(d.Spieler, 1);
 }
 
+// A menu worked with the keyboard leaves the focus on the menu bar; the keyboard player's
+// keys must still reach the game.
+TEST_F(MainformTest, TastenNachMenueMitTastatur) {
+    Erzeuge();
+    ZweiPersonen();
+    TDaten& d = w->Daten();
+    w->Regeln().ShowStein(1);
+    ASSERT_EQ(d.Spieler, 2);
+    w->activateWindow();
+    w->menuBar()->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w->menuBar());
+
+    QTest::keyClick(w.get(), Qt::Key_Right);
+    EXPECT_EQ(d.CursorFeld, 2);
+}
+
 TEST_F(MainformTest, MausklickAufPunktVierSetztEinenStein) {
     Erzeuge();
     ZweiPersonen();
