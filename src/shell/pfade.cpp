@@ -10,8 +10,7 @@ QString FindeDatei(const QString& name) {
     const QString orte[] = {
         QDir::currentPath(),
         QCoreApplication::applicationDirPath(),
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lindenhof"),
-        QStringLiteral(LINDENHOF_DATADIR),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/" LINDENHOF_DATADIR_RELATIV),
     };
     for (const QString& ort : orte) {
         const QFileInfo info(QDir(ort), name);
