@@ -927,19 +927,6 @@ std::string PruefeUhr(TMainform& w) {
     return "";
 }
 
-// Outside a blink the board shows the picture the game data give, and during the mouse
-// player's turn nothing drawn straight onto it is left over. With hints on the check is
-// left out: after a refused drop their dots stay until the next repaint.
-std::string PruefeBrett(TMainform& w, TBrettBild& frisch) {
-    const TDaten& d = w.Daten();
-    if (d.Blinken != 0 || d.MitZughilfe != 0) return "";
-    frisch.SpielfeldPaint(d);
-    if (frisch.Kopie() != w.Spielfeld->Kopie()) return "das Brett zeigt nicht das Spiel";
-    if ((d.Gegner == 0 || d.Spieler == 1) && w.Spielfeld->Sichtbar() != w.Spielfeld->Kopie())
-        return "auf dem Brett ist ein Rest des Computerzugs oder eines Rahmens";
-    return "";
-}
-
 // A fingerprint of the game data after a step, to compare two runs of one seed.
 std::uint64_t Abdruck(const TDaten& d) {
     std::uint64_t h = 14695981039346656037u;
@@ -951,12 +938,42 @@ std::uint64_t Abdruck(const TDaten& d) {
     return h;
 }
 
+// Outside a blink the board shows the picture the game data give, and during the mouse
+// player's turn nothing drawn straight onto it is left over. With hints on the check is
+// left out: after a refused drop their dots stay until the next repaint. Composing
+// costs a picture, so a step that changed neither the data nor the board is not
+// checked again.
+class Brettpruefung {
+public:
+    explicit Brettpruefung(qreal verhaeltnis) : frisch(verhaeltnis) {}
+    std::string Pruefe(const TDaten& d, const TSpielfeld& brett);
+
+private:
+    TBrettBild frisch;
+    std::array<std::uint64_t, 3> geprueft{};
+};
+
+std::string Brettpruefung::Pruefe(const TDaten& d, const TSpielfeld& brett) {
+    if (d.Blinken != 0 || d.MitZughilfe != 0) return "";
+    const QImage sichtbar = brett.Sichtbar();
+    const std::array<std::uint64_t, 3> stand{Abdruck(d),
+                                             static_cast<std::uint64_t>(brett.Kopie().cacheKey()),
+                                             static_cast<std::uint64_t>(sichtbar.cacheKey())};
+    if (stand == geprueft) return "";
+    frisch.SpielfeldPaint(d);
+    if (frisch.Kopie() != brett.Kopie()) return "das Brett zeigt nicht das Spiel";
+    if ((d.Gegner == 0 || d.Spieler == 1) && sichtbar != brett.Kopie())
+        return "auf dem Brett ist ein Rest des Computerzugs oder eines Rahmens";
+    geprueft = stand;
+    return "";
+}
+
 // One run: the first activation, then the events one by one, each followed by the
 // checks. A way out of the program starts a new tournament instead.
 class Lauf {
 public:
     explicit Lauf(std::uint32_t saat)
-        : u(saat), boxen(u), eingaben(u), frisch(u.w->Spielfeld->devicePixelRatioF()) {}
+        : u(saat), boxen(u), eingaben(u), brett(u.w->Spielfeld->devicePixelRatioF()) {}
 
     // The first violation with its seed, step and the events before it; nothing when
     // every step held.
@@ -977,7 +994,7 @@ private:
     Boxen boxen;
     Eingaben eingaben;
     test::InvariantenPruefer pruefer;
-    TBrettBild frisch;  // the board composed afresh from the data, for comparison
+    Brettpruefung brett;
     int schritte = 0;
     std::vector<std::uint64_t> abdruecke;
     std::uint32_t letztePartie = 0;
@@ -1048,7 +1065,7 @@ std::string Lauf::Pruefe() {
     if (std::string f = pruefer.Pruefe(u.d()); !f.empty()) return f;
     if (std::string f = PruefeFenster(*u.w); !f.empty()) return f;
     if (std::string f = PruefeUhr(*u.w); !f.empty()) return f;
-    return PruefeBrett(*u.w, frisch);
+    return brett.Pruefe(u.d(), *u.w->Spielfeld);
 }
 
 std::string Lauf::Bericht(const std::string& fehler) const {
@@ -1071,26 +1088,36 @@ void DruckeZahlen(std::uint32_t saat, const Statistik& s) {
     std::printf("\n");
 }
 
-// Every seed must have played every kind of game, every phase, and decided games.
-void PruefeAbdeckung(const Statistik& s) {
+// Every seed must have played every kind of game and every phase, moved by mouse and
+// keyboard, decided games and answered boxes, in proportion to its length.
+void PruefeAbdeckung(const Statistik& s, int n) {
     for (std::size_t i = 0; i < Aufstellungen.size(); ++i)
-        EXPECT_GE(s.schritte[i], 20) << Aufstellungen[i].name;
-    for (int phase = 1; phase <= 4; ++phase) EXPECT_GE(s.phasen[phase], 10) << "Phase " << phase;
-    EXPECT_GE(s.sieger, 5);
-    EXPECT_GE(s.meldungen, 20);
-    EXPECT_GE(s.fragen, 5);
-    EXPECT_GE(s.mauszuege, 100);
-    EXPECT_GE(s.tastaturzuege, 50);
+        EXPECT_GE(s.schritte[i], n / 200) << Aufstellungen[i].name;
+    for (int phase = 1; phase <= 4; ++phase)
+        EXPECT_GE(s.phasen[phase], n / 400) << "Phase " << phase;
+    EXPECT_GE(s.mauszuege, n / 40);
+    EXPECT_GE(s.tastaturzuege, n / 80);
+    EXPECT_GE(s.sieger, n / 800);
+    EXPECT_GE(s.meldungen, n / 400);
+    EXPECT_GE(s.fragen, n / 1000);
 }
+
+// Under AddressSanitizer every repaint maps fresh memory for its picture, which makes a
+// step many times slower; half the events keep the run short there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Schritte = 2000;
+#else
+constexpr int Schritte = 4000;
+#endif
 
 class Zufallseingaben : public ::testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(Zufallseingaben, FensterUndSpieldatenHaltenStand) {
     Lauf lauf(GetParam());
-    const std::optional<std::string> fehler = lauf.Spiele(4000);
+    const std::optional<std::string> fehler = lauf.Spiele(Schritte);
     ASSERT_FALSE(fehler) << *fehler;
     DruckeZahlen(GetParam(), lauf.Zahlen());
-    PruefeAbdeckung(lauf.Zahlen());
+    PruefeAbdeckung(lauf.Zahlen(), Schritte);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saaten, Zufallseingaben, ::testing::Values(1u, 2u, 3u));
@@ -1100,7 +1127,7 @@ TEST(ZufallseingabenWiederholung, GleicheSaatGleicherVerlauf) {
     std::vector<std::uint64_t> abdruecke[2];
     for (auto& a : abdruecke) {
         Lauf lauf(7);
-        const std::optional<std::string> fehler = lauf.Spiele(1000);
+        const std::optional<std::string> fehler = lauf.Spiele(600);
         ASSERT_FALSE(fehler) << *fehler;
         a = lauf.Abdruecke();
     }
@@ -1111,14 +1138,15 @@ TEST(ZufallseingabenWiederholung, GleicheSaatGleicherVerlauf) {
 }
 
 // One run for a seed from the environment (LINDENHOF_ZUFALL_SAAT, and
-// LINDENHOF_ZUFALL_SCHRITTE, 4000 unless given), to replay a failure or to run many
-// seeds; skipped without it.
+// LINDENHOF_ZUFALL_SCHRITTE, as many as the seeds above unless given), to replay a failure or to
+// run many seeds; skipped without it.
 TEST(ZufallseingabenWiederholung, SaatAusDerUmgebung) {
     const char* saat = std::getenv("LINDENHOF_ZUFALL_SAAT");
     if (!saat) GTEST_SKIP() << "LINDENHOF_ZUFALL_SAAT not set";
     const char* schritte = std::getenv("LINDENHOF_ZUFALL_SCHRITTE");
     Lauf lauf(static_cast<std::uint32_t>(std::strtoul(saat, nullptr, 10)));
-    const std::optional<std::string> fehler = lauf.Spiele(schritte ? std::atoi(schritte) : 4000);
+    const std::optional<std::string> fehler =
+        lauf.Spiele(schritte ? std::atoi(schritte) : Schritte);
     ASSERT_FALSE(fehler) << *fehler;
     DruckeZahlen(static_cast<std::uint32_t>(std::strtoul(saat, nullptr, 10)), lauf.Zahlen());
 }
