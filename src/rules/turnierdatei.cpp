@@ -152,7 +152,10 @@ bool Stimmig(const TTurnier& t) {
     // Only a game of two people has a time limit; against the computer the one timer
     // shows the computer's actions and cannot also be a clock.
     if (t.Gegner == 0 && t.ZeitModus != 0) return false;
-    if (t.Phase != 4) return true;
+    // Placing, moving or jumping follows from the stones of the player to move: a
+    // player with an empty stock must not be asked to place.
+    const int k = t.Spieler;
+    if (t.Phase != 4) return t.Phase == (t.Vorrat[k] > 0 ? 1 : t.Steine[k] < 4 ? 3 : 2);
     // While removing, the removal map names opponent stones outside every closed mill,
     // at least as many as are still to be removed.
     const int gegner = 3 - t.Spieler;

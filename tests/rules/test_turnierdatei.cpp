@@ -229,13 +229,13 @@ TEST(Turnierdatei, UngewoehnlicheZaehlerImBereichLadenUnveraendert) {
     b[190] = 12;  // all stones still to place, yet some stand on the board
     b[192] = 0;   // and player 1 owns none
     b[156] = 3;
-    b[195] = 3;
+    b[195] = 1;   // placing, as the stock says
     const auto t = DekodiereTurnier(b);
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->Vorrat[1], 12);
     EXPECT_EQ(t->Steine[1], 0);
     EXPECT_EQ(t->AnzahlEntfernen, 3);
-    EXPECT_EQ(t->Phase, 3);
+    EXPECT_EQ(t->Phase, 1);
     EXPECT_EQ(t->Feld[1], 1);
 }
 
@@ -266,14 +266,34 @@ TEST(Turnierdatei, EntfernenNurMitStimmigerKarte) {
         {"Stein in geschlossener Muehle in der Karte", 157 + 3, 2, false},
         {"leeres Feld in der Karte", 157 + 20, 2, false},
         {"Karte nennt die Steine des Entfernenden", 194, 2, false},
-        {"Karte ausserhalb des Entfernens nicht gelesen", 195, 2, true},
+        {"Karte ausserhalb des Entfernens nicht gelesen", 195, 1, true},
     };
     for (const Fall& f : faelle) {
         Bytes b = HandgebauterRekord();
         b[f.offset] = f.wert;
         if (f.offset == 157 + 3) Put32(b, 4 * 3, 2);  // point 3 holds the opponent's stone
-        if (f.offset == 195) b[157 + 20] = 2;          // a stale map while moving
+        if (f.offset == 195) b[157 + 20] = 2;          // a stale map while placing
         EXPECT_EQ(DekodiereTurnier(b).has_value(), f.gueltig) << f.was;
+    }
+}
+
+// The phase of the player to move follows from that player's stones, as in every record
+// the game saves: nobody is asked to place from an empty stock.
+TEST(Turnierdatei, PhasePasstZuDenSteinen) {
+    struct Fall {
+        std::uint8_t phase, vorrat, steine;
+        bool gueltig;
+    };
+    for (const Fall f : {Fall{1, 7, 10, true}, Fall{1, 0, 10, false}, Fall{2, 7, 10, false},
+                         Fall{2, 0, 10, true}, Fall{3, 0, 10, false}, Fall{3, 0, 3, true},
+                         Fall{2, 0, 3, false}}) {
+        Bytes b = HandgebauterRekord();
+        b[195] = f.phase;
+        b[190] = f.vorrat;  // player 1 is to move
+        b[192] = f.steine;
+        EXPECT_EQ(DekodiereTurnier(b).has_value(), f.gueltig)
+            << "Phase " << int(f.phase) << ", Vorrat " << int(f.vorrat) << ", Steine "
+            << int(f.steine);
     }
 }
 
