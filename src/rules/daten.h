@@ -78,6 +78,8 @@ struct TDaten : TTurnier {
     std::uint8_t ZuegeOhneMuehle = 0;
     std::uint8_t Blinken = 0;
     std::uint8_t BlinkSchritt = 0;
+    // "Spieler 1 mit Tastatur": against the computer the person may use player 2's keys.
+    std::uint8_t TastaturSpieler1 = 0;
 
     // The computer's scratch tables, overwritten by every decision.
     std::array<std::int32_t, 33> Wertung{};

@@ -118,9 +118,14 @@ void Spiel::MausAblegen(int x, int y) {
     d.ZielFeld = 0;
 }
 
+bool TastaturAmZug(const TDaten& d) {
+    if (d.Gegner == 1) return d.Spieler == 2;
+    return d.Gegner == 0 && d.TastaturSpieler1 != 0 && d.Spieler == 1 && d.Blinken == 0;
+}
+
 void Spiel::FormKeyDown(std::uint16_t key) {
     d.AlterCursor = d.CursorFeld;
-    if (d.Gegner != 1 || d.Spieler != 2) return;
+    if (!TastaturAmZug(d)) return;
     const TCursorZiel ziel = CursorTabelle[d.CursorFeld];
     const std::uint32_t partie = d.Partie;
     switch (key) {
@@ -148,6 +153,8 @@ void Spiel::FormKeyDown(std::uint16_t key) {
     }
     // A game that ended under a rule message (time up) keeps the new game's cursor.
     if (d.Partie == partie) RahmenNachfuehren();
+    // Player 1's keys have handed the turn to the computer.
+    if (d.Gegner == 0 && d.Spieler == 2 && d.Blinken == 0) Computerzug();
 }
 
 void Spiel::TasteLeer() {
@@ -168,7 +175,7 @@ void Spiel::TasteLeer() {
             break;
         case 4:
             d.ZielFeld = d.CursorFeld;
-            if (d.Feld[d.ZielFeld] == 1)
+            if (d.Feld[d.ZielFeld] == 3 - d.Spieler)
                 EntferneStein();
             else
                 ShowFehler(4);
@@ -179,7 +186,7 @@ void Spiel::TasteLeer() {
 }
 
 void Spiel::TasteWaehlen() {
-    if (d.Feld[d.CursorFeld] != 2) {
+    if (d.Feld[d.CursorFeld] != d.Spieler) {
         ShowFehler(3);
         return;
     }

@@ -109,6 +109,7 @@ void Spiel::WechselSpieler() {
         SpielerFarben();
         if (!BestimmePhase()) return;
     }
+    if (verlauf) verlauf->ZugWechsel(d);
     if (d.ZeitModus == 0) return;
     // Per game the label keeps its text; the next tick writes the remaining time.
     if (d.ZeitModus == 1) StarteUhrNeu(d.Spieler);

@@ -11,6 +11,7 @@
 
 #include "daten.h"
 #include "fenster.h"
+#include "verlauf.h"
 
 namespace lindenhof {
 
@@ -25,6 +26,10 @@ public:
 
 // True when the player has a stone with an empty neighbouring point.
 bool KannZiehen(TBrett feld, int spieler);
+
+// Whether a person may act now with the keys (and has a keyboard frame): player 2 in a
+// game of two people, or player 1 against the computer when TastaturSpieler1 is on.
+bool TastaturAmZug(const TDaten& d);
 
 // The point whose open hit square holds the board pixel (x, y), or 0.
 std::uint8_t ErmittleFeld(int x, int y);
@@ -43,6 +48,8 @@ public:
         : d(daten), f(fenster), computer(computer) {}
 
     void SetzeComputer(ComputerGegner* c) { computer = c; }
+    // The course of the game that take-back, move list and marker read; optional.
+    void SetzeVerlauf(TVerlauf* v) { verlauf = v; }
 
     // Mill detection and change of turn.
     void PruefeMuehle();
@@ -75,13 +82,20 @@ public:
 
     // Tournament commands.
     void NeuesTurnier();     // settings confirmed: score 0 : 0 and the first game
-    void ZumSpielZurueck();  // settings dialog left another way: go on with the game
-    void NachDemLaden();     // a record was loaded from the menu: window in line
+    // Settings dialog left another way: go on with the game; geladen when the dialog
+    // loaded a tournament, which then starts as after a load from the menu.
+    void ZumSpielZurueck(bool geladen = false);
+    void NachDemLaden();  // a record was loaded from the menu: window in line
     void AufgebenClick();
     void UnendschiedenClick();
     void ZughilfeClick();
     void FehlermeldungClick();
     void TonAnClick();
+
+    // Take-back of the last turn (see TVerlauf::Ruecknahmeziel): only while a person is
+    // to move and no blink runs, in a game that has not ended.
+    bool KannZuruecknehmen() const;
+    void ZugZuruecknehmen();
 
     // Texts the window shows for the current data.
     std::string SpielstandText() const;    // "3 : 1"
@@ -95,6 +109,11 @@ private:
     bool BestimmePhase();              // false when the player to move is blocked and lost
     bool ZugOhneMuehle();              // false when the computer's draw offer was accepted
     void SetzeSpielMenue(bool aktiv);  // Aufgeben, LoadGame and SaveGame
+    // After any load: nothing of the replaced game is selected, dragged or shown; then
+    // the course starts afresh and a player to move who is blocked loses at once
+    // (NeuBegonnen is false when the game ended so).
+    void VergissAltesSpiel();
+    bool NeuBegonnen();
 
     // Clock labels Sek1 (player 1) and sek2 (player 2).
     void SetzeUhrText(int spieler, std::int32_t sekunden);
@@ -121,6 +140,7 @@ private:
     TDaten& d;
     Fenster& f;
     ComputerGegner* computer;
+    TVerlauf* verlauf = nullptr;
 };
 
 }  // namespace lindenhof

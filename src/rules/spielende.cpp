@@ -8,6 +8,7 @@
 namespace lindenhof {
 
 void Spiel::SpielEnde(std::uint8_t sieger) {
+    if (verlauf) verlauf->SpielVorbei(d);
     ++d.Partie;
     f.SetzeUhrAktiv(false);
     ++d.Punkte[sieger];
@@ -52,6 +53,7 @@ void Spiel::NextGame() {
     d.Muehle.fill(0);
     d.Feld.fill(0);
     d.Feld[0] = -1;
+    if (verlauf) verlauf->Beginne(d);
     f.SpielfeldPaint();
     // Resigning, loading and saving stay off for the computer's whole first turn.
     const bool computerBeginnt = d.Gegner == 0 && d.Spieler == 2;
@@ -66,7 +68,7 @@ std::string Spiel::SpielstandText() const {
 
 std::string Spiel::NameSpieler2Text() const {
     if (d.Gegner != 0) return d.Name2.Utf8();
-    return d.Staerke <= 2 ? std::string(ComputerName[d.Staerke]) : d.Name2.Utf8();
+    return d.Staerke <= 3 ? std::string(ComputerName[d.Staerke]) : d.Name2.Utf8();
 }
 
 void Spiel::SpielerFarben() {

@@ -49,10 +49,11 @@ inline constexpr std::string_view SpielstandTrenner = " : ";  // between the two
 inline constexpr std::string_view ComputerSiegerName = "der Computer";
 
 // What the player-2 label shows in a game against the computer, by Staerke.
-inline constexpr IndexArray<std::string_view, 0, 2> ComputerName{{
+inline constexpr IndexArray<std::string_view, 0, 3> ComputerName{{
     "Computer Leicht",
     "Computer Mittel",
     "Computer Schwer",
+    "Computer Meister",
 }};
 
 inline constexpr const char* TonSetzen = "ton1.wav";     // a stone placed or moved

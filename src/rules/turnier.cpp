@@ -69,7 +69,8 @@ void Spiel::NeuesTurnier() {
     f.SetzeText(Beschriftung::LSpieler2, NameSpieler2Text());
 }
 
-void Spiel::ZumSpielZurueck() {
+void Spiel::ZumSpielZurueck(bool geladen) {
+    if (geladen) VergissAltesSpiel();
     f.SetzeText(Beschriftung::PSpielstand, SpielstandText());
     d.CursorFeld = 1;
     d.ZuegeOhneMuehle = 0;
@@ -83,6 +84,9 @@ void Spiel::ZumSpielZurueck() {
     f.SetzeText(Beschriftung::LSpieler1, d.Name1.Utf8());
     f.SetzeText(Beschriftung::LSpieler2, NameSpieler2Text());
 
+    // A tournament loaded from the dialog starts like one loaded from the menu.
+    if (geladen && !NeuBegonnen()) return;
+
     // The way back may bring a loaded game in which the computer is to move, or end the
     // dialog while the computer's action is still being shown (its data already
     // changed): the blink then finishes, else the computer starts its move.
@@ -95,6 +99,7 @@ void Spiel::ZumSpielZurueck() {
 }
 
 void Spiel::NachDemLaden() {
+    VergissAltesSpiel();
     f.SpielfeldPaint();
     f.SetzeText(Beschriftung::PSpielstand, SpielstandText());
     d.CursorFeld = 1;
@@ -110,11 +115,28 @@ void Spiel::NachDemLaden() {
     if (d.ZeitModus == 1) d.Restzeit[1] = d.Restzeit[2] = d.Sekunden;
     SetzeUhr(f, d);
 
-    // Nothing of the replaced game is being shown or dragged any more; a loaded game in
-    // which the computer is to move goes on with the computer's move.
-    d.Blinken = d.BlinkSchritt = d.MausZiehen = 0;
+    // A loaded game in which the computer is to move goes on with the computer's move.
+    if (!NeuBegonnen()) return;
     SetzeSpielMenue(!ComputerAmZug(d));
     if (ComputerAmZug(d)) Computerzug();
+}
+
+// Nothing of the replaced game stays selected, dragged or shown: a selection, drag or
+// blink of the old game must not act on the loaded board.
+void Spiel::VergissAltesSpiel() {
+    d.VonFeld = d.ZielFeld = 0;
+    d.Blinken = d.BlinkSchritt = d.MausZiehen = 0;
+    d.CursorFeld = d.AlterCursor = 1;
+}
+
+bool Spiel::NeuBegonnen() {
+    if (verlauf) verlauf->Beginne(d);
+    // As at every change of turn: who has to move along the lines and cannot, loses.
+    if (SpielLaeuft(d) && d.Phase == 2 && !KannZiehen(d.Feld, d.Spieler)) {
+        SpielEnde(static_cast<std::uint8_t>(3 - d.Spieler));
+        return false;
+    }
+    return true;
 }
 
 void Spiel::AufgebenClick() {
@@ -136,6 +158,32 @@ void Spiel::UnendschiedenClick() {
     const bool ja = f.Frage(text, AngebotPosition.DX, AngebotPosition.DY);
     // A draw counts for nobody: the score stays and the other player begins the next game.
     if (ja && d.Partie == partie) NextGame();
+}
+
+bool Spiel::KannZuruecknehmen() const {
+    if (!verlauf || !SpielLaeuft(d) || d.Blinken != 0 || ComputerAmZug(d)) return false;
+    return verlauf->Ruecknahmeziel(d).has_value();
+}
+
+// The position of the target goes back into the data; score, game number, switches and
+// the time mode stay. With a limit per move the player to move has the full time again;
+// with a limit per game both keep what is left.
+void Spiel::ZugZuruecknehmen() {
+    if (!KannZuruecknehmen()) return;
+    const std::size_t ziel = *verlauf->Ruecknahmeziel(d);
+    verlauf->Stellungen()[ziel].SchreibeIn(d);
+    d.VonFeld = d.ZielFeld = 0;
+    d.MausZiehen = 0;
+    d.BlinkSchritt = 0;
+    SpielerFarben();
+    SetzeSpielMenue(true);
+    if (d.ZeitModus > 0) {
+        if (d.ZeitModus == 1) d.Restzeit[d.Spieler] = d.Sekunden;
+        SetzeUhrText(d.Spieler, d.Restzeit[d.Spieler]);
+        ZeigeUhrVon(d.Spieler);
+    }
+    verlauf->KuerzeAuf(ziel);
+    f.SpielfeldPaint();
 }
 
 }  // namespace lindenhof

@@ -2,6 +2,7 @@
 // from the settings dialog, the window after a load, resigning and draw offers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "rules/spiel.h"
@@ -96,7 +97,9 @@ TEST_F(Turnier, UhrNachDemLadenUndNachDerRueckkehr) {
         {2, 1, 7, 150, "7 Sek."},
         {2, 2, 7, 150, "150 Sek."},
     };
-    for (auto methode : {&Spiel::NachDemLaden, &Spiel::ZumSpielZurueck}) {
+    const std::function<void(Spiel&)> methoden[] = {[](Spiel& s) { s.NachDemLaden(); },
+                                                     [](Spiel& s) { s.ZumSpielZurueck(); }};
+    for (const auto& methode : methoden) {
         for (const UhrFall& u : faelle) {
             SCOPED_TRACE(testing::Message()
                          << "ZeitModus " << int(u.zeitModus) << ", Spieler " << int(u.spieler));
@@ -108,7 +111,7 @@ TEST_F(Turnier, UhrNachDemLadenUndNachDerRueckkehr) {
             d.Restzeit[1] = 7;
             d.Restzeit[2] = 150;
             d.Spieler = u.spieler;
-            (s.*methode)();
+            methode(s);
 
             EXPECT_EQ(d.Restzeit[1], u.erwartet1);
             EXPECT_EQ(d.Restzeit[2], u.erwartet2);
@@ -207,7 +210,68 @@ TEST_F(Turnier, RueckkehrMitDemComputerAmZug) {
     EXPECT_TRUE(f.aktiv[Menuepunkt::SaveGame]);
     EXPECT_EQ(d.CursorFeld, 1);
     EXPECT_EQ(d.ZuegeOhneMuehle, 0);
-    EXPECT_EQ(d.VonFeld, 3);
+    EXPECT_EQ(d.VonFeld, 3);  // nothing was loaded: the same game, the same selection
+}
+
+// A tournament loaded from the settings dialog starts as one loaded from the menu:
+// nothing selected, dragged or shown of the replaced game acts on the loaded board.
+TEST_F(Turnier, RueckkehrNachDemLadenBeginntOhneAuswahl) {
+    for (auto laden : {+[](Spiel& s) { s.ZumSpielZurueck(true); },
+                       +[](Spiel& s) { s.NachDemLaden(); }}) {
+        GegenComputer(1);
+        d.Gegner = 1;
+        d.VonFeld = 4;
+        d.ZielFeld = 5;
+        d.MausZiehen = 1;
+        d.Blinken = 1;
+        d.BlinkSchritt = 3;
+        d.CursorFeld = d.AlterCursor = 9;
+        laden(spiel);
+        EXPECT_EQ(d.VonFeld, 0);
+        EXPECT_EQ(d.ZielFeld, 0);
+        EXPECT_EQ(d.MausZiehen, 0);
+        EXPECT_EQ(d.Blinken, 0);
+        EXPECT_EQ(d.BlinkSchritt, 0);
+        EXPECT_EQ(d.CursorFeld, 1);
+        EXPECT_EQ(d.AlterCursor, 1);
+    }
+}
+
+// A loaded record whose player to move has to move and cannot ends at once, as at any
+// change of turn, whichever way it was loaded and whoever is to move.
+TEST_F(Turnier, BlockierterSpielerVerliertGleichNachDemLaden) {
+    struct Fall {
+        std::int8_t spieler;
+        bool ausDemDialog;
+        const char* sieger;
+    };
+    for (const Fall& fall : {Fall{1, false, "der Computer"}, Fall{2, false, "Anna"},
+                             Fall{1, true, "der Computer"}, Fall{2, true, "Anna"}}) {
+        SCOPED_TRACE(testing::Message() << int(fall.spieler) << " " << fall.ausDemDialog);
+        FakeFenster fenster;
+        ZaehlenderComputer c;
+        Spiel s(d, fenster, &c);
+        GegenComputer(fall.spieler);
+        // Each side's stones stand where the other's surround them: 1, 2, 3 of the
+        // player to move, every neighbour taken.
+        d.Feld.fill(0);
+        d.Feld[0] = -1;
+        const int k = fall.spieler, g = 3 - fall.spieler;
+        for (int p : {1, 2, 3, 7, 13}) d.Feld[p] = k;
+        for (int p : {4, 5, 6, 12, 18, 19, 17, 11}) d.Feld[p] = g;
+        d.Steine[k] = 5;
+        d.Steine[g] = 8;
+        const std::uint16_t punkte = d.Punkte[3 - k];
+        if (fall.ausDemDialog)
+            s.ZumSpielZurueck(true);
+        else
+            s.NachDemLaden();
+        ASSERT_EQ(fenster.sieger.size(), 1u);
+        EXPECT_EQ(fenster.sieger[0], fall.sieger);
+        EXPECT_EQ(d.Punkte[3 - k], punkte + 1);
+        EXPECT_EQ(c.zuege, 0);
+        EXPECT_TRUE(fenster.beendet);  // the winner dialog was answered "Nein"
+    }
 }
 
 TEST_F(Turnier, AufgebenVonSpieler2GibtName1DenPunkt) {

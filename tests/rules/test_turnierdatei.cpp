@@ -201,7 +201,8 @@ constexpr Aenderung Aenderungen[] = {
     {"Name1", 197, 10, false, true},
     {"Name1", 197, 0, false, true},
     {"Name2", 208, 255, false, false},
-    {"Staerke", 219, 3, false, false},
+    {"Staerke", 219, 3, false, true},  // the searching strength "Meister"
+    {"Staerke", 219, 4, false, false},
     {"MitZughilfe", 220, 2, false, false},
     {"MitFehlermeldung", 221, 2, false, false},
     {"MitTon", 222, 0xFF, false, false},

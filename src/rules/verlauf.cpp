@@ -1,0 +1,144 @@
+#include "verlauf.h"
+
+#include "tabellen.h"
+
+namespace lindenhof {
+namespace {
+
+TZugInfo ZugZwischen(const TStellung& a, const TStellung& b) {
+    TZugInfo zug;
+    const int s = a.Spieler;
+    zug.Spieler = s;
+    for (int p = 1; p <= AnzahlFelder; ++p) {
+        const bool vorher = a.Feld[p] == s;
+        const bool nachher = b.Feld[p] == s;
+        if (vorher && !nachher) zug.Von = static_cast<std::uint8_t>(p);
+        if (!vorher && nachher) zug.Nach = static_cast<std::uint8_t>(p);
+        if (a.Feld[p] == 3 - s && b.Feld[p] == 0) zug.Weg.push_back(static_cast<std::uint8_t>(p));
+    }
+    zug.Sprung = a.Phase == 3;
+    return zug;
+}
+
+// Whether the player to move has done anything of the turn that began at the position.
+bool TurnBegonnen(const TStellung& jetzt, const TStellung& beginn) {
+    return jetzt.Feld != beginn.Feld || jetzt.Phase != beginn.Phase ||
+           jetzt.Spieler != beginn.Spieler || jetzt.AnzahlEntfernen != beginn.AnzahlEntfernen;
+}
+
+}  // namespace
+
+TStellung TStellung::Aus(const TDaten& d) {
+    TStellung s;
+    s.Feld = d.Feld;
+    if (d.MausZiehen == 1 && d.VonFeld >= 1 && d.VonFeld <= AnzahlFelder &&
+        d.Feld[d.VonFeld] == 0)
+        s.Feld[d.VonFeld] = d.Spieler;
+    s.Muehle = d.Muehle;
+    s.AnzahlEntfernen = d.AnzahlEntfernen;
+    s.Entfernbar = d.Entfernbar;
+    s.Vorrat = d.Vorrat;
+    s.Steine = d.Steine;
+    s.Spieler = d.Spieler;
+    s.Phase = d.Phase;
+    s.ZuegeOhneMuehle = d.ZuegeOhneMuehle;
+    return s;
+}
+
+void TStellung::SchreibeIn(TDaten& d) const {
+    d.Feld = Feld;
+    d.Muehle = Muehle;
+    d.AnzahlEntfernen = AnzahlEntfernen;
+    d.Entfernbar = Entfernbar;
+    d.Vorrat = Vorrat;
+    d.Steine = Steine;
+    d.Spieler = Spieler;
+    d.Phase = Phase;
+    d.ZuegeOhneMuehle = ZuegeOhneMuehle;
+}
+
+std::string TZugInfo::Text() const {
+    std::string text;
+    if (Von != 0) text = std::to_string(Von) + (Sprung ? ":" : "-");
+    if (Nach != 0) text += std::to_string(Nach);
+    for (std::uint8_t p : Weg) {
+        if (!text.empty()) text += ' ';
+        text += 'x' + std::to_string(p);
+    }
+    return text;
+}
+
+void TVerlauf::Beginne(const TDaten& d) {
+    stellungen.assign(1, TStellung::Aus(d));
+    zuege.clear();
+    beendet = false;
+    Melde();
+}
+
+void TVerlauf::ZugWechsel(const TDaten& d) {
+    if (stellungen.empty() || beendet) return;
+    stellungen.push_back(TStellung::Aus(d));
+    zuege.push_back(ZugZwischen(stellungen[stellungen.size() - 2], stellungen.back()));
+    Melde();
+}
+
+void TVerlauf::SpielVorbei(const TDaten& d) {
+    if (stellungen.empty() || beendet) return;
+    const TStellung ende = TStellung::Aus(d);
+    // A game that ends without a stone changed (a loaded record whose player to move is
+    // blocked) adds no turn.
+    if (ende.Feld != stellungen.back().Feld) {
+        stellungen.push_back(ende);
+        zuege.push_back(ZugZwischen(stellungen[stellungen.size() - 2], ende));
+    }
+    beendet = true;
+    Melde();
+}
+
+std::vector<std::string> TVerlauf::Zeilen() const {
+    std::vector<std::string> zeilen;
+    for (std::size_t i = 0; i < zuege.size(); i += 2) {
+        std::string zeile = std::to_string(i / 2 + 1) + ". " + zuege[i].Text();
+        if (i + 1 < zuege.size()) zeile += "  " + zuege[i + 1].Text();
+        zeilen.push_back(std::move(zeile));
+    }
+    return zeilen;
+}
+
+std::string TVerlauf::Text() const {
+    std::string text;
+    for (const std::string& zeile : Zeilen()) text += zeile + '\n';
+    return text;
+}
+
+std::vector<std::uint8_t> TVerlauf::LetzterZugFelder(const TDaten& d) const {
+    if (zuege.empty() || d.Blinken != 0) return {};
+    if (TurnBegonnen(TStellung::Aus(d), stellungen.back())) return {};
+    const TZugInfo& zug = zuege.back();
+    std::vector<std::uint8_t> felder;
+    if (zug.Von != 0) felder.push_back(zug.Von);
+    if (zug.Nach != 0) felder.push_back(zug.Nach);
+    felder.insert(felder.end(), zug.Weg.begin(), zug.Weg.end());
+    return felder;
+}
+
+std::optional<std::size_t> TVerlauf::Ruecknahmeziel(const TDaten& d) const {
+    if (stellungen.empty() || beendet) return std::nullopt;
+    const std::size_t letzte = stellungen.size() - 1;
+    if (TurnBegonnen(TStellung::Aus(d), stellungen[letzte])) return letzte;
+    if (letzte == 0) return std::nullopt;
+    if (d.Gegner != 0) return letzte - 1;
+    for (std::size_t i = letzte; i-- > 0;)
+        if (stellungen[i].Spieler == 1) return i;
+    return std::nullopt;
+}
+
+void TVerlauf::KuerzeAuf(std::size_t i) {
+    if (i >= stellungen.size()) return;
+    stellungen.resize(i + 1);
+    zuege.resize(i);
+    beendet = false;
+    Melde();
+}
+
+}  // namespace lindenhof
