@@ -1,0 +1,17 @@
+// The static evaluation: how good a position is for the player to move, in hundredths
+// of a stone. It counts stones owned (stock included), removals still owed, open twos
+// and which of them can be closed next, stones that can move and stones hemmed in, and
+// the threat of the player to move to close a mill at once. Every term is built from
+// mills and neighbours alone, so the value is the same under every symmetry of the
+// board.
+#pragma once
+
+#include "meister/stellung.h"
+
+namespace lindenhof::meister {
+
+inline constexpr int SteinWert = 100;
+
+int Bewerte(const Stellung& s);
+
+}  // namespace lindenhof::meister

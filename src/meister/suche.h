@@ -1,0 +1,81 @@
+// The search: negamax with alpha-beta and principal-variation windows, iterative
+// deepening, the transposition table, move ordering (the table's turn, mills first,
+// killers and history), late-move reductions of quiet turns, win and loss values with
+// their distance, and repetition as a draw in the moving and jumping phase. No threads
+// inside: the caller hands in a position, the limits and a stop flag, and gets a turn.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "meister/stellung.h"
+#include "meister/tt.h"
+#include "meister/zuege.h"
+
+namespace lindenhof::meister {
+
+// A win in n plies is worth Sieg - n; everything above SiegGrenze is a forced result.
+inline constexpr int Sieg = 30000;
+inline constexpr int SiegGrenze = Sieg - 1000;
+
+// The deepest the search goes, in plies (one ply = one whole turn).
+inline constexpr int MaxTiefe = 100;
+
+struct Grenzen {
+    int millisekunden = 1500;  // 0: no time limit
+    std::uint64_t knoten = 0;  // 0: no node limit
+    int tiefe = 64;
+};
+
+struct Ergebnis {
+    Zug zug;
+    int wert = 0;   // for the player to move
+    int tiefe = 0;  // last iteration searched in full
+    std::uint64_t knoten = 0;
+};
+
+class Suche {
+public:
+    explicit Suche(std::size_t tabelleMegabytes = 16);
+
+    // The best turn found within the limits; always a legal one when one exists (a
+    // zero turn only when the player to move has none). `vorher` are the game's earlier
+    // positions, oldest first, for the repetition test.
+    Ergebnis Finde(const Stellung& s, const Grenzen& grenzen, const std::atomic<bool>& abbruch,
+                   std::span<const Stellung> vorher = {});
+
+    // Forgets everything learned: the table, killers and history.
+    void Vergessen();
+
+private:
+    int Alphabeta(const Stellung& s, int tiefe, int alpha, int beta, int ply);
+    bool Wiederholt(const Stellung& s, int ply) const;
+    void Ordne(const Stellung& s, Zug* zuege, int* werte, int n, std::uint32_t ttZug, int ply);
+    bool MussAufhoeren();
+
+    struct Spur {
+        std::uint64_t schluessel;
+        int stand;
+    };
+
+    Transpositionstabelle tabelle;
+    std::vector<Zug> zugSpeicher;   // MaxZuege per ply
+    std::vector<int> wertSpeicher;
+    std::vector<Spur> spur;         // earlier positions, then one per ply of the search
+    std::size_t spurBasis = 0;      // index of the root in spur
+    std::array<std::array<std::uint32_t, 2>, 128> killer{};  // per ply
+    std::array<std::array<int, 33>, 33> historie{};
+
+    const std::atomic<bool>* stopp = nullptr;
+    std::chrono::steady_clock::time_point ende;
+    bool mitZeit = false;
+    std::uint64_t knotenGrenze = 0;
+    std::uint64_t knoten = 0;
+    bool abgebrochen = false;
+};
+
+}  // namespace lindenhof::meister
