@@ -20,13 +20,16 @@ namespace {
 constexpr QPointF SteinMitte(23, 23);
 constexpr qreal SteinRadius = 21;
 
-// Rim highlight or shade: an arc just inside the stone's edge, angles in degrees
-// counter-clockwise from three o'clock.
-void Randbogen(QPainter& p, const QColor& farbe, qreal breite, int von, int spanne) {
-    p.setPen(QPen(farbe, breite, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    const qreal r = SteinRadius - 1.8;
-    p.drawArc(QRectF(SteinMitte.x() - r, SteinMitte.y() - r, 2 * r, 2 * r), von * 16, spanne * 16);
+// Rim highlight or shade: a crescent inside the stone's edge, widest towards richtung
+// and thinning to nothing on both sides, so the rim has no ends of its own.
+void Randsichel(QPainter& p, const QColor& farbe, qreal breite, QPointF richtung) {
+    const qreal r = SteinRadius - 0.9;
+    QPainterPath scheibe, rest;
+    scheibe.addEllipse(SteinMitte, r, r);
+    rest.addEllipse(SteinMitte - richtung * breite, r, r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(farbe);
+    p.drawPath(scheibe.subtracted(rest));
 }
 
 void Schatten(QPainter& p) {
@@ -62,33 +65,81 @@ QImage MaleStein(qreal v, int spieler) {
     Schatten(p);
     if (spieler == 1) {
         Scheibe(p, {{118, 122, 130}, {74, 77, 84}, {46, 48, 53}}, QColor(24, 24, 28));
-        Randbogen(p, QColor(205, 210, 218, 220), 2.0, 80, 110);
+        Randsichel(p, QColor(205, 210, 218, 200), 2.6, {-0.6, -0.8});
     } else {
         Scheibe(p, {{255, 255, 255}, {242, 241, 236}, {206, 205, 198}}, QColor(96, 96, 96));
-        Randbogen(p, QColor(92, 92, 96, 230), 2.2, 260, 110);
+        Randsichel(p, QColor(92, 92, 96, 210), 2.6, {0.6, 0.8});
     }
     return bild;
 }
 
+// The hint dots sit on the light centre of a point. Player 1's is dark grey; player 2's
+// keeps a light-grey core inside a broad dark ring, so that it stands out from the
+// light centre as clearly as the dark one does.
 QImage MalePunkt(qreal v, int spieler) {
     QImage bild = LeeresBild(10, 10, v, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF m(5, 5);
-    QRadialGradient g(m - QPointF(1.5, 1.5), 6);
-    g.setColorAt(0, spieler == 1 ? QColor(106, 110, 118) : QColor(250, 250, 250));
-    g.setColorAt(1, spieler == 1 ? QColor(48, 50, 56) : QColor(196, 196, 196));
-    p.setPen(QPen(spieler == 1 ? QColor(30, 30, 34) : QColor(96, 96, 100), 1.0));
+    if (spieler == 1) {
+        QRadialGradient g(m - QPointF(1.5, 1.5), 6);
+        g.setColorAt(0, QColor(106, 110, 118));
+        g.setColorAt(1, QColor(48, 50, 56));
+        p.setPen(QPen(QColor(30, 30, 34), 1.0));
+        p.setBrush(g);
+        p.drawEllipse(m, 4.4, 4.4);
+        return bild;
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(36, 38, 44));
+    p.drawEllipse(m, 4.8, 4.8);
+    QRadialGradient g(m - QPointF(0.6, 0.6), 2.6);
+    g.setColorAt(0, QColor(252, 252, 252));
+    g.setColorAt(1, QColor(212, 212, 214));
     p.setBrush(g);
-    p.drawEllipse(m, 4.4, 4.4);
+    p.drawEllipse(m, 2.3, 2.3);
     return bild;
 }
 
-QImage MaleMarke(qreal v, const QColor& farbe) {
+// The removal marker: the mill symbol in its colour inside a soft halo of the other
+// colour, so it stands out on the dark sky as on a light cloud. The halo is cut away
+// under the symbol and stays translucent: only the symbol itself is opaque.
+QImage MaleMarke(qreal v, const QColor& farbe, const QColor& hof) {
+    const QRectF flaeche(1, 1, 28, 28);
+    QImage symbol = LeeresBild(30, 30, v, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&symbol);
+        p.setRenderHint(QPainter::Antialiasing);
+        MaleMuehlenSymbol(p, flaeche, farbe);
+    }
+    QImage rand = LeeresBild(30, 30, v, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&rand);
+        p.setRenderHint(QPainter::Antialiasing);
+        MaleMuehlenSymbol(p, flaeche, hof, 1.6);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        p.drawImage(QPointF(0, 0), symbol);
+    }
     QImage bild = LeeresBild(30, 30, v, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&bild);
+    p.setOpacity(0.8);
+    p.drawImage(QPointF(0, 0), rand);
+    p.setOpacity(1);
+    p.drawImage(QPointF(0, 0), symbol);
+    return bild;
+}
+
+// The last turn's ring: amber between two dark edges, just inside the point's square,
+// so it shows around a stone and around an empty point alike.
+QImage MaleMarkierung(qreal v) {
+    QImage bild = LeeresBild(FeldGroesse, FeldGroesse, v, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
-    MaleMuehlenSymbol(p, QRectF(0, 0, 30, 30), farbe);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(70, 36, 0), 4.6));
+    p.drawEllipse(SteinMitte, 20.6, 20.6);
+    p.setPen(QPen(QColor(255, 176, 0), 2.6));
+    p.drawEllipse(SteinMitte, 20.6, 20.6);
     return bild;
 }
 
@@ -144,14 +195,18 @@ QString Zahl(qreal z) {
 
 }  // namespace
 
-void MaleMuehlenSymbol(QPainter& p, const QRectF& r, const QColor& farbe) {
+void MaleMuehlenSymbol(QPainter& p, const QRectF& r, const QColor& farbe, qreal breiter) {
     const TSymbol symbol = Symbol(r);
     p.save();
-    p.setPen(Qt::NoPen);
+    if (breiter > 0)
+        p.setPen(QPen(farbe, 2 * breiter, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    else
+        p.setPen(Qt::NoPen);
     p.setBrush(farbe);
     for (const QPolygonF& segel : symbol.Segel) p.drawPolygon(segel);
     p.drawEllipse(symbol.Nabe, symbol.NabenRadius, symbol.NabenRadius);
-    p.setPen(QPen(farbe, symbol.Strich, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(farbe, symbol.Strich + 2 * breiter, Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin));
     p.drawLines(symbol.Linien.data(), static_cast<int>(symbol.Linien.size()));
     p.restore();
 }
@@ -164,9 +219,10 @@ TBilder MaleBilder(qreal v) {
     b.Stein2 = MaleStein(v, 2);
     b.Punkt1 = MalePunkt(v, 1);
     b.Punkt2 = MalePunkt(v, 2);
-    b.M1 = MaleMarke(v, Qt::black);
-    b.M2 = MaleMarke(v, Qt::white);
+    b.M1 = MaleMarke(v, Qt::black, Qt::white);
+    b.M2 = MaleMarke(v, Qt::white, Qt::black);
     b.Zahlen = MaleZahlen(v);
+    b.Markierung = MaleMarkierung(v);
     return b;
 }
 
@@ -194,6 +250,8 @@ const QImage& TBilder::operator[](Bild b) const {
             return M2;
         case Bild::Zahlen:
             return Zahlen;
+        case Bild::Markierung:
+            return Markierung;
     }
     return Original;
 }

@@ -23,6 +23,7 @@ inline constexpr int BrettHoehe = 500;
 struct TBilder {
     qreal Verhaeltnis = 1;
     QImage Original, Stein1, Stein2, Punkt1, Punkt2, M1, M2, Zahlen;
+    QImage Markierung;  // 46 x 46, the ring around a point of the last turn
 
     const QImage& operator[](Bild b) const;
 };
@@ -44,8 +45,9 @@ QImage LeeresBild(int breite, int hoehe, qreal verhaeltnis, QImage::Format forma
 QImage MaleOriginal(qreal verhaeltnis);
 QImage MaleZahlen(qreal verhaeltnis);
 
-// The mill symbol: four slanted sails around a square, like the board, filling r.
-void MaleMuehlenSymbol(QPainter& p, const QRectF& r, const QColor& farbe);
+// The mill symbol: four slanted sails around a square, like the board, filling r;
+// breiter widens every shape by that much on each side (for a halo around it).
+void MaleMuehlenSymbol(QPainter& p, const QRectF& r, const QColor& farbe, qreal breiter = 0);
 
 // The program's icon, as a picture, as a set of sizes, and as SVG text.
 QImage ProgrammSymbolBild(int groesse);

@@ -3,13 +3,30 @@
 #include "view/brettbild.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace lindenhof {
 
 namespace {
 
-QRectF Flaeche(const TRechteck& r) {
-    return QRectF(r.Links, r.Oben, r.Rechts - r.Links, r.Unten - r.Oben);
+// The image pixels that cover a board rectangle, cut to the picture. At a fractional
+// ratio this takes in every pixel the rectangle touches, so what is drawn there and
+// what is copied there later cover the same pixels.
+QRect Bildpixel(const TRechteck& r, qreal v, const QImage& bild) {
+    const QPoint oben(static_cast<int>(std::floor(r.Links * v)),
+                      static_cast<int>(std::floor(r.Oben * v)));
+    const QPoint unten(static_cast<int>(std::ceil(r.Rechts * v)) - 1,
+                       static_cast<int>(std::ceil(r.Unten * v)) - 1);
+    return QRect(oben, unten) & bild.rect();
+}
+
+void Fuelle(QImage& bild, const QRect& r, QRgb farbe) {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        std::fill(zeile + r.left(), zeile + r.right() + 1, farbe);
+    }
 }
 
 // The cut from the digit strip, in the strip's own image pixels.
@@ -30,11 +47,15 @@ TBrettBild::TBrettBild(qreal verhaeltnis)
     : bilder(&Bilder(verhaeltnis)), kopie(bilder->Original), sichtbar(kopie) {}
 
 void TBrettBild::SpielfeldPaint(const TDaten& d) {
+    SpielfeldPaint(d, {});
+}
+
+void TBrettBild::SpielfeldPaint(const TDaten& d, const std::vector<std::uint8_t>& markierung) {
     // Sharing Original and then painting detaches it: one copy of the background.
     kopie = bilder->Original;
     {
         QPainter p(&kopie);
-        for (const TZeichnung& z : Zeichenplan(d)) Zeichne(p, *bilder, z);
+        for (const TZeichnung& z : Zeichenplan(d, markierung)) Zeichne(p, *bilder, z);
     }
     sichtbar = kopie;
     const TRahmenplan rahmen = Rahmenplan(d);
@@ -56,22 +77,29 @@ void TBrettBild::RahmenWiederherstellen(int feld) {
     Kopiere(kopie, RahmenRechteck(feld));
 }
 
-// A one-pixel outline just inside the frame rectangle.
+// An outline one board pixel wide (at least one image pixel) just inside the frame
+// rectangle, set in image pixels so that it is sharp at any ratio.
 void TBrettBild::ZeichneRahmen(int feld, const QColor& farbe) {
-    const QRectF r = Flaeche(RahmenRechteck(feld));
-    QPainter p(&sichtbar);
-    p.fillRect(QRectF(r.left(), r.top(), r.width(), 1), farbe);
-    p.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), farbe);
-    p.fillRect(QRectF(r.left(), r.top(), 1, r.height()), farbe);
-    p.fillRect(QRectF(r.right() - 1, r.top(), 1, r.height()), farbe);
+    const QRect r = Bildpixel(RahmenRechteck(feld), bilder->Verhaeltnis, sichtbar);
+    const int t = std::max(1, static_cast<int>(std::lround(bilder->Verhaeltnis)));
+    const QRgb f = farbe.rgb();
+    Fuelle(sichtbar, QRect(r.left(), r.top(), r.width(), t), f);
+    Fuelle(sichtbar, QRect(r.left(), r.bottom() - t + 1, r.width(), t), f);
+    Fuelle(sichtbar, QRect(r.left(), r.top(), t, r.height()), f);
+    Fuelle(sichtbar, QRect(r.right() - t + 1, r.top(), t, r.height()), f);
 }
 
+// Copies the rectangle's pixels unchanged; both pictures have the same size and format.
 void TBrettBild::Kopiere(const QImage& quelle, const TRechteck& r) {
-    const qreal v = bilder->Verhaeltnis;
-    const QRectF ziel = Flaeche(r);
-    QPainter p(&sichtbar);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(ziel, quelle, QRectF(ziel.topLeft() * v, ziel.size() * v));
+    const QRect pixel = Bildpixel(r, bilder->Verhaeltnis, sichtbar);
+    if (pixel.isEmpty()) return;
+    const QImage q = quelle.format() == sichtbar.format() ? quelle
+                                                           : quelle.convertToFormat(sichtbar.format());
+    const int tiefe = sichtbar.depth() / 8;
+    for (int y = pixel.top(); y <= pixel.bottom(); ++y)
+        std::memcpy(sichtbar.scanLine(y) + pixel.left() * tiefe,
+                    q.constScanLine(y) + pixel.left() * tiefe,
+                    static_cast<std::size_t>(pixel.width() * tiefe));
 }
 
 }  // namespace lindenhof

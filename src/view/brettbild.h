@@ -1,11 +1,15 @@
 // The pictures behind the board widget: Kopie, composed from the game data, and the
 // visible picture, which is Kopie plus what was drawn straight onto the screen since
 // (the keyboard frames, the blinking of the computer's action). Both hold the board's
-// 421 x 500 pixels at a device pixel ratio; all places are in board pixels.
+// 421 x 500 pixels at a device pixel ratio, which may be any positive number (a board
+// shown larger or smaller has its pictures painted at that scale); all places are in
+// board pixels.
 #pragma once
 
 #include <QColor>
 #include <QImage>
+#include <cstdint>
+#include <vector>
 
 #include "rules/daten.h"
 #include "view/bilder.h"
@@ -18,6 +22,8 @@ public:
 
     // Composes Kopie from the data, shows it and draws the keyboard frames on top.
     void SpielfeldPaint(const TDaten& d);
+    // The same with the last turn's ring around each point of markierung.
+    void SpielfeldPaint(const TDaten& d, const std::vector<std::uint8_t>& markierung);
 
     void ZeichneStein(int feld, int spieler);  // Stein1 or Stein2 on the point
     void LoescheFeld(int feld);                // the point's square of Original

@@ -1,12 +1,16 @@
-// The board view: the 421 x 500 paint box Spielfeld. It composes the board from the
-// game data onto the off-screen picture Kopie and shows it; the blinking of the
-// computer's action and the keyboard frames draw straight onto the visible picture.
-// Mouse events are handed on in board pixels.
+// The board view: the paint box Spielfeld, 421 x 500 board pixels times its size
+// factor. It composes the board from the game data onto the off-screen picture Kopie
+// and shows it; the blinking of the computer's action and the keyboard frames draw
+// straight onto the visible picture. On top it can show a hint for a few seconds.
+// Mouse events are handed on in board pixels, whatever the size.
 #pragma once
 
 #include <QFrame>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
+#include <cstdint>
+#include <vector>
 
 #include "rules/daten.h"
 #include "rules/fenster.h"
@@ -29,7 +33,38 @@ public:
     const QImage& Kopie() const;  // the last composed picture, without frames
     QImage Sichtbar() const;      // what the board shows now, frames included
 
-    QSize sizeHint() const override { return {BrettBreite, BrettHoehe}; }
+    // The size: 1 shows the board at 421 x 500, 2 at twice that. The pictures are
+    // painted afresh for the size, so they stay sharp; the board is recomposed.
+    void SetzeGroesse(qreal faktor);
+    qreal Groesse() const { return groesse; }
+    // Image pixels per board pixel of Kopie and Sichtbar: the screen's ratio times the
+    // size. A fresh TBrettBild of this ratio composes the same Kopie.
+    qreal Verhaeltnis() const { return bild.Verhaeltnis(); }
+
+    // The points of the last turn, ringed on the board from the next SpielfeldPaint on;
+    // empty for none.
+    void SetzeMarkierung(std::vector<std::uint8_t> felder);
+    const std::vector<std::uint8_t>& Markierung() const { return markierung; }
+
+    // A hint: its points pulse in green over the board for about three seconds, drawn
+    // over the visible picture only. SpielfeldPaint, the next hint and BeendeTipp end it.
+    void ZeigeTipp(std::vector<std::uint8_t> felder);
+    void BeendeTipp();
+    bool TippLaeuft() const { return !tipp.empty(); }
+    const std::vector<std::uint8_t>& Tipp() const { return tipp; }
+    // The visible picture with the hint as the widget shows it at this moment.
+    QImage Gezeigt() const;
+
+    // Whether the keyboard player is at the board: then the point under the keyboard
+    // cursor (CursorFeld) is the focused point for assistive tools.
+    void SetzeTastaturRahmen(bool an);
+    bool TastaturRahmen() const { return tastaturRahmen; }
+
+    const TDaten& Daten() const { return d; }
+    // A point's square in the widget's own coordinates.
+    QRect FeldFlaeche(int feld) const;
+
+    QSize sizeHint() const override;
 
 signals:
     void MausGedrueckt(lindenhof::Maustaste taste, int x, int y);
@@ -43,26 +78,42 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    // The pictures at the screen's current pixel ratio, composed afresh if it changed.
+    // The pictures at the screen's current pixel ratio and the size, composed afresh if
+    // either changed.
     TBrettBild& Bild();
+    QPoint Brettpixel(const QMouseEvent* e) const;
+    void TippSchritt();
+    // Tells assistive tools which points changed and where the keyboard cursor is.
+    void MeldeZugang();
 
     const TDaten& d;
+    qreal groesse = 1;
     TBrettBild bild;
+    std::vector<std::uint8_t> markierung;
+    std::vector<std::uint8_t> tipp;
+    QTimer tippUhr;
+    int tippSchritt = 0;
+    bool tastaturRahmen = false;
+    TBrett gemeldet{};
+    std::uint8_t gemeldeterFokus = 0;
 };
 
-// The panel PSpielfeld: lowered, silver, 431 x 510, with the board at (5, 5) inside.
+// The panel PSpielfeld: lowered, silver, 431 x 510 times the size, with the board at
+// (5, 5) times the size inside.
 class TSpielfeldRahmen : public QFrame {
     Q_OBJECT
 public:
     TSpielfeldRahmen(const TDaten& daten, QWidget* parent = nullptr);
 
     TSpielfeld& Spielfeld() { return *spielfeld; }
+    void SetzeGroesse(qreal faktor);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     TSpielfeld* spielfeld;
+    qreal groesse = 1;
 };
 
 }  // namespace lindenhof

@@ -71,12 +71,18 @@ void ZeigePunkte(const TDaten& d, TZeichenplan& plan) {
 }
 
 TZeichenplan Zeichenplan(const TDaten& d) {
+    return Zeichenplan(d, {});
+}
+
+TZeichenplan Zeichenplan(const TDaten& d, const std::vector<std::uint8_t>& markierung) {
     TZeichenplan plan;
-    plan.reserve(72);
+    plan.reserve(72 + markierung.size());
     for (int i = 1; i <= AnzahlFelder; ++i) {
         if (d.Feld[i] == 1) plan.push_back({Bild::Stein1, Ecke(i).X, Ecke(i).Y});
         if (d.Feld[i] == 2) plan.push_back({Bild::Stein2, Ecke(i).X, Ecke(i).Y});
     }
+    for (std::uint8_t feld : markierung)
+        if (IstFeld(feld)) plan.push_back({Bild::Markierung, Ecke(feld).X, Ecke(feld).Y});
     if (d.MitZughilfe == 1) ZeigePunkte(d, plan);
     Vorrat(VorratOrte[0], d.Vorrat[1], plan);
     Vorrat(VorratOrte[1], d.Vorrat[2], plan);

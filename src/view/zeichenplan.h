@@ -11,7 +11,8 @@
 
 namespace lindenhof {
 
-enum class Bild : std::uint8_t { Stein1, Stein2, Punkt1, Punkt2, M1, M2, Zahlen };
+// Markierung is the ring around a point that shows the last turn.
+enum class Bild : std::uint8_t { Stein1, Stein2, Punkt1, Punkt2, M1, M2, Zahlen, Markierung };
 
 // One picture at its top-left corner on the board. For Zahlen, the cut from the digit
 // strip: Quelle* and Breite/Hoehe in strip pixels.
@@ -53,6 +54,9 @@ TRechteck RahmenRechteck(int feld);  // the keyboard frame around the point
 // Steps 2 to 7 of SpielfeldPaint: stones, hints, stock stones with their numbers, the
 // dragged stone, the removal markers.
 TZeichenplan Zeichenplan(const TDaten& d);
+// The same with a ring around each marked point (the last turn), drawn over the stones
+// and under everything else; points outside 1 to 32 are passed over.
+TZeichenplan Zeichenplan(const TDaten& d, const std::vector<std::uint8_t>& markierung);
 
 // The move hints, appended to the plan.
 void ZeigePunkte(const TDaten& d, TZeichenplan& plan);
