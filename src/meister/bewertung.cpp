@@ -19,7 +19,7 @@ Seite Betrachte(const Stellung& s, std::size_t k) {
     const Maske leer = s.Leer();
     r.phase = s.PhaseVon(static_cast<int>(k));
     for (Maske m : MuehlenMasken) {
-        if ((fremd & m) != 0 || Anzahl(eigen & m) != 2) continue;
+        if ((fremd & m) != 0 || !ZweiVonDrei(eigen, m)) continue;
         ++r.offeneZwei;
         if (r.phase != 2) {
             ++r.schliessbar;
@@ -53,6 +53,8 @@ int Wert(const Seite& s) {
 int Bewerte(const Stellung& s) {
     const std::size_t k = s.AmZug, g = 1 - k;
     const Seite ich = Betrachte(s, k);
+    // Hemmed in when the turn comes: lost (the search adds the distance).
+    if (ich.phase == 2 && ich.beweglich == 0 && s.Entfernen == 0) return -Sieg;
     const Seite er = Betrachte(s, g);
     int w = SteinWert * (s.Steine[k] - s.Steine[g]) + Wert(ich) - Wert(er);
     w += SteinWert * s.Entfernen;

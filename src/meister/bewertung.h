@@ -11,7 +11,10 @@
 namespace lindenhof::meister {
 
 inline constexpr int SteinWert = 100;
+inline constexpr int Sieg = 30000;  // a win in n plies is worth Sieg - n
 
+// -Sieg when the player to move is hemmed in in the moving phase (fewer than three
+// stones are the search's to see).
 int Bewerte(const Stellung& s);
 
 }  // namespace lindenhof::meister

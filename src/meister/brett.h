@@ -24,8 +24,19 @@ constexpr int ErstesFeld(Maske m) {
     return std::countr_zero(m) + 1;
 }
 
+// Counted with bit arithmetic: the build targets processors without a popcount
+// instruction, and the library call for it costs more than this.
 constexpr int Anzahl(Maske m) {
-    return std::popcount(m);
+    m = m - ((m >> 1) & 0x55555555u);
+    m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+    m = (m + (m >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((m * 0x01010101u) >> 24);
+}
+
+// Exactly two of the three points of mill m are in `steine`.
+constexpr bool ZweiVonDrei(Maske steine, Maske m) {
+    const Maske x = steine & m;
+    return (x & (x - 1)) != 0 && x != m;
 }
 
 // The three points of each mill, mills numbered from 0.

@@ -22,22 +22,30 @@ int AusTabelle(int wert, int ply) {
     return wert;
 }
 
-// The empty points that would complete an open two of the player with index k.
-Maske Luecken(const Stellung& s, std::size_t k) {
+// The open twos of the player with index k: the points of all of them.
+Maske OffeneZweien(const Stellung& s, std::size_t k) {
     const Maske eigen = s.Brett[k], fremd = s.Brett[1 - k];
     Maske r = 0;
     for (Maske m : MuehlenMasken)
-        if ((fremd & m) == 0 && Anzahl(eigen & m) == 2) r |= m & ~eigen;
+        if ((fremd & m) == 0 && ZweiVonDrei(eigen, m)) r |= m;
     return r;
 }
 
-// The stones of the player with index k that stand in one of its open twos.
-Maske InOffenenZweien(const Stellung& s, std::size_t k) {
-    const Maske eigen = s.Brett[k], fremd = s.Brett[1 - k];
-    Maske r = 0;
-    for (Maske m : MuehlenMasken)
-        if ((fremd & m) == 0 && Anzahl(eigen & m) == 2) r |= m & eigen;
-    return r;
+// Shell sort of the turns by falling value, the two lists in step; no allocation.
+void SortiereAbsteigend(Zug* zuege, int* werte, int n) {
+    for (int luecke : {57, 23, 10, 4, 1}) {
+        for (int i = luecke; i < n; ++i) {
+            const int w = werte[i];
+            const Zug z = zuege[i];
+            int j = i;
+            for (; j >= luecke && werte[j - luecke] < w; j -= luecke) {
+                werte[j] = werte[j - luecke];
+                zuege[j] = zuege[j - luecke];
+            }
+            werte[j] = w;
+            zuege[j] = z;
+        }
+    }
 }
 
 }  // namespace
@@ -72,8 +80,9 @@ bool Suche::Wiederholt(const Stellung& s, int ply) const {
 void Suche::Ordne(const Stellung& s, Zug* zuege, int* werte, int n, std::uint32_t ttZug,
                   int ply) {
     const std::size_t k = s.AmZug, g = 1 - k;
-    const Maske gegnerLuecken = Luecken(s, g);
-    const Maske gegnerZwei = InOffenenZweien(s, g);
+    const Maske zweien = OffeneZweien(s, g);
+    const Maske gegnerLuecken = zweien & ~s.Brett[g];  // where the opponent closes a mill
+    const Maske gegnerZwei = zweien & s.Brett[g];      // its stones that threaten it
     const auto& kill = killer[static_cast<std::size_t>(ply)];
     for (int i = 0; i < n; ++i) {
         const Zug& z = zuege[i];
@@ -108,7 +117,10 @@ int Suche::Alphabeta(const Stellung& s, int tiefe, int alpha, int beta, int ply)
     alpha = std::max(alpha, -(Sieg - ply));
     beta = std::min(beta, Sieg - ply - 1);
     if (alpha >= beta) return alpha;
-    if (tiefe <= 0 || ply >= MaxTiefe) return Verloren(s) ? -(Sieg - ply) : Bewerte(s);
+    if (tiefe <= 0 || ply >= MaxTiefe) {
+        const int w = Bewerte(s);
+        return w == -Sieg ? -(Sieg - ply) : w;
+    }
 
     const bool pv = beta - alpha > 1;
     std::uint32_t ttZug = 0;
@@ -133,15 +145,21 @@ int Suche::Alphabeta(const Stellung& s, int tiefe, int alpha, int beta, int ply)
     std::uint32_t bestZug = 0;
     auto& kill = killer[static_cast<std::size_t>(ply)];
     for (int i = 0; i < n; ++i) {
-        // Picks the best remaining turn: a cut often comes before the list is sorted.
-        const int j = static_cast<int>(std::max_element(werte + i, werte + n) - werte);
-        std::swap(zuege[i], zuege[j]);
-        std::swap(werte[i], werte[j]);
+        // The first turns are picked one by one, since a cut often comes early; a node
+        // that gets past them sorts the rest once.
+        if (i < 3) {
+            const int j = static_cast<int>(std::max_element(werte + i, werte + n) - werte);
+            std::swap(zuege[i], zuege[j]);
+            std::swap(werte[i], werte[j]);
+        } else if (i == 3) {
+            SortiereAbsteigend(zuege + i, werte + i, n - i);
+        }
         const Zug z = zuege[i];
         const std::uint32_t gepackt = Packe(z);
         const bool ruhig = z.anzahlWeg == 0 && gepackt != ttZug && gepackt != kill[0] &&
                            gepackt != kill[1] && werte[i] < (1 << 26);
         const Stellung kind = Ausfuehren(s, z);
+        if (tiefe >= 2) tabelle.Vorladen(kind.Schluessel);  // the child will look itself up
         int v;
         if (i == 0) {
             v = -Alphabeta(kind, tiefe - 1, -beta, -alpha, ply + 1);

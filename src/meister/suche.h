@@ -12,14 +12,14 @@
 #include <span>
 #include <vector>
 
+#include "meister/bewertung.h"
 #include "meister/stellung.h"
 #include "meister/tt.h"
 #include "meister/zuege.h"
 
 namespace lindenhof::meister {
 
-// A win in n plies is worth Sieg - n; everything above SiegGrenze is a forced result.
-inline constexpr int Sieg = 30000;
+// Everything above SiegGrenze is a forced result.
 inline constexpr int SiegGrenze = Sieg - 1000;
 
 // The deepest the search goes, in plies (one ply = one whole turn).

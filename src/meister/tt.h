@@ -29,6 +29,10 @@ public:
         const Eintrag& e = eintraege[schluessel & maske];
         return e.schluessel == schluessel && e.art != Grenze::Keine ? &e : nullptr;
     }
+    // Asks the processor to fetch the slot of a key that is about to be looked up.
+    void Vorladen(std::uint64_t schluessel) const {
+        __builtin_prefetch(&eintraege[schluessel & maske]);
+    }
     void Speichere(std::uint64_t schluessel, std::uint32_t zug, int wert, int tiefe, Grenze art);
 
 private:

@@ -108,7 +108,11 @@ inline void Nimm(const TDaten& nachher, bool ende, meister::Zug teil, bool getau
         Weiter(nachher, teil, getauscht, aus, mitte != nullptr ? mitte : &nachher);
         return;
     }
-    std::sort(teil.weg.begin(), teil.weg.begin() + teil.anzahlWeg);
+    auto& w = teil.weg;  // at most three removals, in ascending order
+    for (int i = 0; i + 1 < teil.anzahlWeg; ++i)
+        for (int j = i + 1; j < teil.anzahlWeg; ++j)
+            if (w[static_cast<std::size_t>(j)] < w[static_cast<std::size_t>(i)])
+                std::swap(w[static_cast<std::size_t>(i)], w[static_cast<std::size_t>(j)]);
     RegelZug r{teil, getauscht ? Getauscht(nachher) : nachher, ende, false, {}};
     if (mitte != nullptr && teil.nach != 0) {
         r.hatMitte = true;

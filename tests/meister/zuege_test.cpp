@@ -231,7 +231,9 @@ TEST(MeisterZuege, ErreichbareStellungenBeideWege) {
     for (const Fall& f : faelle) {
         const auto meister = ZaehleMeister(AusDaten(f.d), f.tiefe);
         EXPECT_EQ(meister, ZaehleRegeln(f.d, f.tiefe)) << f.name;
-        if (!f.bekannt.empty()) EXPECT_EQ(meister, f.bekannt) << f.name;
+        if (!f.bekannt.empty()) {
+            EXPECT_EQ(meister, f.bekannt) << f.name;
+        }
     }
     const TDaten blockade = faelle.back().d;
     int enden = 0;
@@ -239,7 +241,9 @@ TEST(MeisterZuege, ErreichbareStellungenBeideWege) {
         Zug z;
         z.von = 18;
         z.nach = 13;
-        if (r.zug == z) EXPECT_TRUE(r.spielEnde);
+        if (r.zug == z) {
+            EXPECT_TRUE(r.spielEnde);
+        }
         enden += r.spielEnde;
     }
     EXPECT_EQ(enden, 1);
