@@ -18,13 +18,16 @@
 namespace lindenhof {
 namespace {
 
-// The maker's data come from the build settings.
-const QString Hersteller = QStringLiteral(LINDENHOF_HERSTELLER);
-const QString Strasse = QStringLiteral(LINDENHOF_STRASSE);
-const QString Ort = QStringLiteral(LINDENHOF_ORT);
-const QString Telefon = QStringLiteral(LINDENHOF_TELEFON);
-const QString EMailAdresse = QStringLiteral(LINDENHOF_EMAIL);
-const QString Homepageadresse = QStringLiteral(LINDENHOF_HOMEPAGE);
+// The maker block between the two bevel lines: the first line 7 pixels under the upper
+// line, one line every 15 pixels, 8 more before the e-mail and homepage lines, and the
+// lower line 22 pixels under the top of the last line.
+constexpr int ObereLinie = 70;
+constexpr int ErsteZeile = 77;
+constexpr int Zeilenabstand = 15;
+constexpr int Absatz = 8;
+constexpr int UntereLinieNachZeile = 22;
+// Where the lower line stands with all six lines; everything below it moves with it.
+constexpr int UntereLinieVoll = 182;
 
 // A line of the box; a line without text is not shown.
 template <class Label = QLabel>
@@ -35,6 +38,11 @@ Label* Zeile(const char* name, const QString& text, QWidget* parent, const QRect
     label->setVisible(!text.isEmpty());
     GrowToText(label);
     return label;
+}
+
+// A caption only when its value is there.
+QString Beschriftung(const char* text, const QString& wert) {
+    return wert.isEmpty() ? QString() : QString::fromUtf8(text);
 }
 
 // The left edge of a value that follows its caption on the same line.
@@ -52,8 +60,7 @@ QString OhneSchema(QString adresse) {
 
 // Moves a position that lies left of or above the screen, or so far right or down that
 // the box would leave it, back onto the screen.
-QPoint AufDemBildschirm(std::uint16_t left, std::uint16_t top, QSize groesse) {
-    QPoint lage(static_cast<std::int16_t>(left), static_cast<std::int16_t>(top));
+QPoint AufDemBildschirm(QPoint lage, QSize groesse) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return {std::max(lage.x(), 0), std::max(lage.y(), 0)};
     const QRect flaeche = screen->availableVirtualGeometry();
@@ -65,31 +72,41 @@ QPoint AufDemBildschirm(std::uint16_t left, std::uint16_t top, QSize groesse) {
 
 }  // namespace
 
-TInfoBox::TInfoBox(QWidget* parent)
+THersteller THersteller::AusDemBau() {
+    return {QStringLiteral(LINDENHOF_HERSTELLER), QStringLiteral(LINDENHOF_STRASSE),
+            QStringLiteral(LINDENHOF_ORT),        QStringLiteral(LINDENHOF_TELEFON),
+            QStringLiteral(LINDENHOF_EMAIL),      QStringLiteral(LINDENHOF_HOMEPAGE)};
+}
+
+TInfoBox::TInfoBox(QWidget* parent) : TInfoBox(THersteller::AusDemBau(), parent) {}
+
+TInfoBox::TInfoBox(const THersteller& hersteller, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      hersteller_(hersteller) {
     setObjectName(QStringLiteral("InfoBox"));
     setWindowTitle(QStringLiteral("Info"));
-    SetDialogLook(this, 277, 263);
+    SetDialogLook(this, 277, VolleHoehe);
     ErzeugeKopf();
-    ErzeugeHersteller();
     auto* ok =
         MakePictureButton(this, QStringLiteral("OK"), QStyle::SP_DialogOkButton, {94, 230, 80, 25});
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TInfoBox::OKButtonClick);
+    OKButton = ok;
+    SchliesseAuf(ErzeugeHersteller());
 }
 
 void TInfoBox::ErzeugeKopf() {
-    QFrame* mainPanel = MakeSunkenPanel(this, {9, 5, 260, 215});
-    mainPanel->setObjectName(QStringLiteral("MainPanel"));
-    ProgramIcon = new QLabel(mainPanel);
+    MainPanel = MakeSunkenPanel(this, {9, 5, 260, 215});
+    MainPanel->setObjectName(QStringLiteral("MainPanel"));
+    ProgramIcon = new QLabel(MainPanel);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(20, 10, 32, 32);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
 
-    ProgramName = new QLabel(QStringLiteral("Programmname"), mainPanel);
+    ProgramName = new QLabel(QStringLiteral("Programmname"), MainPanel);
     ProgramName->setObjectName(QStringLiteral("ProgramName"));
     ProgramName->setGeometry(70, 8, 170, 16);
     ProgramName->setFont(SansFont(13, true));
@@ -97,33 +114,67 @@ void TInfoBox::ErzeugeKopf() {
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     ProgramName->setPalette(navy);
 
-    Version = new QLabel(QStringLiteral("Version :"), mainPanel);
+    Version = new QLabel(QStringLiteral("Version :"), MainPanel);
     Version->setObjectName(QStringLiteral("Version"));
     Version->setGeometry(70, 30, 170, 13);
-    (new BevelLine(mainPanel))->setGeometry(13, 70, 234, 5);
-    (new BevelLine(mainPanel))->setGeometry(13, 182, 234, 5);
+    auto* bevel2 = new BevelLine(MainPanel);
+    bevel2->setObjectName(QStringLiteral("Bevel2"));
+    bevel2->setGeometry(13, ObereLinie, 234, 5);
+    Bevel1 = new BevelLine(MainPanel);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(13, UntereLinieVoll, 234, 5);
 }
 
-void TInfoBox::ErzeugeHersteller() {
-    QWidget* panel = findChild<QFrame*>(QStringLiteral("MainPanel"));
-    Zeile("Hersteller", Hersteller, panel, {15, 77, 200, 13});
-    Zeile("Strasse", Strasse, panel, {70, 92, 170, 13});
-    Zeile("Ort", Ort, panel, {70, 107, 170, 13});
-    Zeile("Telefon", Telefon.isEmpty() ? QString() : QStringLiteral("Tel. : ") + Telefon, panel,
-          {70, 122, 170, 13});
+// Lays the maker's lines out from the top, each present line one step below the last,
+// and returns where the lower bevel line goes.
+int TInfoBox::ErzeugeHersteller() {
+    const THersteller& h = hersteller_;
+    int y = ErsteZeile;
+    bool belegt = false;
+    // Places the line(s) of one row and steps on when the row has text.
+    auto zeile = [&](bool da) {
+        const int oben = y;
+        if (da) {
+            belegt = true;
+            y += Zeilenabstand;
+        }
+        return oben;
+    };
+    Zeile("Hersteller", h.Name, MainPanel, {15, zeile(!h.Name.isEmpty()), 200, 13});
+    Zeile("Strasse", h.Strasse, MainPanel, {70, zeile(!h.Strasse.isEmpty()), 170, 13});
+    Zeile("Ort", h.Ort, MainPanel, {70, zeile(!h.Ort.isEmpty()), 170, 13});
+    const QString telefon = h.Telefon.isEmpty() ? QString() : QStringLiteral("Tel. : ") + h.Telefon;
+    Zeile("Telefon", telefon, MainPanel, {70, zeile(!telefon.isEmpty()), 170, 13});
 
-    QLabel* email = Zeile("EMail", EMailAdresse.isEmpty() ? QString() : QStringLiteral("EMail :"),
-                          panel, {70, 145, 32, 13});
-    auto* mail = Zeile<LinkLabel>("EMailAdresse", EMailAdresse, panel,
-                                  {NachBeschriftung(email, 107), 145, 139, 13});
+    // The two links stand a little apart from the address above them.
+    if (belegt && (!h.EMail.isEmpty() || !h.Homepage.isEmpty())) y += Absatz;
+    const int mailZeile = zeile(!h.EMail.isEmpty());
+    QLabel* email =
+        Zeile("EMail", Beschriftung("EMail :", h.EMail), MainPanel, {70, mailZeile, 32, 13});
+    auto* mail = Zeile<LinkLabel>("EMailAdresse", h.EMail, MainPanel,
+                                  {NachBeschriftung(email, 107), mailZeile, 139, 13});
     connect(mail, &LinkLabel::Clicked, this, &TInfoBox::EMailAdresseClick);
 
-    QLabel* hompage =
-        Zeile("Hompage", Homepageadresse.isEmpty() ? QString() : QStringLiteral("Homepage :"),
-              panel, {70, 160, 58, 13});
-    auto* homepage = Zeile<LinkLabel>("Homepageadresse", OhneSchema(Homepageadresse), panel,
-                                      {NachBeschriftung(hompage, 130), 160, 116, 13});
+    const int homepageZeile = zeile(!h.Homepage.isEmpty());
+    QLabel* hompage = Zeile("Hompage", Beschriftung("Homepage :", h.Homepage), MainPanel,
+                            {70, homepageZeile, 58, 13});
+    auto* homepage = Zeile<LinkLabel>("Homepageadresse", OhneSchema(h.Homepage), MainPanel,
+                                      {NachBeschriftung(hompage, 130), homepageZeile, 116, 13});
     connect(homepage, &LinkLabel::Clicked, this, &TInfoBox::HomepageadresseClick);
+
+    // Without any line the block is gone and one bevel line is enough.
+    return belegt ? y - Zeilenabstand + UntereLinieNachZeile : ObereLinie;
+}
+
+// Moves the lower bevel line, the panel's bottom, the button and the box's bottom up
+// by what the left-out lines saved.
+void TInfoBox::SchliesseAuf(int untereLinie) {
+    const int weniger = UntereLinieVoll - untereLinie;
+    Bevel1->move(Bevel1->x(), untereLinie);
+    Bevel1->setVisible(untereLinie != ObereLinie);
+    MainPanel->resize(MainPanel->width(), MainPanel->height() - weniger);
+    OKButton->move(OKButton->x(), OKButton->y() - weniger);
+    setFixedSize(width(), VolleHoehe - weniger);
 }
 
 void TInfoBox::SetzeProgramm(const QString& programName, const QString& version) {
@@ -138,19 +189,21 @@ void TInfoBox::OKButtonClick() {
 
 // A link that no program can open leaves the box as it is, without a message.
 void TInfoBox::HomepageadresseClick() {
-    QDesktopServices::openUrl(QUrl::fromUserInput(Homepageadresse));
+    QDesktopServices::openUrl(QUrl::fromUserInput(hersteller_.Homepage));
 }
 
 void TInfoBox::EMailAdresseClick() {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + EMailAdresse));
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + hersteller_.EMail));
 }
 
 void TInfoBoxDlg::Execute(QWidget* parent) {
     // The parent may go while the box is shown and take the box with it.
-    QPointer<TInfoBox> box = new TInfoBox(parent);
+    QPointer<TInfoBox> box = new TInfoBox(Hersteller, parent);
     const auto freigeben = qScopeGuard([&box] { delete box; });
     box->SetzeProgramm(ProgramName, Version);
-    box->move(AufDemBildschirm(Left, Top, box->size()));
+    const int tiefer = (TInfoBox::VolleHoehe - box->height()) / 2;
+    const QPoint lage(static_cast<std::int16_t>(Left), static_cast<std::int16_t>(Top) + tiefer);
+    box->move(AufDemBildschirm(lage, box->size()));
     box->exec();
 }
 

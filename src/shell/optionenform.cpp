@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 #include "shell/dialogparts.h"
 
@@ -28,12 +31,69 @@ struct Zeitgrenzen {
 constexpr Zeitgrenzen ZeitProZug{10, 5, 30, 1};
 constexpr Zeitgrenzen ZeitProSpiel{300, 30, 900, 5};
 
+// The strengths the computer offers, "Leicht" to "Meister".
+constexpr int Staerken = 4;
+
+// The strength group holds four items; the controls below it and the dialog's bottom
+// move down by one item's height.
+constexpr int Mehrhoehe = 24;
+constexpr int GruppenHoehe = 90 + Mehrhoehe;
+constexpr int KnopfOben = 200 + Mehrhoehe;
+
+// The seconds field leaves this much room on each side of three digits.
+constexpr int ZifferRand = 6;
+
+// The settings confirmed last, kept between runs of the program.
+const QString Gruppe = QStringLiteral("Einstellungen");
+
 QString Text(const TName& name) {
     return QString::fromStdString(name.Utf8());
 }
 
 void SetzeAktiv(std::initializer_list<QWidget*> controls, bool aktiv) {
     for (QWidget* w : controls) w->setEnabled(aktiv);
+}
+
+// A whole number stored under key, or nothing when it is missing or not in lo..hi.
+std::optional<int> Zahl(const QSettings& s, const QString& key, int lo, int hi) {
+    bool ok = false;
+    const int n = s.value(key).toInt(&ok);
+    if (!ok || n < lo || n > hi) return std::nullopt;
+    return n;
+}
+
+// Takes over what the last "Übernehmen" stored; a missing or broken value keeps the
+// default already in d. The rules of the dialog hold for the result: the computer's
+// name is "Computer" and a game against it has no time limit.
+void LeseEinstellungen(TDaten& d) {
+    QSettings s;
+    s.beginGroup(Gruppe);
+    if (!s.contains(QStringLiteral("Gegner"))) return;
+    d.Gegner = static_cast<std::uint8_t>(Zahl(s, QStringLiteral("Gegner"), 0, 1).value_or(0));
+    d.Staerke = static_cast<std::uint8_t>(
+        Zahl(s, QStringLiteral("Staerke"), 0, Staerken - 1).value_or(d.Staerke));
+    for (auto [key, name] : {std::pair{"Name1", &d.Name1}, std::pair{"Name2", &d.Name2}}) {
+        const QVariant v = s.value(QLatin1String(key));
+        if (v.isValid()) *name = TName::AusUtf8(v.toString().toStdString());
+    }
+    const int modus = d.Gegner == 0 ? 0 : Zahl(s, QStringLiteral("ZeitModus"), 0, 2).value_or(0);
+    d.ZeitModus = static_cast<std::uint8_t>(modus);
+    d.Sekunden = 0;
+    if (d.Gegner == 0) d.Name2 = TName::AusUtf8("Computer");
+    if (modus == 0) return;
+    const Zeitgrenzen& g = modus == 1 ? ZeitProZug : ZeitProSpiel;
+    d.Sekunden = Zahl(s, QStringLiteral("Sekunden"), g.Unten, g.Oben).value_or(g.Start);
+}
+
+void SchreibeEinstellungen(const TDaten& d) {
+    QSettings s;
+    s.beginGroup(Gruppe);
+    s.setValue(QStringLiteral("Gegner"), int{d.Gegner});
+    s.setValue(QStringLiteral("Name1"), Text(d.Name1));
+    s.setValue(QStringLiteral("Name2"), Text(d.Name2));
+    s.setValue(QStringLiteral("Staerke"), int{d.Staerke});
+    s.setValue(QStringLiteral("ZeitModus"), int{d.ZeitModus});
+    s.setValue(QStringLiteral("Sekunden"), d.Sekunden);
 }
 
 }  // namespace
@@ -44,13 +104,13 @@ TOptionenform::TOptionenform(TDaten& d, QWidget* parent)
       laden_(TurnierLadenDialog) {
     setObjectName(QStringLiteral("Optionenform"));
     setWindowTitle(QStringLiteral("Einstellungen Lindenhof"));
-    SetDialogLook(this, 407, 233);
+    SetDialogLook(this, 407, 233 + Mehrhoehe);
     ErzeugeKnoepfe();
     ErzeugeAuswahl();
     ErzeugeNamen();
     ErzeugeBedenkzeit();
     LadenButton = MakePictureButton(this, QStringLiteral("Tunier laden"),
-                                    QStyle::SP_DialogOpenButton, {144, 200, 120, 25});
+                                    QStyle::SP_DialogOpenButton, {144, KnopfOben, 120, 25});
     LadenButton->setObjectName(QStringLiteral("LadenButton"));
     connect(LadenButton, &QPushButton::clicked, this, &TOptionenform::LadenButtonClick);
     SetzeTabFolge();
@@ -59,23 +119,24 @@ TOptionenform::TOptionenform(TDaten& d, QWidget* parent)
 
 void TOptionenform::ErzeugeKnoepfe() {
     OKButton = MakePictureButton(this, QStringLiteral("Übernehmen"), QStyle::SP_DialogOkButton,
-                                 {6, 200, 120, 25});
+                                 {6, KnopfOben, 120, 25});
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TOptionenform::OKButtonClick);
 
     AbbruchButton = MakePictureButton(this, QStringLiteral("Spiel beenden"),
-                                      QStyle::SP_DialogCloseButton, {280, 200, 120, 25});
+                                      QStyle::SP_DialogCloseButton, {280, KnopfOben, 120, 25});
     AbbruchButton->setObjectName(QStringLiteral("AbbruchButton"));
     connect(AbbruchButton, &QPushButton::clicked, this, &TOptionenform::AbbruchButtonClick);
 }
 
 void TOptionenform::ErzeugeAuswahl() {
-    RSchwierigkeit = new RadioGroup(
-        QStringLiteral("Auswahl Schwierigkeit"),
-        {QStringLiteral("Leicht"), QStringLiteral("Mittel"), QStringLiteral("Schwer")}, this);
+    RSchwierigkeit = new RadioGroup(QStringLiteral("Auswahl Schwierigkeit"),
+                                    {QStringLiteral("Leicht"), QStringLiteral("Mittel"),
+                                     QStringLiteral("Schwer"), QStringLiteral("Meister")},
+                                    this);
     RSchwierigkeit->setObjectName(QStringLiteral("RSchwierigkeit"));
-    RSchwierigkeit->setGeometry(5, 96, 170, 90);
+    RSchwierigkeit->setGeometry(5, 96, 170, GruppenHoehe);
     RSchwierigkeit->SetItemIndex(1);
 
     RGegner = new RadioGroup(QStringLiteral("Auswahl Gegner"),
@@ -110,24 +171,37 @@ void TOptionenform::ErzeugeNamen() {
 void TOptionenform::ErzeugeBedenkzeit() {
     GroupBox2 = new QGroupBox(QStringLiteral("Bedenkzeit"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(185, 96, 215, 90);
+    GroupBox2->setGeometry(185, 96, 215, GruppenHoehe);
     ProZug = new QCheckBox(QStringLiteral("pro Zug"), GroupBox2);
     ProZug->setObjectName(QStringLiteral("ProZug"));
     ProZug->setGeometry(10, 17, 97, 17);
     ProSpiel = new QCheckBox(QStringLiteral("pro Spiel"), GroupBox2);
     ProSpiel->setObjectName(QStringLiteral("ProSpiel"));
     ProSpiel->setGeometry(10, 40, 97, 17);
-    // The blanks leave room for the number and its arrows, which stand on the label.
-    LSekunden = new QLabel(QStringLiteral("auf                 Sekunden begrenzen"), GroupBox2);
+    ErzeugeSekunden();
+    SetzeAktiv({ProZug, ProSpiel, LSekunden, SAnzahl, UpDown}, false);
+    connect(ProZug, &QCheckBox::clicked, this, &TOptionenform::ProZugClick);
+    connect(ProSpiel, &QCheckBox::clicked, this, &TOptionenform::ProSpielClick);
+    connect(UpDown, &UpDownControl::Clicked, this, &TOptionenform::UpDownClick);
+}
+
+// "auf [number][arrows] Sekunden begrenzen": the number and its arrows stand on the
+// label, in a gap of blanks.
+void TOptionenform::ErzeugeSekunden() {
+    LSekunden = new QLabel(GroupBox2);
     LSekunden->setObjectName(QStringLiteral("LSekunden"));
     LSekunden->setGeometry(10, 64, 168, 13);
-    GrowToText(LSekunden);
 
+    // Three digits fit the number with room on both sides, in whatever font the system
+    // gives; it starts a little after "auf".
     SAnzahl = new QLabel(QStringLiteral("0"), GroupBox2);
     SAnzahl->setObjectName(QStringLiteral("SAnzahl"));
-    SAnzahl->setGeometry(32, 61, 25, 20);
-    SAnzahl->setAlignment(Qt::AlignCenter);
     SAnzahl->setFont(SansFont(13));
+    const int ziffern = SAnzahl->fontMetrics().horizontalAdvance(QStringLiteral("900"));
+    const int links = std::max(
+        32, LSekunden->x() + LSekunden->fontMetrics().horizontalAdvance(QStringLiteral("auf")) + 4);
+    SAnzahl->setGeometry(links, 61, std::max(25, ziffern + 2 * ZifferRand), 20);
+    SAnzahl->setAlignment(Qt::AlignCenter);
     QPalette weiss = SAnzahl->palette();
     weiss.setColor(QPalette::Window, Qt::white);
     SAnzahl->setPalette(weiss);
@@ -135,11 +209,13 @@ void TOptionenform::ErzeugeBedenkzeit() {
 
     UpDown = new UpDownControl(GroupBox2);
     UpDown->setObjectName(QStringLiteral("UpDown"));
-    UpDown->setGeometry(56, 61, 16, 20);
-    SetzeAktiv({ProZug, ProSpiel, LSekunden, SAnzahl, UpDown}, false);
-    connect(ProZug, &QCheckBox::clicked, this, &TOptionenform::ProZugClick);
-    connect(ProSpiel, &QCheckBox::clicked, this, &TOptionenform::ProSpielClick);
-    connect(UpDown, &UpDownControl::Clicked, this, &TOptionenform::UpDownClick);
+    UpDown->setGeometry(SAnzahl->geometry().right(), 61, 16, 20);
+
+    QString text = QStringLiteral("auf ");
+    const int sekunden = UpDown->geometry().right() + 5 - LSekunden->x();
+    while (LSekunden->fontMetrics().horizontalAdvance(text) < sekunden) text += QLatin1Char(' ');
+    LSekunden->setText(text + QStringLiteral("Sekunden begrenzen"));
+    GrowToText(LSekunden);
 }
 
 void TOptionenform::SetzeTabFolge() {
@@ -169,6 +245,7 @@ void TOptionenform::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+// The defaults at the very first start; afterwards the settings confirmed last.
 void TOptionenform::FormCreate() {
     d_.Gegner = 0;
     d_.Name1 = TName::AusUtf8("Spieler");
@@ -176,6 +253,7 @@ void TOptionenform::FormCreate() {
     d_.Staerke = 1;
     d_.ZeitModus = 0;
     d_.Sekunden = 0;
+    LeseEinstellungen(d_);
 }
 
 // Sets every control from the game data, so that changes of an opening that was not
@@ -187,7 +265,7 @@ void TOptionenform::FormShow() {
     ESpieler1->setText(Text(d_.Name1));
     ESpieler2->setText(mensch ? Text(d_.Name2) : QStringLiteral("Computer"));
     // A loaded record holds any byte here; the strongest level stands for all above.
-    RSchwierigkeit->SetItemIndex(std::min<int>(d_.Staerke, 2));
+    RSchwierigkeit->SetItemIndex(std::min<int>(d_.Staerke, Staerken - 1));
     ProZug->setChecked(d_.ZeitModus == 1);
     ProSpiel->setChecked(d_.ZeitModus == 2);
     SAnzahl->setText(d_.ZeitModus == 0 ? QStringLiteral("0") : QString::number(d_.Sekunden));
@@ -253,6 +331,7 @@ void TOptionenform::OKButtonClick() {
     d_.Sekunden = Anzahl();
     // Only a game of two people has a time limit.
     d_.ZeitModus = d_.Gegner == 0 ? 0 : ProZug->isChecked() ? 1 : ProSpiel->isChecked() ? 2 : 0;
+    SchreibeEinstellungen(d_);
     done(mrOk);
 }
 

@@ -26,7 +26,9 @@ enum Modalergebnis : int { mrOk = 1, mrCancel = 2, mrAbort = 3, mrYes = 6, mrNo 
 
 // Created once at program start and reused for every opening; the controls keep their
 // state between openings, but every showing sets them from the game data again. The
-// data change only by "Übernehmen" (mrOk) or a loaded tournament (mrYes).
+// data change only by "Übernehmen" (mrOk) or a loaded tournament (mrYes). What
+// "Übernehmen" stored is remembered in the user's settings (QSettings, group
+// "Einstellungen") and is what the next program start begins with.
 class TOptionenform : public QDialog {
     Q_OBJECT
 
@@ -56,6 +58,7 @@ private:
     void ErzeugeAuswahl();
     void ErzeugeNamen();
     void ErzeugeBedenkzeit();
+    void ErzeugeSekunden();
     void SetzeTabFolge();
 
     void FormCreate();

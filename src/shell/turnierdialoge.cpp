@@ -43,7 +43,7 @@ public:
 private:
     bool DarfAnnehmen(const QFileInfo& info);
     void Hinweis(const QString& text);
-    bool Frage(const QString& text);
+    bool Frage(const QString& text, bool jaVorgabe);
 
     QString pfad;
 };
@@ -106,10 +106,14 @@ bool TTurnierDateiDialog::DarfAnnehmen(const QFileInfo& info) {
                                       "Überprüfen Sie, ob der Dateiname richtig angegeben wurde."));
         return false;
     }
+    // Enter keeps an existing file, but creates a new one: the user has just typed
+    // the new name and means to save under it.
     if (info.exists())
-        return Frage(name + QStringLiteral(" ist bereits vorhanden.\nMöchten Sie sie ersetzen?"));
+        return Frage(name + QStringLiteral(" ist bereits vorhanden.\nMöchten Sie sie ersetzen?"),
+                     false);
     return Frage(name + QStringLiteral(
-                            "\nDiese Datei ist nicht vorhanden.\nSoll die Datei erstellt werden?"));
+                            "\nDiese Datei ist nicht vorhanden.\nSoll die Datei erstellt werden?"),
+                 true);
 }
 
 void TTurnierDateiDialog::Hinweis(const QString& text) {
@@ -118,10 +122,12 @@ void TTurnierDateiDialog::Hinweis(const QString& text) {
     box.exec();
 }
 
-bool TTurnierDateiDialog::Frage(const QString& text) {
+bool TTurnierDateiDialog::Frage(const QString& text, bool jaVorgabe) {
     QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::NoButton, this);
     QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    box.setDefaultButton(box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole));
+    QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(jaVorgabe ? ja : nein);
+    box.setEscapeButton(nein);
     box.exec();
     return box.clickedButton() == ja;
 }

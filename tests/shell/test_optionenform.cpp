@@ -1,6 +1,7 @@
-// The settings dialog: defaults, the showing of stored settings, the opponent, the two
-// time-limit boxes and the arrows, what "Übernehmen" stores, the right-hand button at
-// the first and at later openings, and loading a tournament.
+// The settings dialog: defaults, the showing of stored settings, the opponent, the four
+// strengths, the two time-limit boxes and the arrows, what "Übernehmen" stores and
+// remembers for the next start, the right-hand button at the first and at later
+// openings, and loading a tournament.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -85,7 +87,7 @@ TEST_F(OptionenTest, SetsTheDefaultSettingsWhenCreated) {
 TEST_F(OptionenTest, FirstShowingPlacesTheDialogAndShowsTheDefaults) {
     Zeige();
     EXPECT_EQ(dlg.windowTitle(), "Einstellungen Lindenhof");
-    EXPECT_EQ(dlg.size(), QSize(407, 233));
+    EXPECT_EQ(dlg.size(), QSize(407, 257));
     EXPECT_EQ(dlg.pos(), QPoint(118, 210));
     EXPECT_FALSE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dlg.windowFlags() & Qt::WindowSystemMenuHint);
@@ -109,27 +111,24 @@ TEST_F(OptionenTest, ControlsStandWhereTheFormPutsThem) {
         const char* text;
     };
     const Zeile zeilen[] = {
-        {"OKButton", {6, 200, 120, 25}, "Übernehmen"},
-        {"AbbruchButton", {280, 200, 120, 25}, "Spiel beenden"},
-        {"LadenButton", {144, 200, 120, 25}, "Tunier laden"},
-        {"RSchwierigkeit", {5, 96, 170, 90}, "Auswahl Schwierigkeit"},
+        {"OKButton", {6, 224, 120, 25}, "Übernehmen"},
+        {"AbbruchButton", {280, 224, 120, 25}, "Spiel beenden"},
+        {"LadenButton", {144, 224, 120, 25}, "Tunier laden"},
+        {"RSchwierigkeit", {5, 96, 170, 114}, "Auswahl Schwierigkeit"},
         {"RGegner", {5, 8, 170, 75}, "Auswahl Gegner"},
         {"GroupBox1", {185, 8, 215, 75}, "Spielernamen"},
         {"LSpieler1", {8, 20, 61, 13}, "Spieler Nr.1 :"},
         {"LSpieler2", {8, 48, 61, 13}, "Spieler Nr.2 :"},
         {"ESpieler1", {80, 16, 121, 21}, nullptr},
         {"ESpieler2", {80, 44, 121, 21}, nullptr},
-        {"GroupBox2", {185, 96, 215, 90}, "Bedenkzeit"},
+        {"GroupBox2", {185, 96, 215, 114}, "Bedenkzeit"},
         {"ProZug", {10, 17, 97, 17}, "pro Zug"},
         {"ProSpiel", {10, 40, 97, 17}, "pro Spiel"},
-        {"LSekunden", {10, 64, 168, 13}, "auf                 Sekunden begrenzen"},
-        {"SAnzahl", {32, 61, 25, 20}, "0"},
-        {"UpDown", {56, 61, 16, 20}, nullptr},
     };
     for (const Zeile& z : zeilen) {
         QWidget* w = Teil(dlg, z.name);
         // Captions grow to their text in the wider system font; the rest keep their size.
-        const bool waechst = qobject_cast<QLabel*>(w) && w->objectName() != "SAnzahl";
+        const bool waechst = qobject_cast<QLabel*>(w) != nullptr;
         EXPECT_EQ(w->pos(), z.lage.topLeft()) << z.name;
         EXPECT_EQ(w->height(), z.lage.height()) << z.name;
         if (waechst) {
@@ -148,6 +147,77 @@ TEST_F(OptionenTest, ControlsStandWhereTheFormPutsThem) {
     EXPECT_EQ(ESpieler2()->maxLength(), 10);
     EXPECT_EQ(Teil<QLabel>(dlg, "SAnzahl")->font().pixelSize(), 13);
     EXPECT_EQ(dlg.font().pixelSize(), 11);
+
+    // The four strengths share the group's height, each below the one before.
+    Zeige();
+    RadioGroup* gruppe = RSchwierigkeit();
+    ASSERT_EQ(gruppe->Count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const QRect r = gruppe->Item(i)->geometry();
+        EXPECT_GE(r.height(), gruppe->Item(i)->sizeHint().height()) << i;
+        EXPECT_LE(r.bottom(), gruppe->height() - 2) << i;
+        if (i > 0) {
+            EXPECT_GT(r.top(), gruppe->Item(i - 1)->geometry().bottom()) << i;
+        }
+    }
+    for (const char* knopf : {"OKButton", "AbbruchButton", "LadenButton"})
+        EXPECT_GT(Teil(dlg, knopf)->y(), gruppe->geometry().bottom()) << knopf;
+}
+
+// "auf [300][arrows] Sekunden begrenzen": three digits fit the field with room on both
+// sides, the arrows follow the field, and the words stand clear of both.
+TEST_F(OptionenTest, SecondsFieldHoldsThreeDigitsWithRoom) {
+    auto* label = Teil<QLabel>(dlg, "LSekunden");
+    auto* feld = Teil<QLabel>(dlg, "SAnzahl");
+    QWidget* pfeile = Teil(dlg, "UpDown");
+    const QFontMetrics ziffern(feld->font());
+    constexpr int Rand = 4;
+    EXPECT_LE(ziffern.horizontalAdvance("900") + 2 * Rand, feld->width());
+    EXPECT_GE(feld->height(), ziffern.height());
+
+    const QString text = label->text();
+    ASSERT_TRUE(text.startsWith("auf ")) << text.toStdString();
+    ASSERT_TRUE(text.endsWith(" Sekunden begrenzen")) << text.toStdString();
+    const QFontMetrics schrift(label->font());
+    const int aufEnde = label->x() + schrift.horizontalAdvance("auf");
+    const int sekundenAnfang =
+        label->x() + schrift.horizontalAdvance(text.left(text.indexOf("Sek")));
+    EXPECT_LT(aufEnde, feld->x());
+    EXPECT_EQ(pfeile->x(), feld->geometry().right());  // the arrows touch the field
+    EXPECT_EQ(pfeile->y(), feld->y());
+    EXPECT_GT(sekundenAnfang, pfeile->geometry().right() + 1);
+    EXPECT_LE(label->geometry().right(), Teil(dlg, "GroupBox2")->width());
+
+    // The widest numbers of both limits are shown whole.
+    d.Gegner = 1;
+    d.ZeitModus = 2;
+    d.Sekunden = 900;
+    Zeige();
+    EXPECT_EQ(Anzahl(), "900");
+    EXPECT_LE(ziffern.horizontalAdvance(Anzahl()), feld->contentsRect().width());
+}
+
+// "Meister" is the fourth strength: shown, stored and switched with the opponent like
+// the other three; a record with a number above it shows the strongest.
+TEST_F(OptionenTest, MeisterIsTheFourthStrength) {
+    EXPECT_EQ(RSchwierigkeit()->Item(3)->text(), "Meister");
+    for (std::uint8_t staerke : {0, 1, 2, 3, 7}) {
+        d.Staerke = staerke;
+        dlg.show();
+        EXPECT_EQ(RSchwierigkeit()->ItemIndex(), std::min<int>(staerke, 3)) << int(staerke);
+        dlg.hide();
+    }
+    Zeige();
+    auto* meister = RSchwierigkeit()->Item(3);
+    EXPECT_TRUE(meister->isEnabled());
+    Klick("Mensch");
+    EXPECT_FALSE(meister->isEnabled());
+    Klick("Computer");
+    EXPECT_TRUE(meister->isEnabled());
+    meister->click();
+    Klick("OKButton");
+    EXPECT_EQ(d.Staerke, 3);
+    EXPECT_EQ(d.Gegner, 0);
 }
 
 // Tab visits the enabled controls in the form's order and enters a radio group at
@@ -447,6 +517,104 @@ TEST_F(OptionenTest, LoadingClosesWithYesOnlyWhenTheFileWasRead) {
     dlg.show();  // the next opening shows the loaded settings
     EXPECT_EQ(RGegner()->ItemIndex(), 1);
     EXPECT_EQ(ESpieler1()->text(), "Geladen");
+}
+
+// What "Übernehmen" stored is what a dialog made at the next program start begins
+// with; nothing else is remembered.
+TEST(OptionenGedaechtnis, TheNextStartBeginsWithTheSettingsConfirmedLast) {
+    {
+        TDaten erste;
+        TOptionenform dlg(erste);
+        dlg.show();
+        Teil<QAbstractButton>(dlg, "Mensch")->click();
+        Teil<QLineEdit>(dlg, "ESpieler1")->setText("Anna");
+        Teil<QLineEdit>(dlg, "ESpieler2")->setText(QString::fromUtf8("Jörg"));
+        Teil<QAbstractButton>(dlg, "ProSpiel")->click();
+        Teil<UpDownControl>(dlg, "UpDown")->Button(Arrow::Up)->click();
+        Teil<QAbstractButton>(dlg, "OKButton")->click();
+
+        // Later changes that were not confirmed, or came from a file, are not kept.
+        dlg.ErsteOeffnungVorbei();
+        dlg.show();
+        Teil<QAbstractButton>(dlg, "Computer")->click();
+        dlg.reject();
+        dlg.SetzeLader([](QWidget*, TDaten& d, const QString&) {
+            d.Gegner = 0;
+            d.Name1 = TName::AusUtf8("Datei");
+            return LadeErgebnis::Geladen;
+        });
+        dlg.show();
+        Teil<QAbstractButton>(dlg, "LadenButton")->click();
+        ASSERT_EQ(Text(erste.Name1), "Datei");
+    }
+    TDaten zweite;
+    TOptionenform dlg(zweite);
+    EXPECT_EQ(zweite.Gegner, 1);
+    EXPECT_EQ(Text(zweite.Name1), "Anna");
+    EXPECT_EQ(Text(zweite.Name2), "Jörg");
+    EXPECT_EQ(zweite.ZeitModus, 2);
+    EXPECT_EQ(zweite.Sekunden, 305);
+    dlg.show();
+    EXPECT_EQ(Teil<RadioGroup>(dlg, "RGegner")->ItemIndex(), 1);
+    EXPECT_EQ(Teil<QLineEdit>(dlg, "ESpieler2")->text(), "Jörg");
+    EXPECT_TRUE(Teil<QCheckBox>(dlg, "ProSpiel")->isChecked());
+    EXPECT_EQ(Teil<QLabel>(dlg, "SAnzahl")->text(), "305");
+
+    // The computer as Meister, confirmed with Enter.
+    Teil<QAbstractButton>(dlg, "Computer")->click();
+    Teil<RadioGroup>(dlg, "RSchwierigkeit")->Item(3)->click();
+    QTest::keyClick(&dlg, Qt::Key_Return);
+    ASSERT_EQ(dlg.result(), mrOk);
+    TDaten dritte;
+    TOptionenform dritteForm(dritte);
+    EXPECT_EQ(dritte.Gegner, 0);
+    EXPECT_EQ(dritte.Staerke, 3);
+    EXPECT_EQ(Text(dritte.Name1), "Spieler");
+    EXPECT_EQ(Text(dritte.Name2), "Computer");
+    EXPECT_EQ(dritte.ZeitModus, 0);
+    EXPECT_EQ(dritte.Sekunden, 0);
+}
+
+// Whatever the settings file holds, the dialog starts from settings it could have
+// stored itself: broken values fall back to the defaults, the computer keeps its name
+// and has no time limit, seconds stay within their limit.
+TEST(OptionenGedaechtnis, BrokenOrContradictoryValuesAreMadeSound) {
+    struct Fall {
+        const char* beschreibung;
+        QVariant gegner, staerke, zeitModus, sekunden, name2;
+        int erwGegner, erwStaerke, erwZeitModus, erwSekunden;
+        const char* erwName2;
+    };
+    const Fall faelle[] = {
+        {"gültig, zu zweit", 1, 0, 1, 17, "Bert", 1, 0, 1, 17, "Bert"},
+        {"Gegner kaputt", "x", 2, 1, 17, "Bert", 0, 2, 0, 0, "Computer"},
+        {"Stärke zu groß", 0, 4, 0, 0, "Bert", 0, 1, 0, 0, "Computer"},
+        {"Computer mit Zeit", 0, 3, 2, 400, "Bert", 0, 3, 0, 0, "Computer"},
+        {"Zeitmodus kaputt", 1, 1, 5, 400, "Bert", 1, 1, 0, 0, "Bert"},
+        {"Sekunden zu groß", 1, 1, 2, 5000, "Bert", 1, 1, 2, 300, "Bert"},
+        {"Sekunden fehlen", 1, 1, 1, QVariant(), "Bert", 1, 1, 1, 10, "Bert"},
+        {"Name zu lang", 1, 1, 0, 0, "Bartholomäus", 1, 1, 0, 0, "Bartholomä"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.beschreibung);
+        QSettings s;
+        s.clear();
+        s.beginGroup("Einstellungen");
+        const std::pair<const char*, QVariant> werte[] = {
+            {"Gegner", f.gegner},     {"Staerke", f.staerke}, {"ZeitModus", f.zeitModus},
+            {"Sekunden", f.sekunden}, {"Name1", "Anna"},      {"Name2", f.name2}};
+        for (const auto& [key, wert] : werte)
+            if (wert.isValid()) s.setValue(key, wert);
+        s.sync();
+        TDaten d;
+        TOptionenform dlg(d);
+        EXPECT_EQ(d.Gegner, f.erwGegner);
+        EXPECT_EQ(d.Staerke, f.erwStaerke);
+        EXPECT_EQ(d.ZeitModus, f.erwZeitModus);
+        EXPECT_EQ(d.Sekunden, f.erwSekunden);
+        EXPECT_EQ(Text(d.Name1), "Anna");
+        EXPECT_EQ(Text(d.Name2), QString::fromUtf8(f.erwName2));
+    }
 }
 
 }  // namespace

@@ -303,6 +303,37 @@ TEST_F(TurnierDialoge, UeberschreibenNurNachRueckfrage) {
     EXPECT_EQ(Inhalt(pfad), Bytes(Partie().Turnier()));
 }
 
+// Enter answers the question with its default button: "Ja" creates a new file, while an
+// existing file is kept ("Nein", the dialog stays open) until "Ja" is clicked.
+TEST_F(TurnierDialoge, EingabetasteLegtNeueDateiAnAberErsetztKeine) {
+    const QString alt = ordner.filePath(QStringLiteral("alt.SAV"));
+    Schreibe(alt, "alt");
+    struct Fall {
+        QString name;
+        const char* vorgabe;
+    };
+    for (const Fall& fall : {Fall{alt, "&Nein"}, Fall{QStringLiteral("neu"), "&Ja"}}) {
+        SCOPED_TRACE(fall.name.toStdString());
+        QString vorgabe;
+        bool offenNachEnter = false;
+        BeiDialog<QFileDialog>([&](QFileDialog* dialog) {
+            Tippe(dialog, fall.name);
+            BeiDialog<QMessageBox>([&](QMessageBox* box) {
+                if (box->defaultButton() != nullptr) vorgabe = box->defaultButton()->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            Annehmen(dialog);
+            offenNachEnter = dialog->isVisible();
+            if (offenNachEnter) dialog->reject();
+        });
+        TurnierSpeichernDialog(nullptr, Partie());
+        EXPECT_EQ(vorgabe, fall.vorgabe);
+        EXPECT_EQ(offenNachEnter, fall.name == alt);
+    }
+    EXPECT_EQ(Inhalt(alt), "alt");
+    EXPECT_EQ(Inhalt(ordner.filePath("neu.sav")), Bytes(Partie().Turnier()));
+}
+
 TEST_F(TurnierDialoge, FehlerBeimSpeichernZeigtDieFehlerbox) {
     // An existing file with a name so long that no temporary file fits beside it.
     const QString pfad = ordner.filePath(QString(250, QLatin1Char('x')) + ".sav");
