@@ -105,7 +105,7 @@ QImage MalePunkt(qreal v, int spieler) {
 // colour, so it stands out on the dark sky as on a light cloud. The halo is cut away
 // under the symbol and stays translucent: only the symbol itself is opaque.
 QImage MaleMarke(qreal v, const QColor& farbe, const QColor& hof) {
-    const QRectF flaeche(1, 1, 28, 28);
+    const QRectF& flaeche = MarkenSymbol;
     QImage symbol = LeeresBild(30, 30, v, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter p(&symbol);
@@ -116,13 +116,13 @@ QImage MaleMarke(qreal v, const QColor& farbe, const QColor& hof) {
     {
         QPainter p(&rand);
         p.setRenderHint(QPainter::Antialiasing);
-        MaleMuehlenSymbol(p, flaeche, hof, 1.6);
+        MaleMuehlenSymbol(p, flaeche, hof, 2.0);
         p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
         p.drawImage(QPointF(0, 0), symbol);
     }
     QImage bild = LeeresBild(30, 30, v, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&bild);
-    p.setOpacity(0.8);
+    p.setOpacity(0.85);
     p.drawImage(QPointF(0, 0), rand);
     p.setOpacity(1);
     p.drawImage(QPointF(0, 0), symbol);

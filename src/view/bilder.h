@@ -7,12 +7,12 @@
 #include <QIcon>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include "view/zeichenplan.h"
 
 class QPainter;
-class QRectF;
 
 namespace lindenhof {
 
@@ -44,6 +44,9 @@ QImage LeeresBild(int breite, int hoehe, qreal verhaeltnis, QImage::Format forma
 
 QImage MaleOriginal(qreal verhaeltnis);
 QImage MaleZahlen(qreal verhaeltnis);
+
+// Where a removal marker (M1, M2) has its mill symbol; the halo goes round it.
+inline const QRectF MarkenSymbol(1, 1, 28, 28);
 
 // The mill symbol: four slanted sails around a square, like the board, filling r;
 // breiter widens every shape by that much on each side (for a halo around it).

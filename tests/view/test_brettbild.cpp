@@ -1,6 +1,10 @@
 // The pictures and the composed board, at pixel ratio 1 and 2: what lands where.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <cmath>
+#include <numbers>
+
 #include "rules/tabellen.h"
 #include "view/bilder.h"
 #include "view/bildvergleich.h"
@@ -259,6 +263,146 @@ TEST_P(BrettBild, DirectDrawingLeavesKopieAlone) {
     EXPECT_TRUE(Unterschied(bild.Kopie(), kopie).isEmpty());
     bild.SpielfeldPaint(d);
     EXPECT_TRUE(Unterschied(bild.Sichtbar(), kopie).isEmpty());
+}
+
+double Helligkeit(QRgb c) {
+    return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c);
+}
+
+// The mean brightness of the image pixels whose centres lie between two distances from
+// a point (all in board pixels) and, optionally, within a sector around a direction.
+double Mittel(const QImage& bild, QPointF mitte, double innen, double aussen,
+              double winkel = 0, double halbeSpanne = 180) {
+    const QImage b = bild.convertToFormat(QImage::Format_RGB32);
+    const double v = bild.devicePixelRatio();
+    double summe = 0;
+    int anzahl = 0;
+    for (int y = static_cast<int>((mitte.y() - aussen) * v) - 1;
+         y <= static_cast<int>((mitte.y() + aussen) * v) + 1; ++y)
+        for (int x = static_cast<int>((mitte.x() - aussen) * v) - 1;
+             x <= static_cast<int>((mitte.x() + aussen) * v) + 1; ++x) {
+            const double dx = (x + 0.5) / v - mitte.x(), dy = (y + 0.5) / v - mitte.y();
+            const double r = std::hypot(dx, dy);
+            if (r < innen || r > aussen) continue;
+            double abstand = std::fmod(std::atan2(-dy, dx) * 180 / std::numbers::pi - winkel + 540.0, 360.0) - 180;
+            if (std::abs(abstand) > halbeSpanne) continue;
+            summe += Helligkeit(b.pixel(x, y));
+            ++anzahl;
+        }
+    return anzahl > 0 ? summe / anzahl : -1;
+}
+
+// The light rim of the dark stone and the dark rim of the white stone fade in and out
+// around the edge; an arc with cut ends shows as a step between neighbouring sectors.
+TEST_P(BrettBild, StoneRimsFadeRoundTheEdgeWithoutSteps) {
+    for (int spieler : {1, 2}) {
+        TDaten d = Leer();
+        d.Feld[23] = spieler;
+        const QImage bild = Kopie(d);
+        double vorher = Mittel(bild, FeldMitte(23), 16, 20.3, -5, 10);
+        double groesster = 0;
+        for (int winkel = 0; winkel < 360; winkel += 5) {
+            const double jetzt = Mittel(bild, FeldMitte(23), 16, 20.3, winkel, 10);
+            groesster = std::max(groesster, std::abs(jetzt - vorher));
+            vorher = jetzt;
+        }
+        EXPECT_LT(groesster, 12) << "player " << spieler;
+    }
+}
+
+// Both players' hint dots stand out from the light centre of every point around them.
+TEST_P(BrettBild, HintDotsOfBothPlayersStandOutOnEveryPoint) {
+    for (int spieler : {1, 2}) {
+        TDaten d = Leer();
+        d.Gegner = 1;
+        d.Spieler = static_cast<std::int8_t>(spieler);
+        d.MitZughilfe = 1;
+        const QImage bild = Kopie(d);
+        for (int feld = 1; feld <= AnzahlFelder; ++feld) {
+            const double punkt = Mittel(bild, FeldMitte(feld), 0, 4.4);
+            const double ring = Mittel(bild, FeldMitte(feld), 5.6, 6.6);
+            EXPECT_GE(std::abs(punkt - ring), 80)
+                << "player " << spieler << " point " << feld << ": " << punkt << " on " << ring;
+        }
+    }
+}
+
+// The share of the image pixels just outside a removal marker's symbol (within one
+// board pixel of it, untouched by it) that stand off from the symbol's colour by half
+// the range of brightness, with the marker drawn over the ground.
+double Abgesetzt(const QImage& marke, const QColor& farbe, const QImage& grund) {
+    QImage bild = grund.convertToFormat(QImage::Format_RGB32);
+    QImage symbol = LeeresBild(30, 30, marke.devicePixelRatio(), QImage::Format_ARGB32);
+    {
+        QPainter p(&bild);
+        p.drawImage(QPointF(0, 0), marke);
+        QPainter s(&symbol);
+        s.setRenderHint(QPainter::Antialiasing);
+        MaleMuehlenSymbol(s, MarkenSymbol, farbe);
+    }
+    const int weite = std::max(1, static_cast<int>(std::lround(marke.devicePixelRatio())));
+    auto beruehrt = [&](int x, int y) {
+        return symbol.rect().contains(x, y) && qAlpha(symbol.pixel(x, y)) > 0;
+    };
+    int rand = 0, abgesetzt = 0;
+    for (int y = 0; y < symbol.height(); ++y)
+        for (int x = 0; x < symbol.width(); ++x) {
+            if (beruehrt(x, y)) continue;
+            bool nah = false;
+            for (int dy = -weite; dy <= weite && !nah; ++dy)
+                for (int dx = -weite; dx <= weite && !nah; ++dx) nah = beruehrt(x + dx, y + dy);
+            if (!nah) continue;
+            ++rand;
+            if (std::abs(Helligkeit(bild.pixel(x, y)) - Helligkeit(farbe.rgb())) >= 128) ++abgesetzt;
+        }
+    return static_cast<double>(abgesetzt) / rand;
+}
+
+TEST_P(BrettBild, RemovalMarkersStandOutOnAnyGround) {
+    std::vector<std::pair<std::string, QImage>> gruende;
+    for (const QColor& farbe : {QColor(58, 112, 186), QColor(104, 158, 216), QColor(Qt::white),
+                                QColor(Qt::black), QColor(128, 128, 128), QColor(104, 164, 66)}) {
+        QImage grund = LeeresBild(30, 30, v(), QImage::Format_RGB32);
+        grund.fill(farbe);
+        gruende.emplace_back(farbe.name().toStdString(), grund);
+    }
+    // The board's own sky where the first markers go.
+    for (int k = 0; k < 4; ++k)
+        gruende.emplace_back("the board at marker " + std::to_string(k),
+                             bilder().Original.copy(QRect(QPoint(8, 8 + 35 * k) * v(), QSize(30, 30) * v())));
+    for (const auto& [name, grund] : gruende) {
+        EXPECT_GE(Abgesetzt(bilder().M1, Qt::black, grund), 0.9) << "M1 on " << name;
+        EXPECT_GE(Abgesetzt(bilder().M2, Qt::white, grund), 0.9) << "M2 on " << name;
+    }
+}
+
+// The last turn's ring: amber around a stone and around an empty point, nothing else
+// changed; without a marked point the picture is the same as before.
+TEST_P(BrettBild, LastTurnRingAroundStoneAndEmptyPoint) {
+    TDaten d = Leer();
+    d.Feld[5] = 2;
+    d.Feld[10] = 1;
+    TBrettBild ohne(v()), mit(v()), falsch(v());
+    ohne.SpielfeldPaint(d);
+    mit.SpielfeldPaint(d, {5, 11});
+    falsch.SpielfeldPaint(d, {0, 33, 255});
+    EXPECT_TRUE(Unterschied(falsch.Kopie(), ohne.Kopie()).isEmpty());
+    const QRect r = Unterschied(mit.Kopie(), ohne.Kopie());
+    EXPECT_TRUE(QRect(187, 74, 46 + 59, 46 + 59).contains(r)) << r.x() << "," << r.y();
+    EXPECT_TRUE(Unterschied(mit.Kopie(), ohne.Kopie()).intersects(QRect(187, 74, 46, 46)));
+    for (int feld : {5, 11}) {
+        for (QPointF richtung : {QPointF(1, 0), QPointF(0, -1), QPointF(-0.7, 0.7)}) {
+            const QPointF ort = FeldMitte(feld) + richtung * 20.6;
+            const QColor c = Farbe(mit.Kopie(), static_cast<int>(ort.x()), static_cast<int>(ort.y()));
+            EXPECT_GT(c.red(), 200) << feld;
+            EXPECT_GT(c.red() - c.blue(), 120) << feld;
+        }
+        // The stone itself and the point's centre stay as they were.
+        EXPECT_EQ(Farbe(mit.Kopie(), static_cast<int>(FeldMitte(feld).x()),
+                        static_cast<int>(FeldMitte(feld).y())),
+                  Farbe(ohne.Kopie(), static_cast<int>(FeldMitte(feld).x()),
+                        static_cast<int>(FeldMitte(feld).y())));
+    }
 }
 
 }  // namespace
