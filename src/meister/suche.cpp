@@ -94,7 +94,7 @@ void Suche::Ordne(const Stellung& s, Zug* zuege, int* werte, int n, std::uint32_
             w = (1 << 28) + (z.anzahlWeg << 24);
             for (int j = 0; j < z.anzahlWeg; ++j)
                 w += (gegnerZwei & Bit(z.weg[static_cast<std::size_t>(j)])) ? 4096 : 0;
-            w += (gegnerLuecken & Bit(z.nach)) ? 2048 : 0;
+            if (z.nach != 0 && (gegnerLuecken & Bit(z.nach))) w += 2048;  // blocks as well
         } else if (p == kill[0]) {
             w = 1 << 27;
         } else if (p == kill[1]) {

@@ -90,9 +90,9 @@ int ErzeugeZuege(const Stellung& s, Zug* ziel) {
 }
 
 std::vector<Zug> Zuege(const Stellung& s) {
-    std::vector<Zug> v(MaxZuege);
-    v.resize(static_cast<std::size_t>(ErzeugeZuege(s, v.data())));
-    return v;
+    std::array<Zug, MaxZuege> puffer;
+    const int n = ErzeugeZuege(s, puffer.data());
+    return std::vector<Zug>(puffer.begin(), puffer.begin() + n);
 }
 
 Stellung Ausfuehren(const Stellung& s, const Zug& z) {
