@@ -60,7 +60,7 @@ void Scheibe(QPainter& p, const QColor (&ton)[3], const QColor& umriss) {
 
 QImage MaleStein(qreal v, int spieler) {
     QImage bild = LeeresBild(FeldGroesse, FeldGroesse, v, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&bild);
+    TMaler p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     Schatten(p);
     if (spieler == 1) {
@@ -78,7 +78,7 @@ QImage MaleStein(qreal v, int spieler) {
 // light centre as clearly as the dark one does.
 QImage MalePunkt(qreal v, int spieler) {
     QImage bild = LeeresBild(10, 10, v, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&bild);
+    TMaler p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF m(5, 5);
     if (spieler == 1) {
@@ -108,24 +108,24 @@ QImage MaleMarke(qreal v, const QColor& farbe, const QColor& hof) {
     const QRectF& flaeche = MarkenSymbol;
     QImage symbol = LeeresBild(30, 30, v, QImage::Format_ARGB32_Premultiplied);
     {
-        QPainter p(&symbol);
+        TMaler p(&symbol);
         p.setRenderHint(QPainter::Antialiasing);
         MaleMuehlenSymbol(p, flaeche, farbe);
     }
     QImage rand = LeeresBild(30, 30, v, QImage::Format_ARGB32_Premultiplied);
     {
-        QPainter p(&rand);
+        TMaler p(&rand);
         p.setRenderHint(QPainter::Antialiasing);
         MaleMuehlenSymbol(p, flaeche, hof, 2.0);
         p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-        p.drawImage(QPointF(0, 0), symbol);
+        ZeichneBild(p, {0, 0}, symbol);
     }
     QImage bild = LeeresBild(30, 30, v, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&bild);
+    TMaler p(&bild);
     p.setOpacity(0.85);
-    p.drawImage(QPointF(0, 0), rand);
+    ZeichneBild(p, {0, 0}, rand);
     p.setOpacity(1);
-    p.drawImage(QPointF(0, 0), symbol);
+    ZeichneBild(p, {0, 0}, symbol);
     return bild;
 }
 
@@ -133,7 +133,7 @@ QImage MaleMarke(qreal v, const QColor& farbe, const QColor& hof) {
 // so it shows around a stone and around an empty point alike.
 QImage MaleMarkierung(qreal v) {
     QImage bild = LeeresBild(FeldGroesse, FeldGroesse, v, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&bild);
+    TMaler p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(70, 36, 0), 4.6));
@@ -155,6 +155,15 @@ QPointF Einheit(int feld) {
 QPointF FeldMitte(int feld) {
     const TKoordinate k = FeldKoordinaten[static_cast<std::size_t>(feld)];
     return {k.X + 23.0, k.Y + 23.0};
+}
+
+TMaler::TMaler(QImage* bild) : QPainter(bild) {
+    const qreal v = bild->devicePixelRatio();
+    if (v < 1) scale(v, v);
+}
+
+void ZeichneBild(QPainter& p, QPointF ort, const QImage& bild) {
+    p.drawImage(QRectF(ort, bild.deviceIndependentSize()), bild, QRectF(bild.rect()));
 }
 
 QImage LeeresBild(int breite, int hoehe, qreal verhaeltnis, QImage::Format format) {

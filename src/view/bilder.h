@@ -6,13 +6,13 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 
 #include "view/zeichenplan.h"
 
-class QPainter;
 
 namespace lindenhof {
 
@@ -38,6 +38,16 @@ QPointF FeldMitte(int feld);
 // The four sails of the board, each as the four points at its corners.
 inline constexpr int SegelFelder[4][4] = {
     {1, 3, 6, 4}, {7, 19, 25, 12}, {27, 29, 32, 30}, {8, 21, 26, 14}};
+
+// A painter on one of our pictures that works in board pixels at any ratio: Qt scales
+// a painter by the picture's ratio on its own only for ratios above 1.
+class TMaler : public QPainter {
+public:
+    explicit TMaler(QImage* bild);
+};
+
+// Draws a picture of ours at its size in board pixels, one image pixel on one.
+void ZeichneBild(QPainter& p, QPointF ort, const QImage& bild);
 
 // An empty picture of the given size in board pixels, ready to be painted on.
 QImage LeeresBild(int breite, int hoehe, qreal verhaeltnis, QImage::Format format);

@@ -38,7 +38,7 @@ void Zeichne(QPainter& p, const TBilder& b, const TZeichnung& z) {
     if (z.Motiv == Bild::Zahlen)
         p.drawImage(QRectF(z.X, z.Y, z.Breite, z.Hoehe), b.Zahlen, Ausschnitt(z, b.Verhaeltnis));
     else
-        p.drawImage(QPointF(z.X, z.Y), b[z.Motiv]);
+        ZeichneBild(p, QPointF(z.X, z.Y), b[z.Motiv]);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void TBrettBild::SpielfeldPaint(const TDaten& d, const std::vector<std::uint8_t>
     // Sharing Original and then painting detaches it: one copy of the background.
     kopie = bilder->Original;
     {
-        QPainter p(&kopie);
+        TMaler p(&kopie);
         for (const TZeichnung& z : Zeichenplan(d, markierung)) Zeichne(p, *bilder, z);
     }
     sichtbar = kopie;
@@ -65,8 +65,8 @@ void TBrettBild::SpielfeldPaint(const TDaten& d, const std::vector<std::uint8_t>
 
 void TBrettBild::ZeichneStein(int feld, int spieler) {
     const TRechteck r = FeldRechteck(feld);
-    QPainter p(&sichtbar);
-    p.drawImage(QPointF(r.Links, r.Oben), spieler == 1 ? bilder->Stein1 : bilder->Stein2);
+    TMaler p(&sichtbar);
+    ZeichneBild(p, QPointF(r.Links, r.Oben), spieler == 1 ? bilder->Stein1 : bilder->Stein2);
 }
 
 void TBrettBild::LoescheFeld(int feld) {

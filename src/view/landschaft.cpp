@@ -365,7 +365,7 @@ void MalePunkte(QPainter& p) {
 
 QImage MaleOriginal(qreal verhaeltnis) {
     QImage bild = LeeresBild(BrettBreite, BrettHoehe, verhaeltnis, QImage::Format_RGB32);
-    QPainter p(&bild);
+    TMaler p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     MaleHimmel(p);
     MaleWolke(p, {312, 40}, 26, 0.95);

@@ -106,7 +106,7 @@ void TSpielfeld::SpielfeldPaint() {
     BeendeTipp();
     Bild().SpielfeldPaint(d, markierung);
     update();
-    MeldeZugang();
+    ZugangAuffrischen();
 }
 
 void TSpielfeld::ZeichneStein(int feld, int spieler) {
@@ -127,7 +127,7 @@ void TSpielfeld::RahmenWiederherstellen(int feld) {
 void TSpielfeld::ZeichneRahmen(int feld, Farbe farbe) {
     Bild().ZeichneRahmen(feld, Farbwert(farbe));
     update();
-    if (farbe == Farbe::Weiss) MeldeZugang();
+    if (farbe == Farbe::Weiss) ZugangAuffrischen();
 }
 
 const QImage& TSpielfeld::Kopie() const {
@@ -170,7 +170,7 @@ void TSpielfeld::TippSchritt() {
 QImage TSpielfeld::Gezeigt() const {
     QImage gezeigt = bild.Sichtbar();
     if (!tipp.empty()) {
-        QPainter p(&gezeigt);
+        TMaler p(&gezeigt);
         MaleTipp(p, tipp, tippSchritt % 2 == 0);
     }
     return gezeigt;
@@ -178,7 +178,7 @@ QImage TSpielfeld::Gezeigt() const {
 
 void TSpielfeld::SetzeTastaturRahmen(bool an) {
     tastaturRahmen = an;
-    MeldeZugang();
+    ZugangAuffrischen();
 }
 
 QRect TSpielfeld::FeldFlaeche(int feld) const {
@@ -190,19 +190,19 @@ QRect TSpielfeld::FeldFlaeche(int feld) const {
 
 // Only the points whose stone changed are announced, and the keyboard point when it
 // moved; nothing is sent while no assistive tool listens.
-void TSpielfeld::MeldeZugang() {
+void TSpielfeld::ZugangAuffrischen() {
     const std::uint8_t fokus = tastaturRahmen && IstFeld(d.CursorFeld) ? d.CursorFeld : 0;
-    if (QAccessible::isActive()) {
+    if (ZugangGefragt()) {
         for (int feld = 1; feld <= AnzahlFelder; ++feld) {
             if (gemeldet[feld] == d.Feld[feld]) continue;
             QAccessibleEvent e(this, QAccessible::NameChanged);
             e.setChild(feld - 1);
-            QAccessible::updateAccessibility(&e);
+            lindenhof::MeldeZugang(&e);
         }
         if (fokus != gemeldeterFokus && fokus != 0) {
             QAccessibleEvent e(this, QAccessible::Focus);
             e.setChild(fokus - 1);
-            QAccessible::updateAccessibility(&e);
+            lindenhof::MeldeZugang(&e);
         }
     }
     gemeldet = d.Feld;

@@ -84,7 +84,7 @@ private:
     QPoint Brettpixel(const QMouseEvent* e) const;
     void TippSchritt();
     // Tells assistive tools which points changed and where the keyboard cursor is.
-    void MeldeZugang();
+    void ZugangAuffrischen();
 
     const TDaten& d;
     qreal groesse = 1;

@@ -96,7 +96,7 @@ QPainterPath Zeile() {
 QImage MaleZahlen(qreal verhaeltnis) {
     QImage bild =
         LeeresBild(ZahlenBreite, ZahlenHoehe, verhaeltnis, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&bild);
+    TMaler p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
     const QPainterPath zeile = Zeile();

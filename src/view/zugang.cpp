@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <array>
+#include <utility>
 
 #include "rules/tabellen.h"
 #include "view/spielfeld.h"
@@ -116,6 +117,8 @@ private:
     mutable std::array<QAccessible::Id, AnzahlFelder> kinder{};
 };
 
+TZugangsMelder melder = nullptr;
+
 QAccessibleInterface* SpielfeldFabrik(const QString&, QObject* objekt) {
     if (auto* feld = qobject_cast<TSpielfeld*>(objekt)) return new TSpielfeldZugang(feld);
     return nullptr;
@@ -129,6 +132,21 @@ QString PunktName(const TDaten& d, int feld) {
                           : d.Feld[feld] == 2       ? QStringLiteral("weiß")
                                                     : QStringLiteral("leer");
     return QStringLiteral("Punkt %1: %2").arg(feld).arg(stein);
+}
+
+TZugangsMelder SetzeZugangsMelder(TZugangsMelder neu) {
+    return std::exchange(melder, neu);
+}
+
+bool ZugangGefragt() {
+    return melder != nullptr || QAccessible::isActive();
+}
+
+void MeldeZugang(QAccessibleEvent* e) {
+    if (melder != nullptr)
+        melder(e);
+    else
+        QAccessible::updateAccessibility(e);
 }
 
 void InstalliereSpielfeldZugang() {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QAccessibleEvent;
+
 #include "rules/daten.h"
 
 namespace lindenhof {
@@ -15,5 +17,13 @@ QString PunktName(const TDaten& d, int feld);
 // Makes Qt ask us for the board widget's accessible interface; the board widget calls
 // it when it is made. Installing twice does nothing more.
 void InstalliereSpielfeldZugang();
+
+// Where the board's accessibility events go: to Qt, which passes them on only while an
+// assistive tool listens, or to a function of one's own (a test's recorder; nullptr
+// goes back to Qt). Returns the function set before.
+using TZugangsMelder = void (*)(QAccessibleEvent*);
+TZugangsMelder SetzeZugangsMelder(TZugangsMelder melder);
+bool ZugangGefragt();             // whether anyone would hear an event
+void MeldeZugang(QAccessibleEvent* e);
 
 }  // namespace lindenhof

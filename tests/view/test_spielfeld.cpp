@@ -1,13 +1,20 @@
 // The board widget: what it shows, the panel around it, and its mouse events.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
+#include "rules/spiel.h"
+#include "rules/tabellen.h"
+#include "view/bilder.h"
 #include "view/bildvergleich.h"
 #include "view/spielfeld.h"
+#include "view/zugang.h"
 
 namespace lindenhof {
 namespace {
@@ -84,6 +91,260 @@ TEST_F(Maus, EveryButtonIsReportedAndEndsADrag) {
         {'u', -1, 101, 102},
         {'d', static_cast<int>(Maustaste::Mitte), 5, 6}};
     EXPECT_EQ(ereignisse, erwartet);
+}
+
+// A game in the middle: stones, stock, hints for player 1, a removal to make.
+TDaten Mitten() {
+    TDaten d = Leer();
+    for (int feld : {1, 5, 12, 14, 23}) d.Feld[feld] = 1;
+    for (int feld : {3, 9, 19, 29, 32}) d.Feld[feld] = 2;
+    d.Vorrat[1] = 7;
+    d.Vorrat[2] = 11;
+    d.MitZughilfe = 1;
+    d.AnzahlEntfernen = 1;
+    return d;
+}
+
+// The mean colour of each block of 4 x 4 board pixels, whatever the picture's ratio
+// (4 board pixels are a whole number of image pixels at every size tested).
+std::vector<QRgb> Bloecke(const QImage& bild) {
+    const QImage b = bild.convertToFormat(QImage::Format_RGB32);
+    const double v = bild.devicePixelRatio();
+    const int seite = static_cast<int>(std::lround(4 * v));
+    std::vector<QRgb> bloecke;
+    for (int by = 0; by < BrettHoehe / 4; ++by)
+        for (int bx = 0; bx < BrettBreite / 4; ++bx) {
+            int r = 0, g = 0, bl = 0;
+            for (int y = by * seite; y < (by + 1) * seite; ++y)
+                for (int x = bx * seite; x < (bx + 1) * seite; ++x) {
+                    const QRgb c = b.pixel(x, y);
+                    r += qRed(c);
+                    g += qGreen(c);
+                    bl += qBlue(c);
+                }
+            const int n = seite * seite;
+            bloecke.push_back(qRgb(r / n, g / n, bl / n));
+        }
+    return bloecke;
+}
+
+class Groesse : public testing::TestWithParam<qreal> {
+protected:
+    qreal f() const { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Faktor, Groesse, testing::Values(0.75, 1.5, 2.0));
+
+TEST_P(Groesse, PanelBoardAndPicturesScaleWithTheFactor) {
+    TDaten d = Mitten();
+    d.Gegner = 1;
+    d.Spieler = 2;
+    d.CursorFeld = 10;
+    TSpielfeldRahmen panel(d);
+    panel.SetzeGroesse(f());
+    TSpielfeld& feld = panel.Spielfeld();
+    const QSize brett(static_cast<int>(std::ceil(421 * f())), static_cast<int>(std::ceil(500 * f())));
+    EXPECT_EQ(feld.size(), brett);
+    EXPECT_EQ(panel.size(), QSize(static_cast<int>(std::ceil(431 * f())),
+                                  static_cast<int>(std::ceil(510 * f()))));
+    EXPECT_EQ(feld.pos(), QPoint(1, 1) * static_cast<int>(std::lround(5 * f())));
+    feld.SpielfeldPaint();
+    EXPECT_EQ(feld.Verhaeltnis(), feld.devicePixelRatioF() * f());
+    EXPECT_EQ(feld.Kopie().size(), brett);  // painted at the size, not scaled up
+    EXPECT_TRUE(Unterschied(feld.grab().toImage(), feld.Sichtbar()).isEmpty());
+
+    // The keyboard frame scales and stays at least one screen pixel wide.
+    const TRechteck r = RahmenRechteck(10);
+    EXPECT_EQ(test::Farbe(feld.Sichtbar(), r.Links, r.Oben + 20), QColor(Qt::white));
+    // At a fractional size the frame takes in the image pixels its edges touch.
+    const QRect rahmen = Unterschied(feld.Sichtbar(), feld.Kopie());
+    EXPECT_TRUE(QRect(r.Links - 1, r.Oben - 1, 57, 57).contains(rahmen));
+    EXPECT_TRUE(rahmen.contains(QRect(r.Links + 1, r.Oben + 1, 53, 53)));
+    feld.RahmenWiederherstellen(10);
+    EXPECT_TRUE(Unterschied(feld.Sichtbar(), feld.Kopie()).isEmpty());
+
+    // Back at size 1 the board is exactly what it always was.
+    panel.SetzeGroesse(1);
+    EXPECT_EQ(feld.geometry(), QRect(5, 5, 421, 500));
+    EXPECT_EQ(panel.size(), QSize(431, 510));
+    TBrettBild frisch(feld.devicePixelRatioF());
+    frisch.SpielfeldPaint(d);
+    EXPECT_EQ(feld.Kopie(), frisch.Kopie());
+}
+
+// The board at any size is the board of size 1 painted finer or coarser: block by
+// block the colours agree but for the antialiasing of edges.
+TEST_P(Groesse, ComposedBoardIsTheBoardOfSizeOneScaled) {
+    TDaten d = Mitten();
+    TBrettBild eins(1), gross(f());
+    eins.SpielfeldPaint(d, {12, 13});
+    gross.SpielfeldPaint(d, {12, 13});
+    const std::vector<QRgb> a = Bloecke(eins.Kopie()), b = Bloecke(gross.Kopie());
+    ASSERT_EQ(a.size(), b.size());
+    double summe = 0;
+    int groesste = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const int abstand = std::max({std::abs(qRed(a[i]) - qRed(b[i])),
+                                      std::abs(qGreen(a[i]) - qGreen(b[i])),
+                                      std::abs(qBlue(a[i]) - qBlue(b[i]))});
+        summe += abstand;
+        groesste = std::max(groesste, abstand);
+    }
+    EXPECT_LT(summe / a.size(), 3.0);
+    EXPECT_LT(groesste, 60);
+}
+
+// A press at a point's centre arrives in board pixels on that point; just inside and
+// on the square's left edge arrive on either side of the edge.
+TEST(Spielfeld, ClicksReachTheRulesAsTheSamePointAtEverySize) {
+    TDaten d = Leer();
+    TSpielfeld feld(d);
+    std::vector<std::pair<int, int>> orte;
+    QObject::connect(&feld, &TSpielfeld::MausGedrueckt,
+                     [&](Maustaste, int x, int y) { orte.emplace_back(x, y); });
+    for (qreal f : {0.75, 1.0, 1.5, 2.0}) {
+        feld.SetzeGroesse(f);
+        auto druecke = [&](QPointF brett) {
+            const QPointF ort = brett * f;
+            QMouseEvent e(QEvent::MouseButtonPress, ort, feld.mapToGlobal(ort), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&feld, &e);
+            return orte.back();
+        };
+        for (int p = 1; p <= AnzahlFelder; ++p) {
+            const auto [x, y] = druecke(FeldMitte(p));
+            EXPECT_EQ(ErmittleFeld(x, y), p) << "size " << f;
+        }
+        const auto [x0, y0] = druecke({12.5, 200.5});
+        EXPECT_EQ(ErmittleFeld(x0, y0), 0) << "size " << f;
+        const auto [x1, y1] = druecke({13.2, 200.5});
+        EXPECT_EQ(ErmittleFeld(x1, y1), 14) << "size " << f;
+    }
+}
+
+TEST(Spielfeld, LastTurnRingIsComposedIntoKopieOnTheNextPaint) {
+    TDaten d = Leer();
+    d.Feld[12] = 2;
+    TSpielfeld feld(d);
+    feld.SpielfeldPaint();
+    const QImage ohne = feld.Kopie();
+    feld.SetzeMarkierung({7, 12});
+    EXPECT_EQ(feld.Kopie(), ohne);  // the caller repaints
+    feld.SpielfeldPaint();
+    TBrettBild frisch(feld.Verhaeltnis());
+    frisch.SpielfeldPaint(d, feld.Markierung());
+    EXPECT_EQ(feld.Kopie(), frisch.Kopie());
+    EXPECT_TRUE(QRect(306, 74, 105, 105).contains(Unterschied(feld.Kopie(), ohne)));
+    feld.SetzeMarkierung({});
+    feld.SpielfeldPaint();
+    EXPECT_EQ(feld.Kopie(), ohne);
+}
+
+TEST(Spielfeld, HintPulsesOverTheBoardAndEnds) {
+    TDaten d = Leer();
+    d.Feld[5] = 2;
+    TSpielfeld feld(d);
+    feld.SetzeGroesse(1.5);
+    feld.SpielfeldPaint();
+    const QImage sichtbar = feld.Sichtbar();
+    feld.ZeigeTipp({5, 9, 0});
+    EXPECT_TRUE(feld.TippLaeuft());
+    EXPECT_EQ(feld.Tipp(), (std::vector<std::uint8_t>{5, 9}));
+    EXPECT_EQ(feld.Sichtbar(), sichtbar);
+    const QImage stark = feld.Gezeigt();
+    EXPECT_TRUE(Unterschied(feld.grab().toImage(), stark).isEmpty());
+    const QRect r = Unterschied(stark, sichtbar);
+    EXPECT_TRUE(QRect(128 - 5, 74 - 5, 46 + 59 + 10, 46 + 59 + 10).contains(r));
+    for (int p : {5, 9}) {
+        const QColor ring = test::Farbe(stark, static_cast<int>(FeldMitte(p).x() + 25),
+                                        static_cast<int>(FeldMitte(p).y()));
+        EXPECT_GT(ring.green(), 200) << p;
+        EXPECT_LT(ring.red(), 120) << p;
+    }
+    // The next beat is fainter, and a later hint replaces this one.
+    QTest::qWait(350);
+    EXPECT_TRUE(feld.TippLaeuft());
+    EXPECT_FALSE(Unterschied(feld.Gezeigt(), stark).isEmpty());
+    feld.ZeigeTipp({30});
+    EXPECT_TRUE(QRect(187 - 5, 369 - 5, 56, 56).contains(Unterschied(feld.Gezeigt(), sichtbar)));
+
+    feld.SpielfeldPaint();
+    EXPECT_FALSE(feld.TippLaeuft());
+    EXPECT_EQ(feld.Gezeigt(), feld.Sichtbar());
+    feld.ZeigeTipp({1});
+    feld.BeendeTipp();
+    EXPECT_FALSE(feld.TippLaeuft());
+    feld.ZeigeTipp({1});
+    QTRY_VERIFY_WITH_TIMEOUT(!feld.TippLaeuft(), 4000);
+    EXPECT_TRUE(Unterschied(feld.grab().toImage(), feld.Sichtbar()).isEmpty());
+}
+
+// Assistive tools see 32 points named after their stones, and the keyboard point as
+// the focused one while the keyboard player plays.
+class Zugang : public testing::Test {
+protected:
+    static void Merke(QAccessibleEvent* e) { meldungen.emplace_back(e->type(), e->child()); }
+    void TearDown() override {
+        SetzeZugangsMelder(nullptr);
+        meldungen.clear();
+    }
+
+    static inline std::vector<std::pair<QAccessible::Event, int>> meldungen;
+    TDaten d = Leer();
+    TSpielfeld feld{d};
+};
+
+TEST_F(Zugang, PointsAreNamedAfterTheirStones) {
+    d.Feld[12] = 2;
+    d.Feld[4] = 1;
+    feld.SpielfeldPaint();
+    QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(&feld);
+    ASSERT_NE(brett, nullptr);
+    ASSERT_EQ(brett->childCount(), 32);
+    EXPECT_EQ(brett->child(11)->text(QAccessible::Name), QStringLiteral("Punkt 12: weiß"));
+    EXPECT_EQ(brett->child(3)->text(QAccessible::Name), QStringLiteral("Punkt 4: schwarz"));
+    EXPECT_EQ(brett->child(6)->text(QAccessible::Name), QStringLiteral("Punkt 7: leer"));
+    for (int i = 0; i < 32; ++i) {
+        QAccessibleInterface* punkt = brett->child(i);
+        EXPECT_EQ(brett->indexOfChild(punkt), i);
+        EXPECT_EQ(punkt->parent(), brett);
+        EXPECT_EQ(brett->childAt(punkt->rect().center().x(), punkt->rect().center().y()), punkt);
+    }
+    feld.SetzeGroesse(2);
+    EXPECT_EQ(brett->child(13)->rect().size(), QSize(92, 92));
+    EXPECT_EQ(brett->child(13)->rect().topLeft(), feld.mapToGlobal(QPoint(24, 384)));
+}
+
+TEST_F(Zugang, KeyboardPointIsTheFocusedChild) {
+    QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(&feld);
+    d.CursorFeld = 9;
+    EXPECT_EQ(brett->focusChild(), nullptr);
+    feld.SetzeTastaturRahmen(true);
+    EXPECT_EQ(brett->focusChild(), brett->child(8));
+    EXPECT_TRUE(brett->child(8)->state().focused);
+    EXPECT_FALSE(brett->child(9)->state().focused);
+    feld.SetzeTastaturRahmen(false);
+    EXPECT_EQ(brett->focusChild(), nullptr);
+}
+
+TEST_F(Zugang, ChangedPointsAndTheMovingCursorAreAnnounced) {
+    SetzeZugangsMelder(&Zugang::Merke);
+    feld.SpielfeldPaint();
+    EXPECT_TRUE(meldungen.empty());
+    d.Feld[3] = 1;
+    d.Feld[30] = 2;
+    feld.SpielfeldPaint();
+    const std::vector<std::pair<QAccessible::Event, int>> namen{{QAccessible::NameChanged, 2},
+                                                                {QAccessible::NameChanged, 29}};
+    EXPECT_EQ(meldungen, namen);
+    meldungen.clear();
+    feld.SetzeTastaturRahmen(true);  // CursorFeld is 1 at the start
+    d.CursorFeld = 2;
+    feld.RahmenWiederherstellen(1);
+    feld.ZeichneRahmen(2, Farbe::Weiss);
+    const std::vector<std::pair<QAccessible::Event, int>> fokus{{QAccessible::Focus, 0},
+                                                                {QAccessible::Focus, 1}};
+    EXPECT_EQ(meldungen, fokus);
 }
 
 }  // namespace
