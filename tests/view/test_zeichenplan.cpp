@@ -138,6 +138,27 @@ TEST(Zeichenplan, DraggedStoneAboveHintsAndStockBelowMarkers) {
     EXPECT_EQ(plan.front().Motiv, Bild::Punkt1);
 }
 
+// The last turn's rings lie over the stones and under the hints and everything else;
+// without marked points the plan is the plain one.
+TEST(Zeichenplan, LastTurnRingsRightAfterTheStones) {
+    TDaten d = Leer();
+    d.Feld[14] = 1;
+    d.Feld[29] = 2;
+    d.MitZughilfe = 1;
+    d.Vorrat[1] = 4;
+    EXPECT_EQ(Zeichenplan(d, {}), Zeichenplan(d));
+    const TZeichenplan plan = Zeichenplan(d, {29, 0, 13, 40});
+    ASSERT_GE(plan.size(), 4u);
+    EXPECT_EQ(plan[0], (TZeichnung{Bild::Stein1, 12, 192}));
+    EXPECT_EQ(plan[1], (TZeichnung{Bild::Stein2, 246, 310}));
+    EXPECT_EQ(plan[2], (TZeichnung{Bild::Markierung, 246, 310}));
+    EXPECT_EQ(plan[3], (TZeichnung{Bild::Markierung, 365, 133}));
+    EXPECT_EQ(plan[4].Motiv, Bild::Punkt1);
+    EXPECT_EQ(std::count_if(plan.begin(), plan.end(),
+                            [](const TZeichnung& z) { return z.Motiv == Bild::Markierung; }),
+              2);
+}
+
 TEST(Rahmenplan, OnlyOnTheKeyboardPlayersTurn) {
     struct Fall {
         int gegner, spieler, cursor, von;

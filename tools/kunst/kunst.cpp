@@ -1,12 +1,16 @@
 // Writes the program's icon (PNG and SVG) and pictures of the board for looking at:
 //   lindenhof_kunst symbol ICON.png ICON.svg
 //   lindenhof_kunst brett BILD.png RATIO [FELD32 VORRAT1 VORRAT2 ENTFERNEN SPIELER HILFE
-//                                        GEGNER CURSOR VON]
-// FELD32 is the board as 32 characters '.', '1', '2' for the points 1 to 32.
+//                                        GEGNER CURSOR VON MARKIERUNG]
+// FELD32 is the board as 32 characters '.', '1', '2' for the points 1 to 32; MARKIERUNG
+// the points of the last turn, separated by commas. RATIO is the board's size times the
+// screen's pixel ratio (0.75 to 2 and beyond).
 #include <QApplication>
 #include <QFile>
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "view/bilder.h"
 #include "view/brettbild.h"
@@ -43,9 +47,18 @@ TDaten Stellung(int argc, char** argv) {
     return d;
 }
 
+std::vector<std::uint8_t> Markierung(int argc, char** argv) {
+    std::vector<std::uint8_t> felder;
+    if (argc <= 9) return felder;
+    std::istringstream liste(argv[9]);
+    for (std::string feld; std::getline(liste, feld, ',');)
+        if (!feld.empty()) felder.push_back(static_cast<std::uint8_t>(std::stoi(feld)));
+    return felder;
+}
+
 int Brett(const char* png, qreal verhaeltnis, int argc, char** argv) {
     TBrettBild bild(verhaeltnis);
-    bild.SpielfeldPaint(Stellung(argc, argv));
+    bild.SpielfeldPaint(Stellung(argc, argv), Markierung(argc, argv));
     if (bild.Sichtbar().save(QString::fromLocal8Bit(png))) return 0;
     std::fprintf(stderr, "lindenhof_kunst: cannot write %s\n", png);
     return 1;
@@ -63,6 +76,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: lindenhof_kunst symbol ICON.png ICON.svg\n"
                  "       lindenhof_kunst brett BILD.png RATIO [FELD32 VORRAT1 VORRAT2 "
-                 "ENTFERNEN SPIELER HILFE GEGNER CURSOR VON]\n");
+                 "ENTFERNEN SPIELER HILFE GEGNER CURSOR VON MARKIERUNG]\n");
     return 2;
 }
