@@ -1,23 +1,37 @@
 // Entry of the widget tests: a QApplication on the offscreen platform unless the
 // caller chose another one, then GoogleTest. The program's settings and every standard
 // location live in a temporary folder for the whole run, never in the user's own, and
-// every test starts with no settings, as on the very first start of the program.
+// every test starts as on the very first start of the program.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
-class FrischeEinstellungen : public ::testing::EmptyTestEventListener {
+// Every test starts as the program's very first start: no settings, and nothing in the
+// folders where the program keeps its own files (all of them inside the temporary one).
+class FrischerStart : public ::testing::EmptyTestEventListener {
+public:
+    explicit FrischerStart(QString ordner) : ordner(std::move(ordner)) {}
+
+private:
     void OnTestStart(const ::testing::TestInfo&) override {
         QSettings s;
         s.clear();
         s.sync();
+        for (auto ort : {QStandardPaths::AppDataLocation, QStandardPaths::AppLocalDataLocation,
+                         QStandardPaths::CacheLocation, QStandardPaths::AppConfigLocation}) {
+            const QString pfad = QStandardPaths::writableLocation(ort);
+            if (pfad.startsWith(ordner + QLatin1Char('/'))) QDir(pfad).removeRecursively();
+        }
     }
+    QString ordner;
 };
 
 }  // namespace
@@ -45,6 +59,6 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Lindenhof"));
     QApplication::setApplicationName(QStringLiteral("Lindenhof"));
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FrischeEinstellungen);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FrischerStart(ordner.path()));
     return RUN_ALL_TESTS();
 }

@@ -70,9 +70,10 @@ bool THilfe::ZeigeInhalt() {
     browser->verticalScrollBar()->setValue(0);
     Zentriere();
     show();
+    // The text has the keys (scrolling, Esc) as soon as the window is active.
+    browser->setFocus();
     raise();
     activateWindow();
-    browser->setFocus();
     return true;
 }
 
