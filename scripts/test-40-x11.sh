@@ -2,25 +2,28 @@
 # End-to-end tests of Lindenhof as a user meets it: build/lindenhof in a real X server
 # (a private Xvfb, no window manager) driven with xdotool and read from screenshots,
 # real tournament files through the real file dialogs, sound through a PulseAudio null
-# sink; then the installed copy and the Debian package.
+# sink (each sound measured whole on its recording); then the installed copy and the
+# Debian package.
 # Needs xvfb, xauth, xdotool, imagemagick, pulseaudio, pulseaudio-utils, sox,
 # desktop-file-utils, appstream and dpkg-dev; scripts/setup.sh test installs them and
 # builds build/ first.
 #   LINDENHOF_PAKET_INSTALLIEREN=1  also install the package on this machine, start it
 #                                   from its menu entry and remove it again
 #   LINDENHOF_E2E_BEHALTEN=1        keep the working folder (screenshots, logs, files)
+#   LINDENHOF_BUILD=DIR             test the build in DIR instead of build/
 # Ends with the line "N passed, M failed" and fails when any check failed.
 set -uo pipefail
 # shellcheck source-path=SCRIPTDIR/..
 cd "$(dirname "$0")/.." || exit 1
 wurzel=$PWD
-build=$wurzel/build
+build=${LINDENHOF_BUILD:-$wurzel/build}
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/lindenhof-e2e.XXXXXX")
 
 . tests/e2e/ablauf.sh
 . tests/e2e/bildschirm.sh
 . tests/e2e/turnierdatei.sh
 . tests/e2e/faelle.sh
+. tests/e2e/klang.sh
 . tests/e2e/dateien.sh
 . tests/e2e/system.sh
 
@@ -71,10 +74,17 @@ fi
 pruefe "PulseAudio with a null sink" starte_puls
 
 fall_gegen_computer
+fall_klaenge
+fall_sechs_steine
 fall_ohne_ton
 fall_doppelte_dichte
 fall_installiert
-fall_paket
+# The package is built from build/ only; a run on another build leaves it alone.
+if [ "$build" = "$wurzel/build" ]; then
+    fall_paket
+else
+    echo "# the Debian package: skipped, it is built from build/ and not from $build"
+fi
 if [ "${LINDENHOF_PAKET_INSTALLIEREN:-0}" = 1 ]; then
     fall_paket_installiert
 fi

@@ -1,0 +1,67 @@
+// The endless stream an audio output reads the program's sounds from: every sound that
+// is started joins the mix at the next read, overlapping ones are added up, and between
+// and after them the stream runs on in silence. Once the silence after the last sound
+// has lasted long enough, it says so, and its owner may close the output: by then the
+// output's own buffer holds nothing but silence, so no sound loses its end.
+#pragma once
+
+#include <QAudioFormat>
+#include <QIODevice>
+#include <memory>
+#include <vector>
+
+namespace lindenhof {
+
+class TKlangStrom : public QIODevice {
+    Q_OBJECT
+public:
+    // A sound ready for this stream: interleaved floats of full scale 1.0 in the
+    // stream's rate and channel count.
+    using Werte = std::shared_ptr<const std::vector<float>>;
+
+    // format: the output's format (unsigned 8, signed 16 or 32 bits, or float);
+    // schluss: the frames of silence after the last sound that make it Verklungen;
+    // vorlauf: the frames of silence the stream begins with, before any sound.
+    TKlangStrom(const QAudioFormat& format, qint64 schluss, qint64 vorlauf = 0,
+                QObject* parent = nullptr);
+
+    // Adds the sound to the mix; it starts at the first frame of the next read (or
+    // when the silence the stream begins with is over).
+    void Mische(Werte werte);
+
+    // Whether a sound is still being mixed.
+    bool Klingt() const { return !stimmen_.empty(); }
+
+    // Frames of silence handed out since the last sound ended (0 while one sounds).
+    qint64 StilleFrames() const { return stille_; }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override;
+
+signals:
+    // The silence after the last sound has reached the frames given as schluss. Said
+    // once after each sound.
+    void Verklungen();
+
+protected:
+    qint64 readData(char* data, qint64 maxlen) override;
+    qint64 writeData(const char* data, qint64 len) override;
+
+private:
+    struct TStimme {
+        Werte Daten;
+        std::size_t Stelle = 0;
+    };
+
+    void Schreibe(char* ziel, qint64 frames) const;
+
+    QAudioFormat format_;
+    qint64 schluss_;
+    qint64 vorlauf_;
+    std::vector<TStimme> stimmen_;
+    std::vector<float> summe_;
+    qint64 stille_ = 0;
+    bool gemeldet_ = true;  // nothing to report before the first sound
+};
+
+}  // namespace lindenhof
