@@ -8,12 +8,13 @@
 // move cap counts as a draw.
 //
 //   lindenhof_selbstspiel [--spiele N] [--saat S] [--staerken 0123] [--grenze Z]
-//                         [--knoten K] [--zeit MS] [--tiefe T] [--elo 1]
+//                         [--knoten K] [--zeit MS] [--tiefe T] [--elo 1] [--gleiche 0]
 //
 // N games are played for every pairing of the listed strengths (player 1 x player 2).
 // The Meister searches K nodes a turn (default 20000), or MS milliseconds with --zeit
 // (the program's real 1500), or to depth T; its first stone of a game lies on a random
-// point, so that its games differ. --elo 1 rates the strengths from the results.
+// point, so that its games differ. --elo 1 rates the strengths from the results;
+// --gleiche 0 leaves out the games of a strength against itself.
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -41,6 +42,7 @@ struct Einstellungen {
     int grenze = 600;  // actions of both players before a game counts as a draw
     meister::Grenzen meister{0, 20000, 64};
     bool elo = false;
+    bool gleiche = true;  // also the pairings of a strength with itself
 };
 
 constexpr int Meister = 3;
@@ -216,6 +218,7 @@ Einstellungen LiesArgumente(int argc, char** argv) {
             e.meister.tiefe = std::atoi(wert);
             e.meister.knoten = 0;
         } else if (name == "--elo") e.elo = std::atoi(wert) != 0;
+        else if (name == "--gleiche") e.gleiche = std::atoi(wert) != 0;
         else if (name == "--staerken") {
             e.staerken.clear();
             for (const char* c = wert; *c; ++c)
@@ -242,6 +245,7 @@ int main(int argc, char** argv) {
                 "Sieg 2", "Remis", "Aktionen");
     for (int s1 : e.staerken) {
         for (int s2 : e.staerken) {
+            if (s1 == s2 && !e.gleiche) continue;
             Ergebnis r;
             for (long n = 0; n < e.spiele; ++n) {
                 const auto saat = static_cast<std::uint32_t>(e.saat * 1000003u + gesamt);
