@@ -1,6 +1,7 @@
 // Program start of Lindenhof: the main window (with its checks of the machine), the
 // settings dialog, the winner dialog, then the event loop. The first activation of
-// the main window opens the settings dialog.
+// the main window offers a tournament that did not end normally, or opens the
+// settings dialog. SIGTERM and SIGINT end the program as "Beenden" does.
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTimer>
@@ -8,12 +9,14 @@
 
 #include "shell/mainform.h"
 #include "shell/optionenform.h"
+#include "shell/sicherung.h"
 #include "shell/sieg.h"
 #include "view/bilder.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lindenhof"));
+    QApplication::setOrganizationName(QStringLiteral("Lindenhof"));
     QApplication::setDesktopFileName(QStringLiteral("de.lindenhof_spiel.Lindenhof"));
     QApplication::setWindowIcon(lindenhof::ProgrammSymbol());
     // Qt's own texts (file dialogs, context menus) in German, whatever the system says.
@@ -29,6 +32,9 @@ int main(int argc, char** argv) {
         Mainform.Daten(),
         [&Mainform](const QString& datei) { Mainform.Spiele(datei.toStdString()); }, &Mainform);
     Mainform.SetzeDialoge(&Optionenform, &SiegForm);
+    Mainform.SetzeSicherung(lindenhof::TSicherung::StandardPfad());
+    Mainform.LadeEinstellungen();
+    lindenhof::BeendeBeiSignal([&Mainform] { Mainform.ProgrammBeenden(); });
 
     Mainform.show();
     QTimer::singleShot(0, &Mainform, [&Mainform] { Mainform.FormActivate(); });

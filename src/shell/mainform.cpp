@@ -1,7 +1,9 @@
 #include "shell/mainform.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,14 +11,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
+#include "shell/denker.h"
 #include "shell/hilfe.h"
 #include "shell/klang.h"
 #include "shell/optionenform.h"
+#include "shell/sicherung.h"
 #include "shell/sieg.h"
 #include "shell/turnierdialoge.h"
+#include "shell/zugliste.h"
 #include "view/meldung.h"
 #include "view/spielfeld.h"
 #include "view/tasten.h"
@@ -99,10 +106,32 @@ QColor AlsFarbe(Farbe f) {
     return QColor(0, 0, 0);
 }
 
+// The sizes the menu offers; 0 fits the window to the screen.
+struct TGroesse {
+    const char* text;
+    qreal faktor;
+};
+constexpr TGroesse Groessen[] = {
+    {"&75 %", 0.75}, {"&100 %", 1.0}, {"1&50 %", 1.5}, {"&200 %", 2.0},
+    {"An den Bildschirm &anpassen", 0},
+};
+constexpr qreal KleinsteGroesse = 0.75;
+constexpr qreal GroessteGroesse = 3.0;
+
+constexpr const char* FortsetzungText =
+    "Das letzte Turnier wurde nicht beendet. Soll es fortgesetzt werden?";
+
+bool PersonAmZug(const TDaten& d) {
+    const bool laeuft = d.Spieler == 1 || d.Spieler == 2;
+    return laeuft && d.Blinken == 0 && !(d.Gegner == 0 && d.Spieler == 2);
+}
+
 }  // namespace
 
 TMainform::TMainform(const Umgebung& umgebung, QWidget* parent)
     : QMainWindow(parent), spiel(d, *this), programmEnde([] { QCoreApplication::exit(0); }) {
+    spiel.SetzeVerlauf(&verlauf);
+    verlauf.Geaendert = [this] { VerlaufGeaendert(); };
     ErzeugeFenster();
     ErzeugeMenue();
     Uhr = new QTimer(this);
@@ -134,7 +163,16 @@ void TMainform::FormCreate(const Umgebung& u) {
 
     zufall = std::make_unique<StdZufall>(TageszeitMillisekunden());
     computer = std::make_unique<TComputer>(*zufall);
-    spiel.SetzeComputer(computer.get());
+    denker = std::make_unique<TDenker>(*computer, [this] { spiel.Computerzug(); });
+    denker->SetzeVerlauf(&verlauf);
+    connect(denker.get(), &TDenker::DenkenGeaendert, this, [this](bool denkt) {
+        if (denkt)
+            Spielfeld->setCursor(Qt::BusyCursor);
+        else
+            Spielfeld->unsetCursor();
+        Nachfuehren();
+    });
+    spiel.SetzeComputer(denker.get());
 
     d.VonCD = (u.vonCD ? *u.vonCD : AufOptischemDatentraeger(QDir::currentPath())) ? 1 : 0;
     d.SoundKarte = (u.audioAusgabe ? *u.audioAusgabe : TKlang::HatAudioAusgabe()) ? 1 : 0;
@@ -158,7 +196,7 @@ void TMainform::PruefeBildschirm(const Umgebung& u) {
 
 void TMainform::ErzeugeFenster() {
     setWindowTitle(QStringLiteral("Lindenhof"));
-    auto* client = new QWidget(this);
+    client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(440, 540);
     client->setFont(Schrift(11));
@@ -194,6 +232,7 @@ void TMainform::ErzeugeSpielstand(QWidget* client) {
     PSpielstand->setFont(Schrift(13, true));
     SetzeHintergrund(PSpielstand, Silber);
     SetzeSchriftfarbe(PSpielstand, Kastanienbraun);
+    Skaliere(PSpielstand, PSpielstand->geometry(), 13, true);
 
     const auto links = Qt::AlignLeft;
     const auto rechts = Qt::AlignRight;
@@ -203,6 +242,11 @@ void TMainform::ErzeugeSpielstand(QWidget* client) {
     sek2 = NeuesLabel(PSpielstand, "sek2", "0 Sek.", {256, 6, 43, 13}, rechts);
     Sek1->hide();
     sek2->hide();
+    for (QLabel* l : {LSpieler1, LSpieler2, Sek1, sek2}) Skaliere(l, l->geometry(), 11);
+}
+
+void TMainform::Skaliere(QWidget* w, const QRect& basis, int schrift, bool fett) {
+    skaliert.push_back({w, basis, schrift, fett});
 }
 
 void TMainform::ErzeugeMenue() {
@@ -213,6 +257,15 @@ void TMainform::ErzeugeMenue() {
     Befehl(SpielMenue, M::Unendschieden, "&Unendschieden anbieten",
            [this] { UnendschiedenClick(); });
     Befehl(SpielMenue, M::Aufgeben, "Spiel &aufgeben", [this] { AufgebenClick(); });
+    ZugZurueck = SpielMenue->addAction(QStringLiteral("Zug &zurücknehmen"), this,
+                                       &TMainform::ZugZurueckClick);
+    ZugZurueck->setObjectName(QStringLiteral("ZugZurueck"));
+    ZugZurueck->setShortcut(QKeySequence::Undo);
+    ZugZurueck->setEnabled(false);
+    TippAktion = SpielMenue->addAction(QStringLiteral("&Tipp"), this, &TMainform::TippClick);
+    TippAktion->setObjectName(QStringLiteral("Tipp"));
+    TippAktion->setShortcut(QKeySequence(Qt::Key_F2));
+    TippAktion->setEnabled(false);
     SpielMenue->addSeparator()->setObjectName(QStringLiteral("N2"));
     Befehl(SpielMenue, M::LoadGame, "Turnier &laden", [this] { LoadGameClick(); });
     Befehl(SpielMenue, M::SaveGame, "Turnier s&peichern", [this] { SaveGameClick(); });
@@ -224,11 +277,47 @@ void TMainform::ErzeugeMenue() {
     Umschalter(M::Fehlermeldung, "&Fehlermeldungen anzeigen", true,
                [this] { FehlermeldungClick(); });
     Umschalter(M::TonAn, "&Ton an", true, [this] { TonAnClick(); });
+    ErzeugeZusaetze();
 
     Hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"), this, &TMainform::HilfeClick);
     Hilfe->setObjectName(QStringLiteral("Hilfe"));
     Info = menuBar()->addAction(QStringLiteral("&Info"), this, &TMainform::InfoClick);
     Info->setObjectName(QStringLiteral("Info"));
+}
+
+void TMainform::ErzeugeZusaetze() {
+    OptionenMenue->addSeparator();
+    auto schalter = [this](const char* name, const char* text, bool an, void (TMainform::*klick)()) {
+        QAction* a = OptionenMenue->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        a->setChecked(an);
+        connect(a, &QAction::triggered, this, klick);
+        return a;
+    };
+    Markieren = schalter("Markieren", "&Letzten Zug markieren", true, &TMainform::MarkierenClick);
+    ZuglisteAnzeigen =
+        schalter("ZuglisteAnzeigen", "Zug&liste anzeigen", false, &TMainform::ZuglisteClick);
+    ErzeugeGroessenMenue();
+    Tastatur1 = schalter("Tastatur1", "Spieler 1 mit &Tastatur", false, &TMainform::Tastatur1Click);
+}
+
+void TMainform::ErzeugeGroessenMenue() {
+    GroesseMenue = OptionenMenue->addMenu(QStringLiteral("&Größe"));
+    GroesseMenue->setObjectName(QStringLiteral("Groesse"));
+    groessen = new QActionGroup(this);
+    groessen->setExclusive(true);
+    for (const TGroesse& g : Groessen) {
+        QAction* a = GroesseMenue->addAction(QString::fromUtf8(g.text));
+        a->setCheckable(true);
+        a->setData(g.faktor);
+        a->setChecked(g.faktor == 1.0);
+        groessen->addAction(a);
+        connect(a, &QAction::triggered, this, [this, f = g.faktor] {
+            SetzeGroesse(f);
+            SpeichereEinstellungen();
+        });
+    }
 }
 
 QAction* TMainform::NeuerPunkt(QMenu* menu, Menuepunkt m, const char* text) {
@@ -266,25 +355,34 @@ void TMainform::SetzeDialoge(TOptionenform* optionen, TSiegForm* sieger) {
 void TMainform::FormActivate() {
     if (aktiviert || !startbereit) return;
     aktiviert = true;
+    if (BieteFortsetzungAn()) {
+        if (Optionenform) Optionenform->ErsteOeffnungVorbei();
+        return;
+    }
     NewGameClick(this);
 }
 
 // The settings dialog; "Übernehmen" starts a new tournament, every other way out goes
 // back to the game held in the data (also a tournament loaded from the dialog).
 void TMainform::NewGameClick(const QObject* sender) {
+    denker->Abbrechen();
+    Spielfeld->BeendeTipp();
     d.FensterLinks = x();
     d.FensterOben = y();
     const int ergebnis = Optionenform ? Optionenform->exec() : mrCancel;
     if (ergebnis == mrOk) {
         spiel.NeuesTurnier();
     } else {
-        spiel.ZumSpielZurueck();
+        // "Tunier laden" in the dialog ends it with mrYes: the game is a loaded one.
+        spiel.ZumSpielZurueck(ergebnis == mrYes);
     }
     if (sender == this && Optionenform) Optionenform->ErsteOeffnungVorbei();
 }
 
 // No clock tick while a file dialog is open.
 void TMainform::LoadGameClick() {
+    denker->Abbrechen();
+    Spielfeld->BeendeTipp();
     const bool lief = Uhr->isActive();
     Uhr->stop();
     const LadeErgebnis ergebnis = TurnierLadenDialog(this, d, QStringLiteral("Turnier laden"));
@@ -313,12 +411,202 @@ void TMainform::BeendenClick() {
 }
 void TMainform::ZughilfeClick() {
     spiel.ZughilfeClick();
+    SpeichereEinstellungen();
 }
 void TMainform::FehlermeldungClick() {
     spiel.FehlermeldungClick();
+    SpeichereEinstellungen();
 }
 void TMainform::TonAnClick() {
     spiel.TonAnClick();
+    SpeichereEinstellungen();
+}
+
+void TMainform::ZugZurueckClick() {
+    if (!spiel.KannZuruecknehmen()) return;
+    denker->Abbrechen();
+    Spielfeld->BeendeTipp();
+    spiel.ZugZuruecknehmen();
+    Nachfuehren();
+}
+
+// The Meister's best turn for the person to move, shown on the board without playing it.
+void TMainform::TippClick() {
+    if (!PersonAmZug(d)) return;
+    Spielfeld->BeendeTipp();
+    denker->Tipp(d, [this](const meister::Zug& zug) {
+        std::vector<std::uint8_t> felder;
+        if (zug.von != 0) felder.push_back(zug.von);
+        if (zug.nach != 0) felder.push_back(zug.nach);
+        for (int i = 0; i < zug.anzahlWeg; ++i) felder.push_back(zug.weg[static_cast<std::size_t>(i)]);
+        Spielfeld->ZeigeTipp(std::move(felder));
+    });
+}
+
+void TMainform::MarkierenClick() {
+    SpielfeldPaint();
+    SpeichereEinstellungen();
+}
+
+void TMainform::ZuglisteClick() {
+    if (!zugliste) {
+        zugliste = new TZugliste(this);
+        connect(zugliste, &TZugliste::Geschlossen, this, [this] {
+            ZuglisteAnzeigen->setChecked(false);
+            SpeichereEinstellungen();
+        });
+        zugliste->SetzeText(QString::fromStdString(verlauf.Text()).trimmed());
+        zugliste->StelleNebenHauptfenster();
+    }
+    zugliste->setVisible(ZuglisteAnzeigen->isChecked());
+    SpeichereEinstellungen();
+}
+
+void TMainform::Tastatur1Click() {
+    d.TastaturSpieler1 = Tastatur1->isChecked() ? 1 : 0;
+    SpielfeldPaint();
+    SpeichereEinstellungen();
+}
+
+void TMainform::SetzeGroesse(qreal faktor) {
+    anpassen = faktor <= 0;
+    groesse = anpassen ? PassendeGroesse() : std::clamp(faktor, KleinsteGroesse, GroessteGroesse);
+    for (QAction* a : groessen->actions())
+        a->setChecked(anpassen ? a->data().toReal() == 0 : a->data().toReal() == groesse);
+    const auto s = [this](int wert) { return static_cast<int>(std::lround(wert * groesse)); };
+    client->setFixedSize(s(440), s(540));
+    PSpielfeld->SetzeGroesse(groesse);
+    PSpielfeld->move(s(5), s(5));
+    for (const Skaliert& k : skaliert) {
+        k.w->setGeometry(s(k.basis.x()), s(k.basis.y()), s(k.basis.width()), s(k.basis.height()));
+        k.w->setFont(Schrift(s(k.schrift), k.fett));
+    }
+    adjustSize();
+}
+
+qreal TMainform::PassendeGroesse() const {
+    const QScreen* s = screen();
+    if (!s) return 1;
+    const QRect platz = s->availableGeometry();
+    int rahmenBreite = frameGeometry().width() - geometry().width();
+    int rahmenHoehe = frameGeometry().height() - geometry().height();
+    // Before the window manager has framed the window: a usual frame.
+    if (rahmenHoehe <= 0) {
+        rahmenBreite = 10;
+        rahmenHoehe = 40;
+    }
+    const int menue = menuBar()->sizeHint().height();
+    const qreal f = std::min((platz.width() - rahmenBreite) / 440.0,
+                             (platz.height() - rahmenHoehe - menue) / 540.0);
+    return std::clamp(std::floor(f * 20) / 20, KleinsteGroesse, GroessteGroesse);
+}
+
+void TMainform::SetzeSicherung(const QString& pfad) {
+    sicherung = std::make_unique<TSicherung>(pfad);
+}
+
+// A tournament kept from a run that did not end normally: Ja goes on with it as a load
+// would, Nein forgets it. A file that does not load is forgotten without a question.
+bool TMainform::BieteFortsetzungAn() {
+    if (!sicherung || !sicherung->Vorhanden()) return false;
+    TDaten probe = d;
+    if (!sicherung->LadeIn(probe) || !Frage(FortsetzungText, 90, 220)) {
+        sicherung->Entferne();
+        return false;
+    }
+    sicherung->LadeIn(d);
+    spiel.NachDemLaden();
+    return true;
+}
+
+void TMainform::VerlaufGeaendert() {
+    if (zugliste) zugliste->SetzeText(QString::fromStdString(verlauf.Text()).trimmed());
+    if (sicherung && !beendet && !verlauf.Beendet() && (d.Spieler == 1 || d.Spieler == 2))
+        sicherung->Schreibe(d.Turnier());
+    Nachfuehren();
+}
+
+void TMainform::Nachfuehren() {
+    ZugZurueck->setEnabled(spiel.KannZuruecknehmen());
+    TippAktion->setEnabled(PersonAmZug(d) && !denker->Denkt());
+    Spielfeld->SetzeTastaturRahmen(TastaturAmZug(d));
+    const auto name = [this](int k) {
+        return k == 1 ? QString::fromStdString(d.Name1.Utf8())
+                      : QString::fromStdString(spiel.NameSpieler2Text());
+    };
+    QString beschreibung = QStringLiteral("Spielstand %1").arg(PSpielstand->text());
+    if (d.Spieler == 1 || d.Spieler == 2)
+        beschreibung += QStringLiteral(". Am Zug: %1. Vorrat: %2 %3, %4 %5")
+                            .arg(name(d.Spieler), name(1))
+                            .arg(d.Vorrat[1])
+                            .arg(name(2))
+                            .arg(d.Vorrat[2]);
+    PSpielstand->setAccessibleDescription(beschreibung);
+}
+
+void TMainform::LadeEinstellungen() {
+    merken = true;
+    QSettings s;
+    d.MitZughilfe = s.value(QStringLiteral("Optionen/Zughilfe"), d.MitZughilfe != 0).toBool();
+    d.MitFehlermeldung =
+        s.value(QStringLiteral("Optionen/Fehlermeldungen"), d.MitFehlermeldung != 0).toBool();
+    d.MitTon = s.value(QStringLiteral("Optionen/TonAn"), d.MitTon != 0).toBool();
+    SetzeHaken(Menuepunkt::Zughilfe, d.MitZughilfe != 0);
+    SetzeHaken(Menuepunkt::Fehlermeldung, d.MitFehlermeldung != 0);
+    SetzeHaken(Menuepunkt::TonAn, d.MitTon != 0);
+    Markieren->setChecked(s.value(QStringLiteral("Optionen/LetztenZugMarkieren"), true).toBool());
+    Tastatur1->setChecked(s.value(QStringLiteral("Optionen/Spieler1MitTastatur"), false).toBool());
+    d.TastaturSpieler1 = Tastatur1->isChecked() ? 1 : 0;
+    SetzeGroesse(s.value(QStringLiteral("Optionen/Groesse"), 0.0).toReal());
+    if (s.contains(QStringLiteral("Fenster/Position"))) {
+        QPoint ort = s.value(QStringLiteral("Fenster/Position")).toPoint();
+        const QScreen* bildschirm = QGuiApplication::screenAt(ort);
+        if (!bildschirm) bildschirm = screen();
+        if (bildschirm) {
+            const QRect platz = bildschirm->availableGeometry();
+            const QSize groesse = frameGeometry().size();
+            ort.setX(std::clamp(ort.x(), platz.left(), std::max(platz.left(), platz.right() - groesse.width())));
+            ort.setY(std::clamp(ort.y(), platz.top(), std::max(platz.top(), platz.bottom() - groesse.height())));
+        }
+        move(ort);
+    }
+    if (s.value(QStringLiteral("Optionen/Zugliste"), false).toBool()) {
+        ZuglisteAnzeigen->setChecked(true);
+        QTimer::singleShot(0, this, [this] { ZuglisteClick(); });
+    }
+}
+
+void TMainform::SpeichereEinstellungen() const {
+    if (!merken) return;
+    QSettings s;
+    s.setValue(QStringLiteral("Optionen/Zughilfe"), d.MitZughilfe != 0);
+    s.setValue(QStringLiteral("Optionen/Fehlermeldungen"), d.MitFehlermeldung != 0);
+    s.setValue(QStringLiteral("Optionen/TonAn"), d.MitTon != 0);
+    s.setValue(QStringLiteral("Optionen/LetztenZugMarkieren"), Markieren->isChecked());
+    s.setValue(QStringLiteral("Optionen/Spieler1MitTastatur"), Tastatur1->isChecked());
+    s.setValue(QStringLiteral("Optionen/Groesse"), anpassen ? 0.0 : groesse);
+    s.setValue(QStringLiteral("Optionen/Zugliste"), ZuglisteAnzeigen->isChecked());
+    s.setValue(QStringLiteral("Fenster/Position"), pos());
+}
+
+void TMainform::ProgrammBeenden() {
+    if (!beendet) {
+        beendet = true;
+        denker->Abbrechen();
+        if (sicherung) sicherung->Entferne();
+        SpeichereEinstellungen();
+    }
+    if (programmEnde) programmEnde();
+}
+
+void TMainform::closeEvent(QCloseEvent* event) {
+    if (!beendet) {
+        beendet = true;
+        denker->Abbrechen();
+        if (sicherung) sicherung->Entferne();
+        SpeichereEinstellungen();
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TMainform::HilfeClick() {
@@ -383,6 +671,7 @@ void TMainform::SetzeUhrAktiv(bool aktiv) {
     } else if (!Uhr->isActive()) {
         Uhr->start();
     }
+    Nachfuehren();
 }
 
 bool TMainform::IstUhrAktiv() const {
@@ -395,7 +684,10 @@ void TMainform::SetzeUhrIntervall(int millisekunden) {
 }
 
 void TMainform::SpielfeldPaint() {
+    Spielfeld->SetzeMarkierung(Markieren->isChecked() ? verlauf.LetzterZugFelder(d)
+                                                      : std::vector<std::uint8_t>{});
     Spielfeld->SpielfeldPaint();
+    Nachfuehren();
 }
 void TMainform::ZeichneStein(int feld, int spieler) {
     Spielfeld->ZeichneStein(feld, spieler);
@@ -410,12 +702,15 @@ void TMainform::ZeichneRahmen(int feld, Farbe f) {
     Spielfeld->ZeichneRahmen(feld, f);
 }
 
+// The boxes keep their place on the board whatever its size.
 void TMainform::Meldung(const std::string& text, int dx, int dy) {
-    ZeigeRegelMeldung(this, QString::fromStdString(text), dx, dy);
+    ZeigeRegelMeldung(this, QString::fromStdString(text), static_cast<int>(std::lround(dx * groesse)),
+                      static_cast<int>(std::lround(dy * groesse)));
 }
 
 bool TMainform::Frage(const std::string& text, int dx, int dy) {
-    return ZeigeFrage(this, QString::fromStdString(text), dx, dy);
+    return ZeigeFrage(this, QString::fromStdString(text), static_cast<int>(std::lround(dx * groesse)),
+                      static_cast<int>(std::lround(dy * groesse)));
 }
 
 // The winner dialog centred over the main window's outer frame.
@@ -438,7 +733,7 @@ void TMainform::Piep() {
 }
 
 void TMainform::Beenden() {
-    if (programmEnde) programmEnde();
+    ProgrammBeenden();
 }
 
 bool TMainform::eventFilter(QObject* watched, QEvent* event) {

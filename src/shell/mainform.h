@@ -9,16 +9,19 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "computer/computer.h"
 #include "computer/zufall.h"
 #include "rules/daten.h"
 #include "rules/fenster.h"
 #include "rules/spiel.h"
+#include "rules/verlauf.h"
 #include "shell/infobox.h"
 #include "shell/umgebung.h"
 
 class QAction;
+class QActionGroup;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -26,8 +29,11 @@ class QTimer;
 
 namespace lindenhof {
 
+class TDenker;
 class THilfe;
 class TKlang;
+class TSicherung;
+class TZugliste;
 class TOptionenform;
 class TSiegForm;
 class TSpielfeld;
@@ -52,6 +58,7 @@ public:
     bool Startbereit() const { return startbereit; }
 
     TDaten& Daten() { return d; }
+    const TDaten& Daten() const { return d; }
     Spiel& Regeln() { return spiel; }
 
     // The settings and winner dialogs, created by the program start after this window.
@@ -59,8 +66,20 @@ public:
     // What Beenden does; the program start's default leaves the event loop.
     void SetzeProgrammEnde(std::function<void()> ende) { programmEnde = std::move(ende); }
 
-    // The first activation after start opens the settings dialog, once per run.
+    // The first activation after start opens the settings dialog, once per run; a
+    // tournament that was still running when the program last stopped is offered first.
     void FormActivate();
+
+    // Where the running tournament is kept after every turn (none: not kept).
+    void SetzeSicherung(const QString& pfad);
+    TSicherung* Sicherung() const { return sicherung.get(); }
+    // Remembered settings: the switches, the board's size and the window's place are
+    // read now and written whenever they change and at the end. Without this call
+    // (tests) nothing is read or written.
+    void LadeEinstellungen();
+    // The end of the program by Beenden, closing the window or a signal: the kept
+    // tournament is removed, the settings are written, the event loop ends.
+    void ProgrammBeenden();
 
     // Menu commands.
     void NewGameClick(const QObject* sender);
@@ -74,6 +93,21 @@ public:
     void TonAnClick();
     void HilfeClick();
     void InfoClick();
+
+    // Additions of the menu.
+    void ZugZurueckClick();
+    void TippClick();
+    void MarkierenClick();
+    void ZuglisteClick();
+    void Tastatur1Click();
+    // The size of the window's client area: 1 = 440 x 540; 0 fits it to the screen.
+    void SetzeGroesse(qreal faktor);
+    qreal Groesse() const { return groesse; }
+    // The largest size at which the whole window fits the screen's free area.
+    qreal PassendeGroesse() const;
+    TZugliste* Zugliste() const { return zugliste; }
+    const TVerlauf& Verlauf() const { return verlauf; }
+    TDenker& Denker() { return *denker; }
 
     // Fenster.
     void SetzeText(Beschriftung b, const std::string& text) override;
@@ -111,12 +145,19 @@ public:
     QMenu* OptionenMenue = nullptr;
     QAction* Hilfe = nullptr;
     QAction* Info = nullptr;
+    QAction* ZugZurueck = nullptr;
+    QAction* TippAktion = nullptr;
+    QAction* Markieren = nullptr;
+    QAction* ZuglisteAnzeigen = nullptr;
+    QAction* Tastatur1 = nullptr;
+    QMenu* GroesseMenue = nullptr;
     QTimer* Uhr = nullptr;
     TInfoBoxDlg InfoBoxDlg;
 
 protected:
     // Keyboard preview: the keys of this window reach the rules whatever has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate(const Umgebung& umgebung);
@@ -131,11 +172,38 @@ private:
     QLabel* Anzeige(Beschriftung b) const;
     bool IstErsterEmpfaenger(const QObject* watched) const;
     void TasteGedrueckt(const QKeyEvent& taste);
+    void ErzeugeZusaetze();
+    void ErzeugeGroessenMenue();
+    // Menu items, marker, move list, accessible texts and the kept tournament in line
+    // with the game; called after everything that may change them.
+    void Nachfuehren();
+    void VerlaufGeaendert();
+    void SpeichereEinstellungen() const;
+    bool BieteFortsetzungAn();
+    // A widget of the client area at its place and font for the size.
+    struct Skaliert {
+        QWidget* w;
+        QRect basis;
+        int schrift;
+        bool fett;
+    };
+    void Skaliere(QWidget* w, const QRect& basis, int schrift, bool fett = false);
 
     TDaten d;
+    TVerlauf verlauf;
     Spiel spiel;
     std::unique_ptr<StdZufall> zufall;
     std::unique_ptr<TComputer> computer;
+    std::unique_ptr<TDenker> denker;
+    std::unique_ptr<TSicherung> sicherung;
+    TZugliste* zugliste = nullptr;
+    QWidget* client = nullptr;
+    QActionGroup* groessen = nullptr;
+    std::vector<Skaliert> skaliert;
+    qreal groesse = 1;
+    bool anpassen = false;  // the size follows the screen
+    bool merken = false;    // settings are remembered
+    bool beendet = false;
     std::map<Menuepunkt, QAction*> menue;
     TOptionenform* Optionenform = nullptr;
     TSiegForm* SiegForm = nullptr;

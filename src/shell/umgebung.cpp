@@ -21,7 +21,7 @@ Bildschirm PrimaererBildschirm() {
 }
 
 bool ErfuelltAnforderungen(const Bildschirm& b) {
-    return b.hoehe >= 600 && b.farbtiefe >= 16;
+    return b.breite >= MindestBreite && b.hoehe >= MindestHoehe && b.farbtiefe >= 16;
 }
 
 bool AufOptischemDatentraeger(const QString& verzeichnis) {

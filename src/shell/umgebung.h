@@ -1,6 +1,7 @@
 // What the program asks of the machine it runs on: the screen's size and colour
-// depth (the game needs at least 600 pixel rows and 16 bits), and whether it was
-// started from an optical disc (its file dialogs then start in the home directory).
+// depth (the window must fit at its smallest size, and 16 bits of colour), and whether
+// it was started from an optical disc (its file dialogs then start in the home
+// directory).
 #pragma once
 
 #include <QString>
@@ -13,11 +14,17 @@ struct Bildschirm {
     int farbtiefe = 0;  // bits per pixel
 };
 
-// The primary screen as the window system reports it.
+// The primary screen as the window system reports it, in the logical pixels windows
+// are placed in (a platform scale factor of 2 halves them).
 Bildschirm PrimaererBildschirm();
 
-// True when the screen is at least 600 pixels high with at least 16 bits of colour;
-// the width is not looked at.
+// The smallest screen the window fits on at its smallest size (75 %): the client area
+// of 330 x 405 with the window's frame and menu bar.
+inline constexpr int MindestBreite = 340;
+inline constexpr int MindestHoehe = 465;
+
+// True when the window fits at its smallest size and the screen has at least 16 bits
+// of colour.
 bool ErfuelltAnforderungen(const Bildschirm& b);
 
 // The message shown when ErfuelltAnforderungen fails ("\r" is a line break).

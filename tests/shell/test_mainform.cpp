@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+#include "modal.h"
 #include "shell/hilfe.h"
 #include "shell/klang.h"
 #include "shell/mainform.h"
@@ -32,49 +33,6 @@
 
 namespace lindenhof {
 namespace {
-
-// Answers the next modal window that opens (a dialog or a message box) from inside
-// its own event loop, so that no test waits on a box.
-class ModalAntwort {
-public:
-    explicit ModalAntwort(std::function<void(QWidget*)> antwort) : antwort(std::move(antwort)) {
-        QObject::connect(&timer, &QTimer::timeout, [this] { Pruefe(); });
-        timer.start(10);
-    }
-    int anzahl = 0;  // modal windows answered
-
-private:
-    // An answered window closes at once, so a window seen again is a new opening.
-    void Pruefe() {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            ++anzahl;
-            antwort(modal);
-        }
-    }
-    std::function<void(QWidget*)> antwort;
-    QTimer timer;
-};
-
-bool KlickeKnopf(QWidget* fenster, const QString& text) {
-    for (auto* knopf : fenster->findChildren<QPushButton*>()) {
-        if (knopf->text() == text) {
-            knopf->click();
-            return true;
-        }
-    }
-    return false;
-}
-
-// Clicks the button with the given caption; a window without it is closed, so the test
-// fails instead of hanging.
-std::function<void(QWidget*)> Klicke(const QString& text) {
-    return [text](QWidget* fenster) {
-        if (!KlickeKnopf(fenster, text)) {
-            ADD_FAILURE() << "no button " << text.toStdString();
-            fenster->close();
-        }
-    };
-}
 
 const TMainform::Umgebung Normal{Bildschirm{1024, 768, 24}, false, false};
 
@@ -120,11 +78,16 @@ TEST_F(MainformTest, MenueHatAllePunkteMitHakenUndFreigabe) {
     QStringList spiel;
     for (const QAction* a : w->SpielMenue->actions()) spiel << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(spiel, QStringList({"&Neues Turnier", "&Unendschieden anbieten", "Spiel &aufgeben",
-                                  "-", "Turnier &laden", "Turnier s&peichern", "-", "&Beenden"}));
+                                  "Zug &zurücknehmen", "&Tipp", "-", "Turnier &laden",
+                                  "Turnier s&peichern", "-", "&Beenden"}));
     for (const QAction* a : w->SpielMenue->actions()) {
-        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        // Taking back and the hint wait for a game.
+        const bool zusatz = a == w->ZugZurueck || a == w->TippAktion;
+        EXPECT_EQ(a->isEnabled(), !zusatz) << a->text().toStdString();
         EXPECT_FALSE(a->isCheckable()) << a->text().toStdString();
     }
+    EXPECT_EQ(w->ZugZurueck->shortcut(), QKeySequence(QKeySequence::Undo));
+    EXPECT_EQ(w->TippAktion->shortcut(), QKeySequence(Qt::Key_F2));
 
     struct Schalter {
         Menuepunkt punkt;
@@ -134,7 +97,7 @@ TEST_F(MainformTest, MenueHatAllePunkteMitHakenUndFreigabe) {
     const Schalter schalter[] = {{Menuepunkt::Zughilfe, "&Zughilfe anzeigen", false},
                                  {Menuepunkt::Fehlermeldung, "&Fehlermeldungen anzeigen", true},
                                  {Menuepunkt::TonAn, "&Ton an", true}};
-    ASSERT_EQ(w->OptionenMenue->actions().size(), 3);
+    ASSERT_EQ(w->OptionenMenue->actions().size(), 8);
     for (int i = 0; i < 3; ++i) {
         const QAction* a = w->OptionenMenue->actions()[i];
         EXPECT_EQ(a, w->Menue(schalter[i].punkt));
@@ -142,6 +105,22 @@ TEST_F(MainformTest, MenueHatAllePunkteMitHakenUndFreigabe) {
         EXPECT_TRUE(a->isCheckable());
         EXPECT_EQ(a->isChecked(), schalter[i].haken) << schalter[i].text;
     }
+    // The additions after a separator: the marker is on, the others off; the size
+    // starts at 100 %.
+    const auto optionen = w->OptionenMenue->actions();
+    EXPECT_TRUE(optionen[3]->isSeparator());
+    EXPECT_EQ(optionen[4]->text(), "&Letzten Zug markieren");
+    EXPECT_TRUE(optionen[4]->isChecked());
+    EXPECT_EQ(optionen[5]->text(), "Zug&liste anzeigen");
+    EXPECT_FALSE(optionen[5]->isChecked());
+    EXPECT_EQ(optionen[6]->text(), QString::fromUtf8("&Größe"));
+    QStringList groessen;
+    for (const QAction* a : optionen[6]->menu()->actions())
+        groessen << (a->isChecked() ? "*" : "") + a->text();
+    EXPECT_EQ(groessen, QStringList({"&75 %", "*&100 %", "1&50 %", "&200 %",
+                                     "An den Bildschirm &anpassen"}));
+    EXPECT_EQ(optionen[7]->text(), "Spieler 1 mit &Tastatur");
+    EXPECT_FALSE(optionen[7]->isChecked());
     const TDaten& d = w->Daten();
     EXPECT_EQ(d.Vorrat[1], 12);
     EXPECT_EQ(d.Vorrat[2], 12);
@@ -220,7 +199,7 @@ TEST_F(MainformTest, BildschirmpruefungMitEingesetztenWerten) {
         bool startbereit;
     };
     const Fall faelle[] = {{{640, 600, 16}, true},
-                           {{800, 599, 32}, false},
+                           {{800, 464, 32}, false},
                            {{800, 600, 15}, false},
                            {{1920, 1080, 24}, true}};
     for (const Fall& f : faelle) {

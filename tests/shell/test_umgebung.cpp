@@ -10,14 +10,20 @@
 namespace lindenhof {
 namespace {
 
-TEST(Umgebung, BildschirmBrauchtHoeheUndFarbtiefe) {
+// The window must fit at its smallest size; the sizes are logical pixels, so a screen
+// at a platform scale factor of 2 counts half its pixels.
+TEST(Umgebung, BildschirmBrauchtPlatzUndFarbtiefe) {
     struct Fall {
         Bildschirm b;
         bool erfuellt;
     };
     const Fall faelle[] = {
-        {{640, 600, 16}, true},    // only the height counts, not the width
-        {{800, 599, 32}, false},   // one row short
+        {{640, 600, 16}, true},    //
+        {{800, 599, 32}, true},    // smaller than the window at 100 %, not at 75 %
+        {{640, 512, 24}, true},    // 1280 x 1024 at scale factor 2
+        {{960, 540, 24}, true},    // 1920 x 1080 at scale factor 2
+        {{800, 464, 32}, false},   // one row short of the smallest window
+        {{339, 768, 32}, false},   // one column short
         {{800, 600, 15}, false},   // one bit short
         {{1920, 1080, 24}, true},  //
         {{0, 0, 0}, false},        // no screen at all

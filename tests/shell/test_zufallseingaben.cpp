@@ -830,9 +830,15 @@ void Eingaben::ZufallsTaste() {
                "andere " + std::to_string(static_cast<int>(taste)));
 }
 
-// New tournament, the three switches, resigning and the draw offer; a greyed item
-// cannot be chosen.
+// New tournament, the three switches, resigning, the draw offer and taking a turn back;
+// a greyed item cannot be chosen.
 void Eingaben::ZufallsMenue() {
+    if (u.wuerfel.Prozent(25)) {
+        Plane("Menü Zug zurücknehmen", [this] {
+            if (u.w->ZugZurueck->isEnabled()) u.w->ZugZurueck->trigger();
+        });
+        return;
+    }
     static const std::vector<std::pair<Menuepunkt, const char*>> punkte{
         {Menuepunkt::NewGame, "Neues Turnier"},
         {Menuepunkt::NewGame, "Neues Turnier"},
@@ -906,6 +912,8 @@ std::string PruefeFenster(TMainform& w) {
         w.Menue(Menuepunkt::TonAn)->isChecked() != (d.MitTon != 0))
         return "Haken im Menü passen nicht zu den Schaltern";
     if (w.Menue(Menuepunkt::TonAn)->isEnabled()) return "Ton an frei ohne Audioausgabe";
+    if (w.ZugZurueck->isEnabled() != w.Regeln().KannZuruecknehmen())
+        return "Zug zurücknehmen falsch freigegeben";
     return "";
 }
 
@@ -946,21 +954,25 @@ std::uint64_t Abdruck(const TDaten& d) {
 class Brettpruefung {
 public:
     explicit Brettpruefung(qreal verhaeltnis) : frisch(verhaeltnis) {}
-    std::string Pruefe(const TDaten& d, const TSpielfeld& brett);
+    std::string Pruefe(const TMainform& w);
 
 private:
     TBrettBild frisch;
     std::array<std::uint64_t, 3> geprueft{};
 };
 
-std::string Brettpruefung::Pruefe(const TDaten& d, const TSpielfeld& brett) {
+std::string Brettpruefung::Pruefe(const TMainform& w) {
+    const TDaten& d = w.Daten();
+    const TSpielfeld& brett = *w.Spielfeld;
     if (d.Blinken != 0 || d.MitZughilfe != 0) return "";
     const QImage sichtbar = brett.Sichtbar();
     const std::array<std::uint64_t, 3> stand{Abdruck(d),
                                              static_cast<std::uint64_t>(brett.Kopie().cacheKey()),
                                              static_cast<std::uint64_t>(sichtbar.cacheKey())};
     if (stand == geprueft) return "";
-    frisch.SpielfeldPaint(d);
+    // The last turn is ringed while the next has not begun.
+    frisch.SpielfeldPaint(d, w.Markieren->isChecked() ? w.Verlauf().LetzterZugFelder(d)
+                                                       : std::vector<std::uint8_t>{});
     if (frisch.Kopie() != brett.Kopie()) return "das Brett zeigt nicht das Spiel";
     if ((d.Gegner == 0 || d.Spieler == 1) && sichtbar != brett.Kopie())
         return "auf dem Brett ist ein Rest des Computerzugs oder eines Rahmens";
@@ -1065,7 +1077,7 @@ std::string Lauf::Pruefe() {
     if (std::string f = pruefer.Pruefe(u.d()); !f.empty()) return f;
     if (std::string f = PruefeFenster(*u.w); !f.empty()) return f;
     if (std::string f = PruefeUhr(*u.w); !f.empty()) return f;
-    return brett.Pruefe(u.d(), *u.w->Spielfeld);
+    return brett.Pruefe(*u.w);
 }
 
 std::string Lauf::Bericht(const std::string& fehler) const {

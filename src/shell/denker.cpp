@@ -1,0 +1,116 @@
+#include "shell/denker.h"
+
+#include <vector>
+
+#include "meister/aktion.h"
+#include "meister/stellung.h"
+
+namespace lindenhof {
+namespace {
+
+// The engine's position of a turn start the course remembers.
+meister::Stellung AlsStellung(const TDaten& d, const TStellung& s) {
+    TTurnier t = d.Turnier();
+    t.Feld = s.Feld;
+    t.Vorrat = s.Vorrat;
+    t.Steine = s.Steine;
+    t.Spieler = s.Spieler;
+    t.Phase = s.Phase;
+    t.AnzahlEntfernen = s.AnzahlEntfernen;
+    return meister::AusDaten(t);
+}
+
+}  // namespace
+
+TDenker::TDenker(ComputerGegner& tabelle, std::function<void()> weiter, QObject* parent)
+    : QObject(parent), tabelle(tabelle), weiter(std::move(weiter)) {}
+
+TDenker::~TDenker() {
+    abbruch = true;
+    Warte();
+}
+
+bool TDenker::Passt(const Auftrag& a, const TDaten& d) const {
+    return a.partie == d.Partie && a.beginn == TStellung::Aus(d) && d.Blinken == 0;
+}
+
+bool TDenker::Zug(TDaten& d) {
+    if (d.Staerke != 3) return tabelle.Zug(d);
+    daten = &d;
+    // The next part of the planned turn: the move, then each removal.
+    if (plan && naechsterTeil < meister::AnzahlTeile(*plan)) {
+        if (meister::SchreibeTeil(d, *plan, naechsterTeil)) {
+            ++naechsterTeil;
+            return true;
+        }
+    }
+    plan.reset();
+    // Asked again while it thinks about this very position (a mouse release, say).
+    if (laufend && Passt(*laufend, d)) return false;
+    Starte(d, meisterZeit, [this](const meister::Zug& zug) {
+        plan = zug;
+        naechsterTeil = 0;
+        if (weiter) weiter();
+    });
+    return false;
+}
+
+void TDenker::Tipp(const TDaten& d, std::function<void(const meister::Zug&)> fertig) {
+    daten = &d;
+    Starte(d, tippZeit, std::move(fertig));
+}
+
+void TDenker::Starte(const TDaten& d, int millisekunden,
+                     std::function<void(const meister::Zug&)> fertig) {
+    abbruch = true;
+    Warte();
+    abbruch = false;
+    const std::uint64_t nr = ++auftragNr;
+    laufend = Auftrag{TStellung::Aus(d), d.Partie};
+    const meister::Stellung stellung = meister::AusDaten(d.Turnier());
+    std::vector<meister::Stellung> vorher;
+    if (verlauf) {
+        const auto& st = verlauf->Stellungen();
+        for (std::size_t i = 0; i + 1 < st.size(); ++i) vorher.push_back(AlsStellung(d, st[i]));
+    }
+    SetzeDenkt(true);
+    arbeiter = std::thread([this, nr, stellung, vorher = std::move(vorher), millisekunden,
+                            fertig = std::move(fertig)]() mutable {
+        meister::Grenzen grenzen;
+        grenzen.millisekunden = millisekunden;
+        const meister::Ergebnis e = suche.Finde(stellung, grenzen, abbruch, vorher);
+        if (abbruch) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, nr, zug = e.zug, fertig = std::move(fertig)] {
+                if (nr != auftragNr || !laufend) return;
+                const Auftrag auftrag = *laufend;
+                laufend.reset();
+                SetzeDenkt(false);
+                if (daten && Passt(auftrag, *daten) && (zug.nach != 0 || zug.anzahlWeg > 0))
+                    fertig(zug);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TDenker::Abbrechen() {
+    abbruch = true;
+    Warte();
+    ++auftragNr;
+    laufend.reset();
+    plan.reset();
+    SetzeDenkt(false);
+}
+
+void TDenker::Warte() {
+    if (arbeiter.joinable()) arbeiter.join();
+}
+
+void TDenker::SetzeDenkt(bool wert) {
+    if (denkt == wert) return;
+    denkt = wert;
+    emit DenkenGeaendert(wert);
+}
+
+}  // namespace lindenhof

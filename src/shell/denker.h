@@ -1,0 +1,79 @@
+// The computer opponent as the main window uses it, and the hint. The three table
+// strengths answer at once; the Meister (Staerke 3) and the hint search in a worker
+// thread while the window goes on. A search result is used only when the game still
+// stands where the search began; anything else (a new tournament, a load, a take-back,
+// the end of the program) cancels the search and its late answer acts on nothing.
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "meister/suche.h"
+#include "rules/daten.h"
+#include "rules/spiel.h"
+#include "rules/verlauf.h"
+
+namespace lindenhof {
+
+class TDenker : public QObject, public ComputerGegner {
+    Q_OBJECT
+public:
+    // weiter asks the rules for the computer's action again (Spiel::Computerzug) once
+    // the Meister has found its turn.
+    TDenker(ComputerGegner& tabelle, std::function<void()> weiter, QObject* parent = nullptr);
+    ~TDenker() override;
+
+    void SetzeVerlauf(const TVerlauf* v) { verlauf = v; }
+    void SetzeDenkzeiten(int meisterMs, int tippMs) {
+        meisterZeit = meisterMs;
+        tippZeit = tippMs;
+    }
+
+    // ComputerGegner: the next part of the computer's turn, or false while the Meister
+    // is still thinking (it then calls weiter when it has found the turn).
+    bool Zug(TDaten& d) override;
+
+    // The best turn for the person to move, found within the hint's time; fertig runs
+    // on the window's thread, and only when the position is still the one asked about.
+    void Tipp(const TDaten& d, std::function<void(const meister::Zug&)> fertig);
+
+    // Stops every search at once; no answer of it will arrive.
+    void Abbrechen();
+    bool Denkt() const { return denkt; }
+
+signals:
+    void DenkenGeaendert(bool denkt);
+
+private:
+    struct Auftrag {
+        TStellung beginn;
+        std::uint32_t partie = 0;
+    };
+    bool Passt(const Auftrag& a, const TDaten& d) const;
+    void Starte(const TDaten& d, int millisekunden, std::function<void(const meister::Zug&)> fertig);
+    void Warte();
+    void SetzeDenkt(bool wert);
+
+    ComputerGegner& tabelle;
+    std::function<void()> weiter;
+    const TVerlauf* verlauf = nullptr;
+    const TDaten* daten = nullptr;
+    int meisterZeit = 1500;
+    int tippZeit = 1000;
+
+    meister::Suche suche;
+    std::thread arbeiter;
+    std::atomic<bool> abbruch{false};
+    std::uint64_t auftragNr = 0;  // the latest search; older answers are dropped
+    std::optional<Auftrag> laufend;
+    bool denkt = false;
+
+    // The Meister's turn being shown, part after part.
+    std::optional<meister::Zug> plan;
+    int naechsterTeil = 0;
+};
+
+}  // namespace lindenhof

@@ -1,0 +1,37 @@
+// The move list: a small window beside the main window that lists the turns of the
+// running game, a line per pair of turns, scrolled to the end, with "Kopieren" for the
+// clipboard. It never takes the keyboard: player 2's keys stay with the main window.
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace lindenhof {
+
+class TZugliste : public QWidget {
+    Q_OBJECT
+public:
+    explicit TZugliste(QWidget* hauptfenster);
+
+    void SetzeText(const QString& text);  // the lines, "\n" between them
+    QString Text() const;
+
+    // Beside the main window's right edge, or its left one where the screen ends.
+    void StelleNebenHauptfenster();
+
+    QPushButton* Kopieren = nullptr;
+
+signals:
+    void Geschlossen();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QPlainTextEdit* liste;
+    QWidget* hauptfenster;
+};
+
+}  // namespace lindenhof

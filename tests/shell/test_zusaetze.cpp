@@ -1,0 +1,403 @@
+// What the main window offers beyond the game's rules: take-back, the hint, the marked
+// last turn, the move list, the board's size, the Meister thinking in a worker thread,
+// the tournament kept across a crash, remembered settings, player 1 at the keys and
+// the texts for assistive tools. Also the way back from the settings dialog after it
+// loaded a tournament.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <functional>
+#include <memory>
+
+#include "modal.h"
+#include "rules/lage.h"
+#include "rules/tabellen.h"
+#include "rules/turnierdatei.h"
+#include "shell/denker.h"
+#include "shell/mainform.h"
+#include "shell/optionenform.h"
+#include "shell/sicherung.h"
+#include "shell/sieg.h"
+#include "shell/zugliste.h"
+#include "support/invarianten.h"
+#include "view/brettbild.h"
+#include "view/spielfeld.h"
+
+namespace lindenhof {
+namespace {
+
+const TMainform::Umgebung Normal{Bildschirm{1024, 768, 24}, false, false};
+
+class Zusaetze : public ::testing::Test {
+protected:
+    TMainform& Erzeuge() {
+        sieg.reset();
+        optionen.reset();
+        w.reset();
+        w = std::make_unique<TMainform>(Normal);
+        w->SetzeProgrammEnde([this] { beendet = true; });
+        optionen = std::make_unique<TOptionenform>(w->Daten(), w.get());
+        sieg = std::make_unique<TSiegForm>(
+            w->Daten(), [](const QString&) {}, w.get());
+        w->SetzeDialoge(optionen.get(), sieg.get());
+        w->Denker().SetzeDenkzeiten(150, 150);
+        w->show();
+        return *w;
+    }
+
+    TDaten& d() { return w->Daten(); }
+
+    void NeuesSpiel(int gegner, int staerke = 0) {
+        d().Gegner = static_cast<std::uint8_t>(gegner);
+        d().Staerke = static_cast<std::uint8_t>(staerke);
+        d().ZeitModus = 0;
+        d().SpielNr = 0;
+        w->Regeln().NeuesTurnier();
+    }
+
+    // Player 1's click on a point, in widget pixels of the board at its size.
+    void Klick(int p) {
+        const QPoint mitte((FeldKoordinaten[p].X + 23) * w->Groesse(),
+                           (FeldKoordinaten[p].Y + 23) * w->Groesse());
+        QTest::mouseClick(w->Spielfeld, Qt::LeftButton, {}, mitte);
+    }
+    // A key where the window system would send it: the focused widget of the window.
+    void Druecke(Qt::Key k) {
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus && fokus->window() == w.get() ? fokus : w.get(), k);
+    }
+    // Player 2 (or player 1 at the keys) walks the frame to point p and presses Space.
+    void Leertaste(int p) {
+        for (std::uint16_t t : test::Runde::Weg(d().CursorFeld, p)) {
+            Druecke(t == Taste::Links    ? Qt::Key_Left
+                    : t == Taste::Hoch   ? Qt::Key_Up
+                    : t == Taste::Rechts ? Qt::Key_Right
+                                         : Qt::Key_Down);
+        }
+        ASSERT_EQ(d().CursorFeld, p);
+        Druecke(Qt::Key_Space);
+    }
+    // Runs the event loop until the condition holds, at most the given time.
+    static bool Warte(const std::function<bool()>& bedingung, int ms = 5000) {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!bedingung() && uhr.elapsed() < ms) QTest::qWait(10);
+        return bedingung();
+    }
+    void BlinkenAus() {
+        for (int i = 0; i < 100 && d().Blinken != 0; ++i) w->Regeln().UhrTimer();
+    }
+
+    std::unique_ptr<TMainform> w;
+    std::unique_ptr<TOptionenform> optionen;
+    std::unique_ptr<TSiegForm> sieg;
+    bool beendet = false;
+};
+
+// In a game of two people player 2 has a stone selected (red frame) when a tournament
+// is loaded through the settings dialog: the selection must not carry over, or the
+// next Space would move a stone of the loaded game that is not player 2's.
+TEST_F(Zusaetze, LadenAusDemEinstellungsdialogBeginntOhneAuswahl) {
+    Erzeuge();
+    NeuesSpiel(1);
+    d().Feld = {-1, 1, 0, 2, 1, 0, 2, 1, 0, 2, 1, 0, 2, 1, 0, 2, 1, 0, 2};
+    d().Vorrat[1] = d().Vorrat[2] = 0;
+    d().Steine[1] = d().Steine[2] = 6;
+    d().Spieler = 2;
+    d().Phase = 2;
+    d().Muehle.fill(0);
+    w->SpielfeldPaint();
+    Leertaste(3);
+    ASSERT_EQ(d().VonFeld, 3);
+
+    // The loaded game: player 2 to move, a stone of player 1 on point 3.
+    TTurnier geladen = d().Turnier();
+    geladen.Feld = {-1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1};
+    optionen->SetzeLader([&](QWidget*, TDaten& daten, const QString&) {
+        daten.Turnier() = geladen;
+        return LadeErgebnis::Geladen;
+    });
+    {
+        ModalAntwort antwort(Klicke("Tunier laden"));
+        w->Menue(Menuepunkt::NewGame)->trigger();
+        ASSERT_EQ(antwort.anzahl, 1);
+    }
+    EXPECT_EQ(d().VonFeld, 0);
+    EXPECT_EQ(d().MausZiehen, 0);
+    EXPECT_EQ(d().CursorFeld, 1);
+
+    // Space on an empty neighbour of point 3 moves nothing: it only asks for a stone of
+    // player 2 to be chosen.
+    test::InvariantenPruefer pruefer(d());
+    ModalAntwort meldung(Klicke("OK"));
+    Leertaste(2);
+    EXPECT_EQ(meldung.anzahl, 1);
+    EXPECT_EQ(d().Feld[3], 1);
+    EXPECT_EQ(d().Feld[2], 0);
+    EXPECT_EQ(pruefer.Pruefe(d()), "");
+}
+
+TEST_F(Zusaetze, ZugZuruecknehmenUndZuglisteImFenster) {
+    Erzeuge();
+    NeuesSpiel(1);
+    EXPECT_FALSE(w->ZugZurueck->isEnabled());
+    w->ZuglisteAnzeigen->trigger();
+    TZugliste* liste = w->Zugliste();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(liste->isVisible());
+    EXPECT_TRUE(liste->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+
+    Klick(1);
+    Leertaste(4);
+    Klick(2);
+    Leertaste(5);
+    Klick(3);
+    Klick(4);  // 1-2-3 closed: player 1 removes the stone on 4
+    EXPECT_EQ(liste->Text(), "1. 1  4\n2. 2  5\n3. 3 x4");
+    liste->Kopieren->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1. 1  4\n2. 2  5\n3. 3 x4");
+    EXPECT_NE(QApplication::activeWindow(), liste);
+
+    ASSERT_TRUE(w->ZugZurueck->isEnabled());
+    w->ZugZurueck->trigger();
+    EXPECT_EQ(liste->Text(), "1. 1  4\n2. 2  5");
+    EXPECT_EQ(d().Feld[3], 0);
+    EXPECT_EQ(d().Feld[4], 2);
+    EXPECT_EQ(d().Spieler, 1);
+    EXPECT_EQ(test::PruefeInvarianten(d()), "");
+
+    // Closing the list by its frame unticks the menu item.
+    liste->close();
+    EXPECT_FALSE(w->ZuglisteAnzeigen->isChecked());
+}
+
+// After the computer's blink the points of its turn are ringed on the composed board;
+// after the next turn they are not any more.
+TEST_F(Zusaetze, LetzterZugDesComputersMarkiert) {
+    Erzeuge();
+    NeuesSpiel(0, 0);
+    const auto pruefeBild = [this](const std::vector<std::uint8_t>& felder) {
+        TBrettBild mit(w->Spielfeld->Verhaeltnis()), ohne(w->Spielfeld->Verhaeltnis());
+        mit.SpielfeldPaint(d(), felder);
+        ohne.SpielfeldPaint(d());
+        EXPECT_EQ(w->Spielfeld->Kopie(), mit.Kopie());
+        EXPECT_NE(mit.Kopie(), ohne.Kopie());
+    };
+    Klick(4);
+    BlinkenAus();
+    const std::vector<std::uint8_t> erster = w->Spielfeld->Markierung();
+    ASSERT_EQ(erster.size(), 1u);
+    EXPECT_EQ(d().Feld[erster[0]], 2);
+    pruefeBild(erster);
+
+    int frei = 1;
+    while (d().Feld[frei] != 0) ++frei;
+    Klick(frei);
+    BlinkenAus();
+    const std::vector<std::uint8_t> zweiter = w->Spielfeld->Markierung();
+    ASSERT_EQ(zweiter.size(), 1u);
+    EXPECT_NE(zweiter, erster);
+    pruefeBild(zweiter);
+
+    // Switched off, the board is composed as without the addition.
+    w->Markieren->trigger();
+    TBrettBild ohne(w->Spielfeld->Verhaeltnis());
+    ohne.SpielfeldPaint(d());
+    EXPECT_EQ(w->Spielfeld->Kopie(), ohne.Kopie());
+}
+
+// The hint shows a legal turn for the person to move and changes nothing of the game.
+TEST_F(Zusaetze, TippZeigtEinenErlaubtenZugUndAendertNichts) {
+    Erzeuge();
+    NeuesSpiel(1);
+    Klick(1);
+    Leertaste(2);
+    const TTurnierBytes vorher = KodiereTurnier(d().Turnier());
+    ASSERT_TRUE(w->TippAktion->isEnabled());
+    w->TippAktion->trigger();
+    ASSERT_TRUE(Warte([this] { return w->Spielfeld->TippLaeuft(); }));
+    const std::vector<std::uint8_t> tipp = w->Spielfeld->Tipp();
+    ASSERT_FALSE(tipp.empty());
+    EXPECT_EQ(d().Feld[tipp[0]], 0);  // placing: an empty point
+    EXPECT_EQ(KodiereTurnier(d().Turnier()), vorher);
+    EXPECT_EQ(d().VonFeld, 0);
+    EXPECT_EQ(d().Spieler, 1);
+}
+
+// The Meister thinks in a worker thread: the window goes on meanwhile, then its stone
+// appears with the usual blink. A new tournament while it thinks cancels the search and
+// its answer never arrives.
+TEST_F(Zusaetze, MeisterDenktImHintergrund) {
+    Erzeuge();
+    NeuesSpiel(0, 3);
+    EXPECT_EQ(w->LSpieler2->text(), "Computer Meister");
+    Klick(4);
+    EXPECT_TRUE(w->Denker().Denkt());
+    EXPECT_EQ(d().Blinken, 0);
+    EXPECT_FALSE(w->TippAktion->isEnabled());
+    EXPECT_FALSE(w->ZugZurueck->isEnabled());
+    ASSERT_TRUE(Warte([this] { return d().Blinken == 1; }));
+    BlinkenAus();
+    int computer = 0;
+    for (int p = 1; p <= AnzahlFelder; ++p) computer += d().Feld[p] == 2;
+    EXPECT_EQ(computer, 1);
+    EXPECT_EQ(d().Spieler, 1);
+
+    Klick(d().Feld[10] == 0 ? 10 : 11);
+    ASSERT_TRUE(w->Denker().Denkt());
+    ModalAntwort antwort(Klicke(QString::fromUtf8("Übernehmen")));
+    w->Menue(Menuepunkt::NewGame)->trigger();
+    ASSERT_EQ(antwort.anzahl, 1);
+    // The new tournament begins with the person on an empty board, and stays so well
+    // past the time the cancelled search had.
+    QTest::qWait(400);
+    EXPECT_FALSE(w->Denker().Denkt());
+    EXPECT_EQ(d().Spieler, 1);
+    EXPECT_EQ(d().Blinken, 0);
+    for (int p = 1; p <= AnzahlFelder; ++p) EXPECT_EQ(d().Feld[p], 0) << p;
+}
+
+TEST_F(Zusaetze, GroesseSkaliertFensterTrefferUndMeldungen) {
+    Erzeuge();
+    NeuesSpiel(1);
+    for (qreal f : {0.75, 1.5, 2.0}) {
+        SCOPED_TRACE(f);
+        w->SetzeGroesse(f);
+        EXPECT_EQ(w->centralWidget()->size(), QSize(qRound(440 * f), qRound(540 * f)));
+        EXPECT_EQ(w->Spielfeld->size(), QSize(qRound(421 * f), qRound(500 * f)));
+        EXPECT_EQ(w->LSpieler1->font().pixelSize(), qRound(11 * f));
+    }
+    // Every point's centre at 150 % places on that point.
+    w->SetzeGroesse(1.5);
+    for (int p : {1, 7, 14, 19, 26, 32}) {
+        NeuesSpiel(1);
+        Klick(p);
+        EXPECT_EQ(d().Feld[p], 1) << p;
+    }
+    // A rule message keeps its place on the board.
+    QPoint ort;
+    ModalAntwort antwort([&](QWidget* box) {
+        ort = box->pos() - w->pos();
+        box->close();
+    });
+    NeuesSpiel(1);
+    Klick(1);
+    Leertaste(1);  // occupied: message 1 at (90, 220) times the size
+    ASSERT_EQ(antwort.anzahl, 1);
+    EXPECT_EQ(ort, QPoint(135, 330));
+
+    w->SetzeGroesse(0);
+    EXPECT_GE(w->Groesse(), 0.75);
+    EXPECT_LE(w->Groesse(), 3.0);
+}
+
+// Killed in the middle of a game, the next start offers the game as it stood after the
+// last complete turn; Nein forgets it, a normal end removes it.
+TEST_F(Zusaetze, TurnierUeberstehtEinenAbsturz) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("laufend.sav");
+    Erzeuge();
+    w->SetzeSicherung(pfad);
+    NeuesSpiel(1);
+    d().Punkte[1] = 2;
+    Klick(9);
+    Leertaste(12);
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.size(), static_cast<qint64>(TurnierGroesse));
+    datei.close();
+    const TTurnier stand = d().Turnier();
+
+    // The window goes away without its normal end (as a killed program would).
+    w->SetzeSicherung(QString());
+    Erzeuge();
+    w->SetzeSicherung(pfad);
+    {
+        ModalAntwort antwort(Klicke("&Ja"));
+        w->FormActivate();
+        ASSERT_EQ(antwort.anzahl, 1);
+    }
+    EXPECT_EQ(d().Feld, stand.Feld);
+    EXPECT_EQ(d().Punkte[1], 2);
+    EXPECT_EQ(d().Spieler, 1);
+    EXPECT_EQ(w->PSpielstand->text(), "2 : 0");
+
+    Erzeuge();
+    w->SetzeSicherung(pfad);
+    {
+        ModalAntwort antwort([](QWidget* box) {
+            if (!KlickeKnopf(box, "&Nein")) box->close();  // then the settings dialog
+        });
+        w->FormActivate();
+        EXPECT_EQ(antwort.anzahl, 2);
+    }
+    EXPECT_FALSE(QFile::exists(pfad));
+
+    Erzeuge();
+    w->SetzeSicherung(pfad);
+    NeuesSpiel(1);
+    Klick(9);
+    ASSERT_TRUE(QFile::exists(pfad));
+    w->close();
+    EXPECT_FALSE(QFile::exists(pfad));
+}
+
+TEST_F(Zusaetze, EinstellungenBleibenErhalten) {
+    Erzeuge();
+    w->LadeEinstellungen();
+    EXPECT_TRUE(w->Markieren->isChecked());
+    w->Menue(Menuepunkt::Zughilfe)->trigger();
+    w->Markieren->trigger();
+    w->Tastatur1->trigger();
+    w->SetzeGroesse(0.75);
+    w->move(123, 77);
+    w->close();
+
+    Erzeuge();
+    w->LadeEinstellungen();
+    EXPECT_EQ(d().MitZughilfe, 1);
+    EXPECT_TRUE(w->Menue(Menuepunkt::Zughilfe)->isChecked());
+    EXPECT_FALSE(w->Markieren->isChecked());
+    EXPECT_TRUE(w->Tastatur1->isChecked());
+    EXPECT_EQ(d().TastaturSpieler1, 1);
+    EXPECT_EQ(w->Groesse(), 0.75);
+    EXPECT_EQ(w->pos(), QPoint(123, 77));
+}
+
+// Against the computer player 1 can place with the keys when the switch is on; the
+// board then reports the point under the frame to assistive tools, and the score
+// panel says who is to move and what is left to place.
+TEST_F(Zusaetze, Spieler1MitTastaturUndZugaenglicheTexte) {
+    Erzeuge();
+    NeuesSpiel(0, 0);
+    Druecke(Qt::Key_Right);
+    Druecke(Qt::Key_Space);
+    EXPECT_EQ(d().CursorFeld, 1);  // off: the keys do nothing
+    EXPECT_EQ(d().Feld[1], 0);
+    w->Tastatur1->trigger();
+    Leertaste(5);
+    EXPECT_EQ(d().Feld[5], 1);
+    BlinkenAus();
+    ASSERT_EQ(d().Spieler, 1);
+    EXPECT_TRUE(w->Spielfeld->TastaturRahmen());
+
+    const QString beschreibung = w->PSpielstand->accessibleDescription();
+    EXPECT_TRUE(beschreibung.contains("Am Zug: Spieler")) << beschreibung.toStdString();
+    EXPECT_TRUE(beschreibung.contains("Vorrat: Spieler 11")) << beschreibung.toStdString();
+    QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(w->Spielfeld);
+    ASSERT_NE(brett, nullptr);
+    ASSERT_EQ(brett->childCount(), 32);
+    EXPECT_EQ(brett->child(4)->text(QAccessible::Name), "Punkt 5: schwarz");
+}
+
+}  // namespace
+}  // namespace lindenhof
