@@ -214,8 +214,7 @@ void MaleMuehlenSymbol(QPainter& p, const QRectF& r, const QColor& farbe, qreal 
     p.setBrush(farbe);
     for (const QPolygonF& segel : symbol.Segel) p.drawPolygon(segel);
     p.drawEllipse(symbol.Nabe, symbol.NabenRadius, symbol.NabenRadius);
-    p.setPen(QPen(farbe, symbol.Strich + 2 * breiter, Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
+    p.setPen(QPen(farbe, symbol.Strich + 2 * breiter, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawLines(symbol.Linien.data(), static_cast<int>(symbol.Linien.size()));
     p.restore();
 }

@@ -13,7 +13,6 @@
 
 #include "view/zeichenplan.h"
 
-
 namespace lindenhof {
 
 inline constexpr int BrettBreite = 421;

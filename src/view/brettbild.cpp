@@ -93,8 +93,8 @@ void TBrettBild::ZeichneRahmen(int feld, const QColor& farbe) {
 void TBrettBild::Kopiere(const QImage& quelle, const TRechteck& r) {
     const QRect pixel = Bildpixel(r, bilder->Verhaeltnis, sichtbar);
     if (pixel.isEmpty()) return;
-    const QImage q = quelle.format() == sichtbar.format() ? quelle
-                                                           : quelle.convertToFormat(sichtbar.format());
+    const QImage q =
+        quelle.format() == sichtbar.format() ? quelle : quelle.convertToFormat(sichtbar.format());
     const int tiefe = sichtbar.depth() / 8;
     for (int y = pixel.top(); y <= pixel.bottom(); ++y)
         std::memcpy(sichtbar.scanLine(y) + pixel.left() * tiefe,

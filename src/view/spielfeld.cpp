@@ -29,8 +29,8 @@ std::optional<Maustaste> Knopf(Qt::MouseButton b) {
     }
 }
 
-constexpr int TippTakt = 250;       // ms between two beats of the hint
-constexpr int TippSchritte = 12;    // three seconds
+constexpr int TippTakt = 250;     // ms between two beats of the hint
+constexpr int TippSchritte = 12;  // three seconds
 
 constexpr bool IstFeld(int feld) {
     return feld >= 1 && feld <= AnzahlFelder;
@@ -185,7 +185,8 @@ QRect TSpielfeld::FeldFlaeche(int feld) const {
     const TRechteck r = FeldRechteck(feld);
     const QPoint oben(static_cast<int>(std::floor(r.Links * groesse)),
                       static_cast<int>(std::floor(r.Oben * groesse)));
-    return QRect(oben, QPoint(Aufgerundet(r.Rechts, groesse) - 1, Aufgerundet(r.Unten, groesse) - 1));
+    return QRect(oben,
+                 QPoint(Aufgerundet(r.Rechts, groesse) - 1, Aufgerundet(r.Unten, groesse) - 1));
 }
 
 // Only the points whose stone changed are announced, and the keyboard point when it

@@ -127,10 +127,10 @@ QAccessibleInterface* SpielfeldFabrik(const QString&, QObject* objekt) {
 }  // namespace
 
 QString PunktName(const TDaten& d, int feld) {
-    const QString stein = !IstFeld(feld)            ? QString()
-                          : d.Feld[feld] == 1       ? QStringLiteral("schwarz")
-                          : d.Feld[feld] == 2       ? QStringLiteral("weiß")
-                                                    : QStringLiteral("leer");
+    const QString stein = !IstFeld(feld)      ? QString()
+                          : d.Feld[feld] == 1 ? QStringLiteral("schwarz")
+                          : d.Feld[feld] == 2 ? QStringLiteral("weiß")
+                                              : QStringLiteral("leer");
     return QStringLiteral("Punkt %1: %2").arg(feld).arg(stein);
 }
 

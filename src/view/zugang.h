@@ -23,7 +23,7 @@ void InstalliereSpielfeldZugang();
 // goes back to Qt). Returns the function set before.
 using TZugangsMelder = void (*)(QAccessibleEvent*);
 TZugangsMelder SetzeZugangsMelder(TZugangsMelder melder);
-bool ZugangGefragt();             // whether anyone would hear an event
+bool ZugangGefragt();  // whether anyone would hear an event
 void MeldeZugang(QAccessibleEvent* e);
 
 }  // namespace lindenhof

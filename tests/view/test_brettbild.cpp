@@ -271,8 +271,8 @@ double Helligkeit(QRgb c) {
 
 // The mean brightness of the image pixels whose centres lie between two distances from
 // a point (all in board pixels) and, optionally, within a sector around a direction.
-double Mittel(const QImage& bild, QPointF mitte, double innen, double aussen,
-              double winkel = 0, double halbeSpanne = 180) {
+double Mittel(const QImage& bild, QPointF mitte, double innen, double aussen, double winkel = 0,
+              double halbeSpanne = 180) {
     const QImage b = bild.convertToFormat(QImage::Format_RGB32);
     const double v = bild.devicePixelRatio();
     double summe = 0;
@@ -284,7 +284,9 @@ double Mittel(const QImage& bild, QPointF mitte, double innen, double aussen,
             const double dx = (x + 0.5) / v - mitte.x(), dy = (y + 0.5) / v - mitte.y();
             const double r = std::hypot(dx, dy);
             if (r < innen || r > aussen) continue;
-            double abstand = std::fmod(std::atan2(-dy, dx) * 180 / std::numbers::pi - winkel + 540.0, 360.0) - 180;
+            double abstand =
+                std::fmod(std::atan2(-dy, dx) * 180 / std::numbers::pi - winkel + 540.0, 360.0) -
+                180;
             if (std::abs(abstand) > halbeSpanne) continue;
             summe += Helligkeit(b.pixel(x, y));
             ++anzahl;
@@ -353,7 +355,8 @@ double Abgesetzt(const QImage& marke, const QColor& farbe, const QImage& grund) 
                 for (int dx = -weite; dx <= weite && !nah; ++dx) nah = beruehrt(x + dx, y + dy);
             if (!nah) continue;
             ++rand;
-            if (std::abs(Helligkeit(bild.pixel(x, y)) - Helligkeit(farbe.rgb())) >= 128) ++abgesetzt;
+            if (std::abs(Helligkeit(bild.pixel(x, y)) - Helligkeit(farbe.rgb())) >= 128)
+                ++abgesetzt;
         }
     return static_cast<double>(abgesetzt) / rand;
 }
@@ -368,8 +371,9 @@ TEST_P(BrettBild, RemovalMarkersStandOutOnAnyGround) {
     }
     // The board's own sky where the first markers go.
     for (int k = 0; k < 4; ++k)
-        gruende.emplace_back("the board at marker " + std::to_string(k),
-                             bilder().Original.copy(QRect(QPoint(8, 8 + 35 * k) * v(), QSize(30, 30) * v())));
+        gruende.emplace_back(
+            "the board at marker " + std::to_string(k),
+            bilder().Original.copy(QRect(QPoint(8, 8 + 35 * k) * v(), QSize(30, 30) * v())));
     for (const auto& [name, grund] : gruende) {
         EXPECT_GE(Abgesetzt(bilder().M1, Qt::black, grund), 0.9) << "M1 on " << name;
         EXPECT_GE(Abgesetzt(bilder().M2, Qt::white, grund), 0.9) << "M2 on " << name;
@@ -393,7 +397,8 @@ TEST_P(BrettBild, LastTurnRingAroundStoneAndEmptyPoint) {
     for (int feld : {5, 11}) {
         for (QPointF richtung : {QPointF(1, 0), QPointF(0, -1), QPointF(-0.7, 0.7)}) {
             const QPointF ort = FeldMitte(feld) + richtung * 20.6;
-            const QColor c = Farbe(mit.Kopie(), static_cast<int>(ort.x()), static_cast<int>(ort.y()));
+            const QColor c =
+                Farbe(mit.Kopie(), static_cast<int>(ort.x()), static_cast<int>(ort.y()));
             EXPECT_GT(c.red(), 200) << feld;
             EXPECT_GT(c.red() - c.blue(), 120) << feld;
         }

@@ -143,7 +143,8 @@ TEST_P(Groesse, PanelBoardAndPicturesScaleWithTheFactor) {
     TSpielfeldRahmen panel(d);
     panel.SetzeGroesse(f());
     TSpielfeld& feld = panel.Spielfeld();
-    const QSize brett(static_cast<int>(std::ceil(421 * f())), static_cast<int>(std::ceil(500 * f())));
+    const QSize brett(static_cast<int>(std::ceil(421 * f())),
+                      static_cast<int>(std::ceil(500 * f())));
     EXPECT_EQ(feld.size(), brett);
     EXPECT_EQ(panel.size(), QSize(static_cast<int>(std::ceil(431 * f())),
                                   static_cast<int>(std::ceil(510 * f()))));
@@ -184,9 +185,9 @@ TEST_P(Groesse, ComposedBoardIsTheBoardOfSizeOneScaled) {
     double summe = 0;
     int groesste = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        const int abstand = std::max({std::abs(qRed(a[i]) - qRed(b[i])),
-                                      std::abs(qGreen(a[i]) - qGreen(b[i])),
-                                      std::abs(qBlue(a[i]) - qBlue(b[i]))});
+        const int abstand =
+            std::max({std::abs(qRed(a[i]) - qRed(b[i])), std::abs(qGreen(a[i]) - qGreen(b[i])),
+                      std::abs(qBlue(a[i]) - qBlue(b[i]))});
         summe += abstand;
         groesste = std::max(groesste, abstand);
     }
