@@ -360,14 +360,18 @@ TEST_F(MainformTest, InfoUndSiegerMittigUeberDemFenster) {
         QApplication::processEvents();
         const QRect g = w->frameGeometry();
         QPoint ort;
+        int hoehe = 0;
         ModalAntwort antwort([&](QWidget* box) {
             ort = box->pos();
+            hoehe = box->height();
             box->close();
         });
         w->Info->trigger();
         ASSERT_EQ(antwort.anzahl, 1);
+        // A box with fewer maker lines is shorter and stays centred.
         EXPECT_EQ(ort, QPoint(std::max(0, g.x() + (g.width() - 285) / 2),
-                              std::max(0, g.y() + (g.height() - 290) / 2)));
+                              std::max(0, g.y() + (g.height() - 290) / 2) +
+                                  (TInfoBox::VolleHoehe - hoehe) / 2));
     }
     w->move(300, 200);
     QApplication::processEvents();

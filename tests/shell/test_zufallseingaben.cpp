@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -171,6 +172,8 @@ Umfeld::Umfeld(std::uint32_t saat)
     for (std::size_t i = reihenfolge.size() - 1; i > 0; --i)
         std::swap(reihenfolge[i],
                   reihenfolge[static_cast<std::size_t>(wuerfel.Zwischen(0, static_cast<int>(i)))]);
+    // Every run starts as the very first start: no choices remembered from another run.
+    QSettings().clear();
     w = std::make_unique<TMainform>(TMainform::Umgebung{Bildschirm{1024, 768, 24}, false, false});
     // Every way out of the program ends up here; the run starts a new tournament instead.
     w->SetzeProgrammEnde([this] { programmEnde = true; });
