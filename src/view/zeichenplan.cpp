@@ -1,6 +1,7 @@
 // The drawing decisions of SpielfeldPaint, worked out from the game data alone.
 #include "view/zeichenplan.h"
 
+#include "rules/spiel.h"
 #include "rules/tabellen.h"
 
 namespace lindenhof {
@@ -95,7 +96,7 @@ TZeichenplan Zeichenplan(const TDaten& d, const std::vector<std::uint8_t>& marki
 
 TRahmenplan Rahmenplan(const TDaten& d) {
     TRahmenplan r;
-    if (d.Gegner != 1 || d.Spieler != 2) return r;
+    if (!TastaturAmZug(d)) return r;  // player 2 of two people, or player 1 at the keys
     if (IstFeld(d.CursorFeld)) r.Weiss = d.CursorFeld;
     if (IstFeld(d.VonFeld)) r.Rot = d.VonFeld;
     return r;

@@ -163,15 +163,22 @@ TEST(Rahmenplan, OnlyOnTheKeyboardPlayersTurn) {
     struct Fall {
         int gegner, spieler, cursor, von;
         TRahmenplan erwartet;
+        int tastatur1 = 0, blinken = 0;
     };
     const Fall faelle[] = {
         {1, 2, 1, 0, {1, 0}},  {1, 2, 5, 5, {5, 5}},  {1, 2, 10, 4, {10, 4}},
         {1, 1, 10, 4, {0, 0}}, {0, 2, 10, 4, {0, 0}},  // against the computer: never a frame
         {1, 2, 0, 33, {0, 0}},                         // no such points
+        // player 1 at the keys against the computer: on its own turn, not while the
+        // computer's action blinks, never in a game of two people
+        {0, 1, 10, 4, {10, 4}, 1}, {0, 1, 10, 4, {0, 0}, 1, 1}, {0, 2, 10, 4, {0, 0}, 1},
+        {1, 1, 10, 4, {0, 0}, 1},
     };
     for (const Fall& f : faelle) {
         TDaten d = Leer();
         d.Gegner = static_cast<std::uint8_t>(f.gegner);
+        d.TastaturSpieler1 = static_cast<std::uint8_t>(f.tastatur1);
+        d.Blinken = static_cast<std::uint8_t>(f.blinken);
         d.Spieler = static_cast<std::int8_t>(f.spieler);
         d.CursorFeld = static_cast<std::uint8_t>(f.cursor);
         d.VonFeld = static_cast<std::uint8_t>(f.von);

@@ -1,6 +1,6 @@
 // Fuzzing the tournament file: any byte string either loads as a valid record or is
 // refused. A record that loads is played on for a few hundred random actions of both
-// players (mouse, keyboard, the computer at the record's strength, the clock, answers
+// players (mouse, keyboard, the computer at the record's strength, take-backs, the clock, answers
 // to every question), and the game data are checked after each of them.
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,8 @@
 
 #include "common/stilles_fenster.h"
 #include "computer/computer.h"
+#include "meister/meister.h"
+#include "rules/verlauf.h"
 #include "rules/spiel.h"
 #include "rules/tabellen.h"
 #include "rules/turnierdatei.h"
@@ -103,6 +105,18 @@ void Spur(int schritt, int wahl, const TDaten& d) {
     std::fprintf(stderr, "\n");
 }
 
+// The computer at the record's strength; the searching strength with a small, fixed
+// node budget, so a finding replays the same way.
+class FuzzComputer : public ComputerGegner {
+public:
+    explicit FuzzComputer(Zufall& z) : tabelle(z), meister(meister::Grenzen{0, 2000, 4}, 1) {}
+    bool Zug(TDaten& d) override { return d.Staerke == 3 ? meister.Zug(d) : tabelle.Zug(d); }
+
+private:
+    TComputer tabelle;
+    meister::MeisterGegner meister;
+};
+
 void Spiele(TDaten& d, std::span<const std::uint8_t> rest) {
     BytesZufall z(rest);
     StillesFenster f;
@@ -111,8 +125,10 @@ void Spiele(TDaten& d, std::span<const std::uint8_t> rest) {
     f.haken[Menuepunkt::Zughilfe] = d.MitZughilfe == 1;
     f.haken[Menuepunkt::Fehlermeldung] = d.MitFehlermeldung == 1;
     f.haken[Menuepunkt::TonAn] = d.MitTon == 1;
-    TComputer computer(z);
+    FuzzComputer computer(z);
+    TVerlauf verlauf;
     Spiel spiel(d, f, &computer);
+    spiel.SetzeVerlauf(&verlauf);
     test::InvariantenPruefer pruefer(d);
 
     // LINDENHOF_FUZZ_SPUR=1 prints the state before every step, to follow a finding.
@@ -127,6 +143,8 @@ void Spiele(TDaten& d, std::span<const std::uint8_t> rest) {
             spiel.AufgebenClick();
         } else if (wahl == 2 && d.Gegner == 1) {
             spiel.UnendschiedenClick();
+        } else if (wahl == 3 && spiel.KannZuruecknehmen()) {
+            spiel.ZugZuruecknehmen();
         } else if (d.Spieler == 1) {
             MausAktion(spiel, d, z);
         } else if (d.Gegner == 1) {
