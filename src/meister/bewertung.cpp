@@ -10,6 +10,7 @@ struct Seite {
     int beweglich = 0;     // moves along the lines
     int blockiert = 0;     // stones without an empty neighbour
     int phase = 1;
+    int vorrat = 0;
 };
 
 Seite Betrachte(const Stellung& s, std::size_t k) {
@@ -18,6 +19,7 @@ Seite Betrachte(const Stellung& s, std::size_t k) {
     const Maske fremd = s.Brett[1 - k];
     const Maske leer = s.Leer();
     r.phase = s.PhaseVon(static_cast<int>(k));
+    r.vorrat = s.Vorrat[k];
     for (Maske m : MuehlenMasken) {
         if ((fremd & m) != 0 || !ZweiVonDrei(eigen, m)) continue;
         ++r.offeneZwei;
@@ -29,7 +31,9 @@ Seite Betrachte(const Stellung& s, std::size_t k) {
         const int luecke = ErstesFeld(m & leer);
         if (NachbarMasken[static_cast<std::size_t>(luecke)] & eigen & ~m) ++r.schliessbar;
     }
-    if (r.phase == 2) {
+    // While placing too: the board fills up, and a player without a free neighbour
+    // when the placing ends has lost.
+    if (r.phase != 3) {
         for (Maske m = eigen; m != 0; m &= m - 1) {
             const int frei = Anzahl(NachbarMasken[static_cast<std::size_t>(ErstesFeld(m))] & leer);
             r.beweglich += frei;
@@ -41,9 +45,10 @@ Seite Betrachte(const Stellung& s, std::size_t k) {
 
 int Wert(const Seite& s) {
     int w = 8 * s.offeneZwei + 22 * s.schliessbar;
-    if (s.phase == 2) {
+    if (s.phase != 3) {
         w += 4 * s.beweglich - 12 * s.blockiert;
-        if (s.beweglich == 0) w -= 150;  // hemmed in: lost unless the opponent frees a point
+        // Hemmed in: lost unless the opponent frees a point before the moving begins.
+        if (s.beweglich == 0 && s.vorrat <= 2) w -= 150;
     }
     return w;
 }
