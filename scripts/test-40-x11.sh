@@ -23,6 +23,7 @@ arbeit=$(mktemp -d "${TMPDIR:-/tmp}/lindenhof-e2e.XXXXXX")
 . tests/e2e/bildschirm.sh
 . tests/e2e/turnierdatei.sh
 . tests/e2e/faelle.sh
+. tests/e2e/absturz.sh
 . tests/e2e/klang.sh
 . tests/e2e/dateien.sh
 . tests/e2e/system.sh
@@ -74,6 +75,7 @@ fi
 pruefe "PulseAudio with a null sink" starte_puls
 
 fall_gegen_computer
+fall_absturz
 fall_klaenge
 fall_sechs_steine
 fall_ohne_ton

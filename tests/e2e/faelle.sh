@@ -40,6 +40,18 @@ senke_flink() {
         awk '$1 == "Latency:" { exit !($2 < 100000) }'
 }
 
+# frische_einstellungen: every start begins as the very first one, at 100 % (the checks
+# read the board at its own size) and without a tournament kept from a case before,
+# unless $behalte_sicherung is 1.
+frische_einstellungen() {
+    local konfig=$arbeit/home/.config/Lindenhof
+    rm -rf "$konfig"
+    mkdir -p "$konfig"
+    printf '[Optionen]\nGroesse=1\n' >"$konfig/Lindenhof.conf"
+    [ "${behalte_sicherung:-0}" = 1 ] || rm -f "$sicherung"
+}
+sicherung=$arbeit/home/.local/share/Lindenhof/Lindenhof/laufendes-turnier.sav
+
 # starte_spiel FOLDER PULSE_SERVER COMMAND...: the game with FOLDER as its working
 # directory, an environment of its own and the settings in $zusatz (VAR=VALUE); its
 # PID is $spiel.
@@ -47,12 +59,14 @@ starte_spiel() {
     local ordner=$1 server=$2
     shift 2
     mkdir -p "$ordner"
+    frische_einstellungen
     spielnr=$((spielnr + 1))
     starte "$arbeit/spiel-$spielnr.log" env -C "$ordner" -u QT_SCALE_FACTOR \
         -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI \
         -u DBUS_SESSION_BUS_ADDRESS -u SESSION_MANAGER -u WAYLAND_DISPLAY \
         QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 HOME="$arbeit/home" \
-        XDG_CONFIG_HOME="$arbeit/home/.config" XDG_RUNTIME_DIR="$arbeit/laufzeit" \
+        XDG_CONFIG_HOME="$arbeit/home/.config" XDG_DATA_HOME="$arbeit/home/.local/share" \
+        XDG_RUNTIME_DIR="$arbeit/laufzeit" \
         PULSE_SERVER="$server" "${zusatz[@]}" "$@"
     spiel=$pid
 }
@@ -174,20 +188,22 @@ pruefe_stille() {
 # optionen_grau SHOT: opens the Optionen menu by keyboard and prints the darkest grey of
 # the texts of "&Fehlermeldungen anzeigen" (always enabled) and "&Ton an"; closes it.
 optionen_grau() {
-    local menue X Y WIDTH HEIGHT SCREEN WINDOW zeile k geometrie
+    local menue X Y WIDTH HEIGHT SCREEN WINDOW breite
     tippe "$haupt" alt+o
     warte_bis 5 menue_offen || return 1
     menue=$(xdotool search --all --onlyvisible --pid "$spiel" | grep -vx "$haupt" | tail -n1)
     eval "$(xdotool getwindowgeometry --shell "$menue")"
     foto "$1"
-    # Three items of equal height; the text of each right of its check box.
-    zeile=$((HEIGHT / 3))
-    for k in 1 2; do
-        geometrie="$((WIDTH * 7 / 8 - 4))x$((zeile * 3 / 5))"
-        geometrie+="+$((X + WIDTH / 8))+$((Y + k * zeile + zeile / 5))"
-        convert "$arbeit/$1.png" -crop "$geometrie" +repage -colorspace gray \
-            -format '%[fx:int(255*minima)] ' info:
-    done
+    # The lines of text right of the check boxes, top down: the rows whose darkest
+    # pixel is darker than the menu's ground make one line each. The first three lines
+    # are the three switches; the second and third are printed.
+    breite=$((WIDTH * 7 / 8 - 4))
+    convert "$arbeit/$1.png" -crop "${breite}x${HEIGHT}+$((X + WIDTH / 8))+$Y" +repage \
+        -colorspace gray -depth 8 gray:- | od -An -v -tu1 -w"$breite" |
+        awk '{ m = 255; for (i = 1; i <= NF; i++) if ($i < m) m = $i
+               if (m < 225) { if (!drin) { n++; tief[n] = m } else if (m < tief[n]) tief[n] = m; drin = 1 }
+               else drin = 0 }
+             END { printf "%d %d", tief[2], tief[3] }'
     xdotool key Escape Escape
 }
 
