@@ -481,7 +481,25 @@ void TMainform::SetzeGroesse(qreal faktor) {
         k.w->setGeometry(s(k.basis.x()), s(k.basis.y()), s(k.basis.width()), s(k.basis.height()));
         k.w->setFont(Schrift(s(k.schrift), k.fett));
     }
+    // Before the window is shown its layout waits for the first show; the size is
+    // needed now to keep the window on the screen.
+    layout()->activate();
     adjustSize();
+    HalteAufDemBildschirm(pos());
+}
+
+// The window's top-left corner at ort, moved just as far as the whole window needs to
+// stand on the screen's free area.
+void TMainform::HalteAufDemBildschirm(QPoint ort) {
+    const QScreen* bildschirm = QGuiApplication::screenAt(ort);
+    if (!bildschirm) bildschirm = screen();
+    if (!bildschirm) return;
+    const QRect platz = bildschirm->availableGeometry();
+    QSize aussen = frameGeometry().size();
+    if (frameGeometry().height() <= geometry().height()) aussen += QSize(10, 40);  // not framed yet
+    ort.setX(std::clamp(ort.x(), platz.left(), std::max(platz.left(), platz.right() + 1 - aussen.width())));
+    ort.setY(std::clamp(ort.y(), platz.top(), std::max(platz.top(), platz.bottom() + 1 - aussen.height())));
+    move(ort);
 }
 
 qreal TMainform::PassendeGroesse() const {
@@ -559,16 +577,9 @@ void TMainform::LadeEinstellungen() {
     d.TastaturSpieler1 = Tastatur1->isChecked() ? 1 : 0;
     SetzeGroesse(s.value(QStringLiteral("Optionen/Groesse"), 0.0).toReal());
     if (s.contains(QStringLiteral("Fenster/Position"))) {
-        QPoint ort = s.value(QStringLiteral("Fenster/Position")).toPoint();
-        const QScreen* bildschirm = QGuiApplication::screenAt(ort);
-        if (!bildschirm) bildschirm = screen();
-        if (bildschirm) {
-            const QRect platz = bildschirm->availableGeometry();
-            const QSize groesse = frameGeometry().size();
-            ort.setX(std::clamp(ort.x(), platz.left(), std::max(platz.left(), platz.right() - groesse.width())));
-            ort.setY(std::clamp(ort.y(), platz.top(), std::max(platz.top(), platz.bottom() - groesse.height())));
-        }
-        move(ort);
+        HalteAufDemBildschirm(s.value(QStringLiteral("Fenster/Position")).toPoint());
+    } else if (const QScreen* bildschirm = screen()) {
+        HalteAufDemBildschirm(bildschirm->availableGeometry().center() - rect().center());
     }
     if (s.value(QStringLiteral("Optionen/Zugliste"), false).toBool()) {
         ZuglisteAnzeigen->setChecked(true);

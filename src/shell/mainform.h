@@ -188,6 +188,7 @@ private:
         bool fett;
     };
     void Skaliere(QWidget* w, const QRect& basis, int schrift, bool fett = false);
+    void HalteAufDemBildschirm(QPoint ort);
 
     TDaten d;
     TVerlauf verlauf;
