@@ -146,6 +146,8 @@ UpDownControl::UpDownControl(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
+    up_->setAccessibleName(QStringLiteral("Mehr Sekunden"));
+    down_->setAccessibleName(QStringLiteral("Weniger Sekunden"));
     for (auto* button : {up_, down_}) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(true);

@@ -166,6 +166,11 @@ void TOptionenform::ErzeugeNamen() {
     ESpieler2->setObjectName(QStringLiteral("ESpieler2"));
     ESpieler2->setGeometry(80, 44, 121, 21);
     for (auto* feld : {ESpieler1, ESpieler2}) feld->setMaxLength(10);
+    // Assistive tools name each field as its label does.
+    LSpieler1->setBuddy(ESpieler1);
+    LSpieler2->setBuddy(ESpieler2);
+    ESpieler1->setAccessibleName(QStringLiteral("Spieler Nr.1"));
+    ESpieler2->setAccessibleName(QStringLiteral("Spieler Nr.2"));
 }
 
 void TOptionenform::ErzeugeBedenkzeit() {
@@ -207,6 +212,7 @@ void TOptionenform::ErzeugeSekunden() {
     SAnzahl->setPalette(weiss);
     SAnzahl->setAutoFillBackground(true);
 
+    SAnzahl->setAccessibleName(QStringLiteral("Sekunden"));
     UpDown = new UpDownControl(GroupBox2);
     UpDown->setObjectName(QStringLiteral("UpDown"));
     UpDown->setGeometry(SAnzahl->geometry().right(), 61, 16, 20);

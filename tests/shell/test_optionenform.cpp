@@ -4,6 +4,8 @@
 // openings, and loading a tournament.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -218,6 +220,27 @@ TEST_F(OptionenTest, MeisterIsTheFourthStrength) {
     Klick("OKButton");
     EXPECT_EQ(d.Staerke, 3);
     EXPECT_EQ(d.Gegner, 0);
+}
+
+// Assistive tools read every control by its German label.
+TEST_F(OptionenTest, ControlsCarryTheirGermanNamesForAssistiveTools) {
+    Zeige();
+    const auto name = [this](const char* objekt) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(Teil(dlg, objekt));
+        return i ? i->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(name("ESpieler1"), "Spieler Nr.1");
+    EXPECT_EQ(name("ESpieler2"), "Spieler Nr.2");
+    EXPECT_EQ(name("SAnzahl"), "Sekunden");
+    EXPECT_EQ(name("ProZug"), "pro Zug");
+    EXPECT_EQ(name("ProSpiel"), "pro Spiel");
+    EXPECT_EQ(name("Meister"), "Meister");
+    auto* pfeile = Teil<UpDownControl>(dlg, "UpDown");
+    for (auto [pfeil, text] : {std::pair{Arrow::Up, "Mehr Sekunden"}, {Arrow::Down, "Weniger Sekunden"}}) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(pfeile->Button(pfeil));
+        ASSERT_NE(i, nullptr);
+        EXPECT_EQ(i->text(QAccessible::Name), text);
+    }
 }
 
 // Tab visits the enabled controls in the form's order and enters a radio group at
