@@ -11,7 +11,7 @@
 //                         [--knoten K] [--zeit MS] [--tiefe T] [--elo 1] [--gleiche 0]
 //
 // N games are played for every pairing of the listed strengths (player 1 x player 2).
-// The Meister searches K nodes a turn (default 20000), or MS milliseconds with --zeit
+// The Meister searches K nodes a turn (default 60000), or MS milliseconds with --zeit
 // (the program's real 1500), or to depth T; its first stone of a game lies on a random
 // point, so that its games differ. --elo 1 rates the strengths from the results;
 // --gleiche 0 leaves out the games of a strength against itself.
@@ -40,7 +40,7 @@ struct Einstellungen {
     std::uint32_t saat = 1;
     std::vector<int> staerken{0, 1, 2};
     int grenze = 600;  // actions of both players before a game counts as a draw
-    meister::Grenzen meister{0, 20000, 64};
+    meister::Grenzen meister{0, 60000, 64};
     bool elo = false;
     bool gleiche = true;  // also the pairings of a strength with itself
 };
