@@ -45,15 +45,19 @@ TStellung TStellung::Aus(const TDaten& d) {
     return s;
 }
 
+void TStellung::SchreibeIn(TTurnier& t) const {
+    t.Feld = Feld;
+    t.Muehle = Muehle;
+    t.AnzahlEntfernen = AnzahlEntfernen;
+    t.Entfernbar = Entfernbar;
+    t.Vorrat = Vorrat;
+    t.Steine = Steine;
+    t.Spieler = Spieler;
+    t.Phase = Phase;
+}
+
 void TStellung::SchreibeIn(TDaten& d) const {
-    d.Feld = Feld;
-    d.Muehle = Muehle;
-    d.AnzahlEntfernen = AnzahlEntfernen;
-    d.Entfernbar = Entfernbar;
-    d.Vorrat = Vorrat;
-    d.Steine = Steine;
-    d.Spieler = Spieler;
-    d.Phase = Phase;
+    SchreibeIn(d.Turnier());
     d.ZuegeOhneMuehle = ZuegeOhneMuehle;
 }
 

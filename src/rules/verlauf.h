@@ -29,7 +29,8 @@ struct TStellung {
 
     // The position of the data; a stone the mouse is dragging counts on its point.
     static TStellung Aus(const TDaten& d);
-    void SchreibeIn(TDaten& d) const;
+    void SchreibeIn(TTurnier& t) const;  // the position fields of the record
+    void SchreibeIn(TDaten& d) const;    // and the run of moves without a mill
     friend bool operator==(const TStellung&, const TStellung&) = default;
 };
 

@@ -11,12 +11,7 @@ namespace {
 // The engine's position of a turn start the course remembers.
 meister::Stellung AlsStellung(const TDaten& d, const TStellung& s) {
     TTurnier t = d.Turnier();
-    t.Feld = s.Feld;
-    t.Vorrat = s.Vorrat;
-    t.Steine = s.Steine;
-    t.Spieler = s.Spieler;
-    t.Phase = s.Phase;
-    t.AnzahlEntfernen = s.AnzahlEntfernen;
+    s.SchreibeIn(t);
     return meister::AusDaten(t);
 }
 
