@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -23,7 +21,6 @@
 #include "shell/sicherung.h"
 #include "shell/sieg.h"
 #include "shell/turnierdialoge.h"
-#include "shell/zugliste.h"
 #include "view/meldung.h"
 #include "view/spielfeld.h"
 #include "view/tasten.h"
@@ -117,14 +114,6 @@ constexpr TGroesse Groessen[] = {
 };
 constexpr qreal KleinsteGroesse = 0.75;
 constexpr qreal GroessteGroesse = 3.0;
-
-constexpr const char* FortsetzungText =
-    "Das letzte Turnier wurde nicht beendet. Soll es fortgesetzt werden?";
-
-bool PersonAmZug(const TDaten& d) {
-    const bool laeuft = d.Spieler == 1 || d.Spieler == 2;
-    return laeuft && d.Blinken == 0 && !(d.Gegner == 0 && d.Spieler == 2);
-}
 
 }  // namespace
 
@@ -285,23 +274,6 @@ void TMainform::ErzeugeMenue() {
     Info->setObjectName(QStringLiteral("Info"));
 }
 
-void TMainform::ErzeugeZusaetze() {
-    OptionenMenue->addSeparator();
-    auto schalter = [this](const char* name, const char* text, bool an, void (TMainform::*klick)()) {
-        QAction* a = OptionenMenue->addAction(QString::fromUtf8(text));
-        a->setObjectName(QString::fromLatin1(name));
-        a->setCheckable(true);
-        a->setChecked(an);
-        connect(a, &QAction::triggered, this, klick);
-        return a;
-    };
-    Markieren = schalter("Markieren", "&Letzten Zug markieren", true, &TMainform::MarkierenClick);
-    ZuglisteAnzeigen =
-        schalter("ZuglisteAnzeigen", "Zug&liste anzeigen", false, &TMainform::ZuglisteClick);
-    ErzeugeGroessenMenue();
-    Tastatur1 = schalter("Tastatur1", "Spieler 1 mit &Tastatur", false, &TMainform::Tastatur1Click);
-}
-
 void TMainform::ErzeugeGroessenMenue() {
     GroesseMenue = OptionenMenue->addMenu(QStringLiteral("&Größe"));
     GroesseMenue->setObjectName(QStringLiteral("Groesse"));
@@ -422,52 +394,6 @@ void TMainform::TonAnClick() {
     SpeichereEinstellungen();
 }
 
-void TMainform::ZugZurueckClick() {
-    if (!spiel.KannZuruecknehmen()) return;
-    denker->Abbrechen();
-    Spielfeld->BeendeTipp();
-    spiel.ZugZuruecknehmen();
-    Nachfuehren();
-}
-
-// The Meister's best turn for the person to move, shown on the board without playing it.
-void TMainform::TippClick() {
-    if (!PersonAmZug(d)) return;
-    Spielfeld->BeendeTipp();
-    denker->Tipp(d, [this](const meister::Zug& zug) {
-        std::vector<std::uint8_t> felder;
-        if (zug.von != 0) felder.push_back(zug.von);
-        if (zug.nach != 0) felder.push_back(zug.nach);
-        for (int i = 0; i < zug.anzahlWeg; ++i) felder.push_back(zug.weg[static_cast<std::size_t>(i)]);
-        Spielfeld->ZeigeTipp(std::move(felder));
-    });
-}
-
-void TMainform::MarkierenClick() {
-    SpielfeldPaint();
-    SpeichereEinstellungen();
-}
-
-void TMainform::ZuglisteClick() {
-    if (!zugliste) {
-        zugliste = new TZugliste(this);
-        connect(zugliste, &TZugliste::Geschlossen, this, [this] {
-            ZuglisteAnzeigen->setChecked(false);
-            SpeichereEinstellungen();
-        });
-        zugliste->SetzeText(QString::fromStdString(verlauf.Text()).trimmed());
-        zugliste->StelleNebenHauptfenster();
-    }
-    zugliste->setVisible(ZuglisteAnzeigen->isChecked());
-    SpeichereEinstellungen();
-}
-
-void TMainform::Tastatur1Click() {
-    d.TastaturSpieler1 = Tastatur1->isChecked() ? 1 : 0;
-    SpielfeldPaint();
-    SpeichereEinstellungen();
-}
-
 void TMainform::SetzeGroesse(qreal faktor) {
     anpassen = faktor <= 0;
     groesse = anpassen ? PassendeGroesse() : std::clamp(faktor, KleinsteGroesse, GroessteGroesse);
@@ -517,107 +443,6 @@ qreal TMainform::PassendeGroesse() const {
     const qreal f = std::min((platz.width() - rahmenBreite) / 440.0,
                              (platz.height() - rahmenHoehe - menue) / 540.0);
     return std::clamp(std::floor(f * 20) / 20, KleinsteGroesse, GroessteGroesse);
-}
-
-void TMainform::SetzeSicherung(const QString& pfad) {
-    sicherung = std::make_unique<TSicherung>(pfad);
-}
-
-// A tournament kept from a run that did not end normally: Ja goes on with it as a load
-// would, Nein forgets it. A file that does not load is forgotten without a question.
-bool TMainform::BieteFortsetzungAn() {
-    if (!sicherung || !sicherung->Vorhanden()) return false;
-    TDaten probe = d;
-    if (!sicherung->LadeIn(probe) || !Frage(FortsetzungText, 90, 220)) {
-        sicherung->Entferne();
-        return false;
-    }
-    sicherung->LadeIn(d);
-    spiel.NachDemLaden();
-    return true;
-}
-
-void TMainform::VerlaufGeaendert() {
-    if (zugliste) zugliste->SetzeText(QString::fromStdString(verlauf.Text()).trimmed());
-    if (sicherung && !beendet && !verlauf.Beendet() && (d.Spieler == 1 || d.Spieler == 2))
-        sicherung->Schreibe(d.Turnier());
-    Nachfuehren();
-}
-
-void TMainform::Nachfuehren() {
-    ZugZurueck->setEnabled(spiel.KannZuruecknehmen());
-    TippAktion->setEnabled(PersonAmZug(d) && !denker->Denkt());
-    Spielfeld->SetzeTastaturRahmen(TastaturAmZug(d));
-    const auto name = [this](int k) {
-        return k == 1 ? QString::fromStdString(d.Name1.Utf8())
-                      : QString::fromStdString(spiel.NameSpieler2Text());
-    };
-    QString beschreibung = QStringLiteral("Spielstand %1").arg(PSpielstand->text());
-    if (d.Spieler == 1 || d.Spieler == 2)
-        beschreibung += QStringLiteral(". Am Zug: %1. Vorrat: %2 %3, %4 %5")
-                            .arg(name(d.Spieler), name(1))
-                            .arg(d.Vorrat[1])
-                            .arg(name(2))
-                            .arg(d.Vorrat[2]);
-    PSpielstand->setAccessibleDescription(beschreibung);
-}
-
-void TMainform::LadeEinstellungen() {
-    merken = true;
-    QSettings s;
-    d.MitZughilfe = s.value(QStringLiteral("Optionen/Zughilfe"), d.MitZughilfe != 0).toBool();
-    d.MitFehlermeldung =
-        s.value(QStringLiteral("Optionen/Fehlermeldungen"), d.MitFehlermeldung != 0).toBool();
-    d.MitTon = s.value(QStringLiteral("Optionen/TonAn"), d.MitTon != 0).toBool();
-    SetzeHaken(Menuepunkt::Zughilfe, d.MitZughilfe != 0);
-    SetzeHaken(Menuepunkt::Fehlermeldung, d.MitFehlermeldung != 0);
-    SetzeHaken(Menuepunkt::TonAn, d.MitTon != 0);
-    Markieren->setChecked(s.value(QStringLiteral("Optionen/LetztenZugMarkieren"), true).toBool());
-    Tastatur1->setChecked(s.value(QStringLiteral("Optionen/Spieler1MitTastatur"), false).toBool());
-    d.TastaturSpieler1 = Tastatur1->isChecked() ? 1 : 0;
-    SetzeGroesse(s.value(QStringLiteral("Optionen/Groesse"), 0.0).toReal());
-    if (s.contains(QStringLiteral("Fenster/Position"))) {
-        HalteAufDemBildschirm(s.value(QStringLiteral("Fenster/Position")).toPoint());
-    } else if (const QScreen* bildschirm = screen()) {
-        HalteAufDemBildschirm(bildschirm->availableGeometry().center() - rect().center());
-    }
-    if (s.value(QStringLiteral("Optionen/Zugliste"), false).toBool()) {
-        ZuglisteAnzeigen->setChecked(true);
-        QTimer::singleShot(0, this, [this] { ZuglisteClick(); });
-    }
-}
-
-void TMainform::SpeichereEinstellungen() const {
-    if (!merken) return;
-    QSettings s;
-    s.setValue(QStringLiteral("Optionen/Zughilfe"), d.MitZughilfe != 0);
-    s.setValue(QStringLiteral("Optionen/Fehlermeldungen"), d.MitFehlermeldung != 0);
-    s.setValue(QStringLiteral("Optionen/TonAn"), d.MitTon != 0);
-    s.setValue(QStringLiteral("Optionen/LetztenZugMarkieren"), Markieren->isChecked());
-    s.setValue(QStringLiteral("Optionen/Spieler1MitTastatur"), Tastatur1->isChecked());
-    s.setValue(QStringLiteral("Optionen/Groesse"), anpassen ? 0.0 : groesse);
-    s.setValue(QStringLiteral("Optionen/Zugliste"), ZuglisteAnzeigen->isChecked());
-    s.setValue(QStringLiteral("Fenster/Position"), pos());
-}
-
-void TMainform::ProgrammBeenden() {
-    if (!beendet) {
-        beendet = true;
-        denker->Abbrechen();
-        if (sicherung) sicherung->Entferne();
-        SpeichereEinstellungen();
-    }
-    if (programmEnde) programmEnde();
-}
-
-void TMainform::closeEvent(QCloseEvent* event) {
-    if (!beendet) {
-        beendet = true;
-        denker->Abbrechen();
-        if (sicherung) sicherung->Entferne();
-        SpeichereEinstellungen();
-    }
-    QMainWindow::closeEvent(event);
 }
 
 void TMainform::HilfeClick() {
