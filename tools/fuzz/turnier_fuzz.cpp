@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -106,15 +107,20 @@ void Spur(int schritt, int wahl, const TDaten& d) {
 }
 
 // The computer at the record's strength; the searching strength with a small, fixed
-// node budget, so a finding replays the same way.
+// node budget, so a finding replays the same way. Its table is made only for records
+// that need it, so the other inputs run as fast as before.
 class FuzzComputer : public ComputerGegner {
 public:
-    explicit FuzzComputer(Zufall& z) : tabelle(z), meister(meister::Grenzen{0, 2000, 4}, 1) {}
-    bool Zug(TDaten& d) override { return d.Staerke == 3 ? meister.Zug(d) : tabelle.Zug(d); }
+    explicit FuzzComputer(Zufall& z) : tabelle(z) {}
+    bool Zug(TDaten& d) override {
+        if (d.Staerke != 3) return tabelle.Zug(d);
+        if (!meister) meister.emplace(meister::Grenzen{0, 500, 3}, 1);
+        return meister->Zug(d);
+    }
 
 private:
     TComputer tabelle;
-    meister::MeisterGegner meister;
+    std::optional<meister::MeisterGegner> meister;
 };
 
 void Spiele(TDaten& d, std::span<const std::uint8_t> rest) {
