@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 
 #include "rules/tabellen.h"
 
@@ -17,6 +18,13 @@ inline constexpr Maske AlleFelder = 0xFFFFFFFFu;
 
 constexpr Maske Bit(int feld) {
     return Maske{1} << (feld - 1);
+}
+
+// The mask of a list of points, for positions written by hand.
+constexpr Maske Punkte(std::initializer_list<int> punkte) {
+    Maske m = 0;
+    for (int p : punkte) m |= Bit(p);
+    return m;
 }
 
 // The point of the lowest set bit; the mask must not be empty.

@@ -102,8 +102,6 @@ void Spiel::NachDemLaden() {
     VergissAltesSpiel();
     f.SpielfeldPaint();
     f.SetzeText(Beschriftung::PSpielstand, SpielstandText());
-    d.CursorFeld = 1;
-    d.VonFeld = d.ZielFeld = 0;
     f.SetzeText(Beschriftung::LSpieler1, d.Name1.Utf8());
     f.SetzeText(Beschriftung::LSpieler2, NameSpieler2Text());
     SetzeMenueHaken(f, d);

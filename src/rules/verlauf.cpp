@@ -111,7 +111,7 @@ std::vector<std::string> TVerlauf::Zeilen() const {
 
 std::string TVerlauf::Text() const {
     std::string text;
-    for (const std::string& zeile : Zeilen()) text += zeile + '\n';
+    for (const std::string& zeile : Zeilen()) text += (text.empty() ? "" : "\n") + zeile;
     return text;
 }
 

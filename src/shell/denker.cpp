@@ -17,8 +17,9 @@ meister::Stellung AlsStellung(const TDaten& d, const TStellung& s) {
 
 }  // namespace
 
-TDenker::TDenker(ComputerGegner& tabelle, std::function<void()> weiter, QObject* parent)
-    : QObject(parent), tabelle(tabelle), weiter(std::move(weiter)) {}
+TDenker::TDenker(const TDaten& daten, ComputerGegner& tabelle, std::function<void()> weiter,
+                 QObject* parent)
+    : QObject(parent), tabelle(tabelle), weiter(std::move(weiter)), daten(daten) {}
 
 TDenker::~TDenker() {
     abbruch = true;
@@ -31,7 +32,6 @@ bool TDenker::Passt(const Auftrag& a, const TDaten& d) const {
 
 bool TDenker::Zug(TDaten& d) {
     if (d.Staerke != 3) return tabelle.Zug(d);
-    daten = &d;
     // The next part of the planned turn: the move, then each removal.
     if (plan && naechsterTeil < meister::AnzahlTeile(*plan)) {
         if (meister::SchreibeTeil(d, *plan, naechsterTeil)) {
@@ -51,7 +51,6 @@ bool TDenker::Zug(TDaten& d) {
 }
 
 void TDenker::Tipp(const TDaten& d, std::function<void(const meister::Zug&)> fertig) {
-    daten = &d;
     Starte(d, tippZeit, std::move(fertig));
 }
 
@@ -82,7 +81,7 @@ void TDenker::Starte(const TDaten& d, int millisekunden,
                 const Auftrag auftrag = *laufend;
                 laufend.reset();
                 SetzeDenkt(false);
-                if (daten && Passt(auftrag, *daten) && (zug.nach != 0 || zug.anzahlWeg > 0))
+                if (Passt(auftrag, daten) && (zug.nach != 0 || zug.anzahlWeg > 0))
                     fertig(zug);
             },
             Qt::QueuedConnection);

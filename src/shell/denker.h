@@ -21,9 +21,11 @@ namespace lindenhof {
 class TDenker : public QObject, public ComputerGegner {
     Q_OBJECT
 public:
-    // weiter asks the rules for the computer's action again (Spiel::Computerzug) once
-    // the Meister has found its turn.
-    TDenker(ComputerGegner& tabelle, std::function<void()> weiter, QObject* parent = nullptr);
+    // daten are the game's data, which an answer is checked against; weiter asks the
+    // rules for the computer's action again (Spiel::Computerzug) once the Meister has
+    // found its turn.
+    TDenker(const TDaten& daten, ComputerGegner& tabelle, std::function<void()> weiter,
+            QObject* parent = nullptr);
     ~TDenker() override;
 
     void SetzeVerlauf(const TVerlauf* v) { verlauf = v; }
@@ -59,8 +61,8 @@ private:
 
     ComputerGegner& tabelle;
     std::function<void()> weiter;
+    const TDaten& daten;
     const TVerlauf* verlauf = nullptr;
-    const TDaten* daten = nullptr;
     int meisterZeit = 1500;
     int tippZeit = 1000;
 

@@ -152,7 +152,7 @@ void TMainform::FormCreate(const Umgebung& u) {
 
     zufall = std::make_unique<StdZufall>(TageszeitMillisekunden());
     computer = std::make_unique<TComputer>(*zufall);
-    denker = std::make_unique<TDenker>(*computer, [this] { spiel.Computerzug(); });
+    denker = std::make_unique<TDenker>(d, *computer, [this] { spiel.Computerzug(); });
     denker->SetzeVerlauf(&verlauf);
     connect(denker.get(), &TDenker::DenkenGeaendert, this, [this](bool denkt) {
         if (denkt)
@@ -421,27 +421,27 @@ void TMainform::HalteAufDemBildschirm(QPoint ort) {
     if (!bildschirm) bildschirm = screen();
     if (!bildschirm) return;
     const QRect platz = bildschirm->availableGeometry();
-    QSize aussen = frameGeometry().size();
-    if (frameGeometry().height() <= geometry().height()) aussen += QSize(10, 40);  // not framed yet
+    const QSize aussen = size() + Rahmen();
     ort.setX(std::clamp(ort.x(), platz.left(), std::max(platz.left(), platz.right() + 1 - aussen.width())));
     ort.setY(std::clamp(ort.y(), platz.top(), std::max(platz.top(), platz.bottom() + 1 - aussen.height())));
     move(ort);
+}
+
+// What the window manager's frame adds to the window; before it has framed the window,
+// a usual frame.
+QSize TMainform::Rahmen() const {
+    const QSize rahmen = frameGeometry().size() - geometry().size();
+    return rahmen.height() > 0 ? rahmen : QSize(10, 40);
 }
 
 qreal TMainform::PassendeGroesse() const {
     const QScreen* s = screen();
     if (!s) return 1;
     const QRect platz = s->availableGeometry();
-    int rahmenBreite = frameGeometry().width() - geometry().width();
-    int rahmenHoehe = frameGeometry().height() - geometry().height();
-    // Before the window manager has framed the window: a usual frame.
-    if (rahmenHoehe <= 0) {
-        rahmenBreite = 10;
-        rahmenHoehe = 40;
-    }
+    const QSize rahmen = Rahmen();
     const int menue = menuBar()->sizeHint().height();
-    const qreal f = std::min((platz.width() - rahmenBreite) / 440.0,
-                             (platz.height() - rahmenHoehe - menue) / 540.0);
+    const qreal f = std::min((platz.width() - rahmen.width()) / 440.0,
+                             (platz.height() - rahmen.height() - menue) / 540.0);
     return std::clamp(std::floor(f * 20) / 20, KleinsteGroesse, GroessteGroesse);
 }
 

@@ -179,6 +179,7 @@ private:
     void Nachfuehren();
     void VerlaufGeaendert();
     void SpeichereEinstellungen() const;
+    void RaeumeAuf();
     bool BieteFortsetzungAn();
     // A widget of the client area at its place and font for the size.
     struct Skaliert {
@@ -189,6 +190,7 @@ private:
     };
     void Skaliere(QWidget* w, const QRect& basis, int schrift, bool fett = false);
     void HalteAufDemBildschirm(QPoint ort);
+    QSize Rahmen() const;
 
     TDaten d;
     TVerlauf verlauf;

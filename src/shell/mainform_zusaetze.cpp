@@ -77,7 +77,7 @@ void TMainform::ZuglisteClick() {
             ZuglisteAnzeigen->setChecked(false);
             SpeichereEinstellungen();
         });
-        zugliste->SetzeText(QString::fromStdString(verlauf.Text()).trimmed());
+        zugliste->SetzeText(QString::fromStdString(verlauf.Text()));
         zugliste->StelleNebenHauptfenster();
     }
     zugliste->setVisible(ZuglisteAnzeigen->isChecked());
@@ -109,7 +109,7 @@ bool TMainform::BieteFortsetzungAn() {
 }
 
 void TMainform::VerlaufGeaendert() {
-    if (zugliste) zugliste->SetzeText(QString::fromStdString(verlauf.Text()).trimmed());
+    if (zugliste) zugliste->SetzeText(QString::fromStdString(verlauf.Text()));
     if (sicherung && !beendet && !verlauf.Beendet() && (d.Spieler == 1 || d.Spieler == 2))
         sicherung->Schreibe(d.Turnier());
     Nachfuehren();
@@ -171,23 +171,22 @@ void TMainform::SpeichereEinstellungen() const {
     s.setValue(QStringLiteral("Fenster/Position"), pos());
 }
 
+// A normal end, once: no search goes on, the kept tournament goes, the settings stay.
+void TMainform::RaeumeAuf() {
+    if (beendet) return;
+    beendet = true;
+    denker->Abbrechen();
+    if (sicherung) sicherung->Entferne();
+    SpeichereEinstellungen();
+}
+
 void TMainform::ProgrammBeenden() {
-    if (!beendet) {
-        beendet = true;
-        denker->Abbrechen();
-        if (sicherung) sicherung->Entferne();
-        SpeichereEinstellungen();
-    }
+    RaeumeAuf();
     if (programmEnde) programmEnde();
 }
 
 void TMainform::closeEvent(QCloseEvent* event) {
-    if (!beendet) {
-        beendet = true;
-        denker->Abbrechen();
-        if (sicherung) sicherung->Entferne();
-        SpeichereEinstellungen();
-    }
+    RaeumeAuf();
     QMainWindow::closeEvent(event);
 }
 

@@ -21,11 +21,7 @@ TDaten Lage(std::vector<int> eins, std::vector<int> zwei, int spieler, int phase
     d.Feld[0] = -1;
     for (int p : eins) d.Feld[p] = 1;
     for (int p : zwei) d.Feld[p] = 2;
-    for (int m = 1; m <= AnzahlMuehlen; ++m) {
-        const auto& pt = MuehlenTabelle[m];
-        const int a = d.Feld[pt[0]];
-        d.Muehle[m] = a > 0 && a == d.Feld[pt[1]] && a == d.Feld[pt[2]] ? 1 : 0;
-    }
+    for (int m = 1; m <= AnzahlMuehlen; ++m) d.Muehle[m] = test::detail::MuehleZu(d, m) ? 1 : 0;
     d.Vorrat[1] = d.Vorrat[2] = 0;
     d.Steine[1] = static_cast<std::uint8_t>(eins.size());
     d.Steine[2] = static_cast<std::uint8_t>(zwei.size());

@@ -12,6 +12,7 @@
 #include "meister/zuege.h"
 #include "rules/spiel.h"
 #include "rules/tabellen.h"
+#include "support/farbentausch.h"
 
 namespace lindenhof::test {
 
@@ -45,22 +46,6 @@ public:
     void Piep() override { ++pieps; }
     void Beenden() override {}
 };
-
-// The game data with the colours of the stones swapped, player 1 to move.
-inline TDaten Getauscht(const TDaten& d) {
-    TDaten k = d;
-    auto tausch = [](auto w) { return w == 1 ? 2 : w == 2 ? 1 : w; };
-    for (int p = 1; p <= AnzahlFelder; ++p) {
-        k.Feld[p] = tausch(d.Feld[p]);
-        k.Entfernbar[p] = static_cast<std::int8_t>(tausch(d.Entfernbar[p]));
-    }
-    k.Vorrat[1] = d.Vorrat[2];
-    k.Vorrat[2] = d.Vorrat[1];
-    k.Steine[1] = d.Steine[2];
-    k.Steine[2] = d.Steine[1];
-    k.Spieler = static_cast<std::int8_t>(3 - d.Spieler);
-    return k;
-}
 
 // One whole turn the rules accepted and the game data after it.
 struct RegelZug {
@@ -113,10 +98,10 @@ inline void Nimm(const TDaten& nachher, bool ende, meister::Zug teil, bool getau
         for (int j = i + 1; j < teil.anzahlWeg; ++j)
             if (w[static_cast<std::size_t>(j)] < w[static_cast<std::size_t>(i)])
                 std::swap(w[static_cast<std::size_t>(i)], w[static_cast<std::size_t>(j)]);
-    RegelZug r{teil, getauscht ? Getauscht(nachher) : nachher, ende, false, {}};
+    RegelZug r{teil, getauscht ? test::Farbentausch(nachher) : nachher, ende, false, {}};
     if (mitte != nullptr && teil.nach != 0) {
         r.hatMitte = true;
-        r.mitte = getauscht ? Getauscht(*mitte) : *mitte;
+        r.mitte = getauscht ? test::Farbentausch(*mitte) : *mitte;
     }
     aus.push_back(r);
 }
@@ -149,7 +134,7 @@ inline void Weiter(const TDaten& d, meister::Zug teil, bool getauscht, std::vect
 // Every whole turn the rules accept for the player to move in d (Phase 1..4).
 inline std::vector<RegelZug> RegelZuege(const TDaten& d) {
     const bool tauschen = d.Spieler == 2;
-    TDaten start = tauschen ? Getauscht(d) : d;
+    TDaten start = tauschen ? test::Farbentausch(d) : d;
     start.Gegner = 1;  // two people: no computer, no draw offer
     start.ZeitModus = 0;
     start.Blinken = start.BlinkSchritt = start.MausZiehen = 0;

@@ -15,12 +15,6 @@
 namespace lindenhof::meister {
 namespace {
 
-Maske Punkte(std::initializer_list<int> punkte) {
-    Maske m = 0;
-    for (int p : punkte) m |= Bit(p);
-    return m;
-}
-
 bool AlleAntwortenVerlieren(const Stellung& t, int n);
 
 // The player to move can close a new mill within n of its own turns whatever the

@@ -17,6 +17,7 @@
 #include "meister/stellung.h"
 #include "meister/zuege.h"
 #include "meister/regelorakel.h"
+#include "support/invarianten.h"
 
 namespace lindenhof::meister {
 namespace {
@@ -193,11 +194,7 @@ TDaten Lage(std::vector<int> eins, std::vector<int> zwei, int vorrat1, int vorra
     TDaten d = Anfang(spieler);
     for (int p : eins) d.Feld[p] = 1;
     for (int p : zwei) d.Feld[p] = 2;
-    for (int m = 1; m <= AnzahlMuehlen; ++m) {
-        const auto& pt = MuehlenTabelle[m];
-        const int a = d.Feld[pt[0]];
-        d.Muehle[m] = a > 0 && a == d.Feld[pt[1]] && a == d.Feld[pt[2]] ? 1 : 0;
-    }
+    for (int m = 1; m <= AnzahlMuehlen; ++m) d.Muehle[m] = test::detail::MuehleZu(d, m) ? 1 : 0;
     d.Vorrat[1] = static_cast<std::uint8_t>(vorrat1);
     d.Vorrat[2] = static_cast<std::uint8_t>(vorrat2);
     d.Steine[1] = static_cast<std::uint8_t>(steine1);

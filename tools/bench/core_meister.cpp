@@ -15,12 +15,6 @@
 namespace lindenhof::meister {
 namespace {
 
-Maske Punkte(std::initializer_list<int> punkte) {
-    Maske m = 0;
-    for (int p : punkte) m |= Bit(p);
-    return m;
-}
-
 struct Lage {
     const char* name;
     Stellung s;

@@ -30,6 +30,7 @@
 #include "selbstspiel/elo.h"
 #include "rules/spiel.h"
 #include "rules/tabellen.h"
+#include "support/farbentausch.h"
 #include "support/invarianten.h"
 
 namespace lindenhof::werkzeug {
@@ -53,17 +54,7 @@ struct Ergebnis {
 
 // The game data as player 1 sees them when it pretends to be player 2.
 TDaten Vertauscht(const TDaten& d, int staerke) {
-    TDaten k = d;
-    auto tausch = [](auto w) { return w == 1 ? 2 : w == 2 ? 1 : w; };
-    for (int p = 1; p <= AnzahlFelder; ++p) {
-        k.Feld[p] = tausch(d.Feld[p]);
-        k.Entfernbar[p] = static_cast<std::int8_t>(tausch(d.Entfernbar[p]));
-    }
-    k.Vorrat[1] = d.Vorrat[2];
-    k.Vorrat[2] = d.Vorrat[1];
-    k.Steine[1] = d.Steine[2];
-    k.Steine[2] = d.Steine[1];
-    k.Spieler = 2;
+    TDaten k = test::Farbentausch(d);
     k.Staerke = static_cast<std::uint8_t>(staerke);
     return k;
 }
