@@ -133,7 +133,7 @@ bool TMainform::BieteFortsetzungAn() {
         sicherung->Ablehnen();
         return false;
     }
-    const bool ja = Frage(FortsetzungText, 90, 220);
+    const bool ja = ZeigeFrageMittig(this, QString::fromUtf8(FortsetzungText));
     // The program is ending without the player's answer: the file stays for next time.
     if (beendet) return true;
     if (!ja) {

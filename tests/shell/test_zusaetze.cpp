@@ -330,7 +330,11 @@ TEST_F(Zusaetze, TurnierUeberstehtEinenAbsturz) {
     Erzeuge();
     w->SetzeSicherung(ordner.path());
     {
-        ModalAntwort antwort(Klicke("&Ja"));
+        // The question stands whole over the main window.
+        ModalAntwort antwort([this](QWidget* box) {
+            EXPECT_TRUE(w->frameGeometry().contains(box->frameGeometry()));
+            KlickeKnopf(box, "&Ja");
+        });
         w->FormActivate();
         ASSERT_EQ(antwort.anzahl, 1);
     }
