@@ -4,6 +4,7 @@
 // the texts for assistive tools. Also the way back from the settings dialog after it
 // loaded a tournament.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <QAccessible>
 #include <QAction>
@@ -629,6 +630,65 @@ TEST_F(Zusaetze, VollePlatteBehaeltSicherungUndEinstellungen) {
 
     test::Leere(platte);
     w->SetzeSicherung(QString());
+    const QString ueblich = QDir::homePath() + QStringLiteral("/einstellungen");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ueblich);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ueblich);
+}
+
+// A folder that cannot be written: a kept tournament there that the player declines
+// (and that cannot be removed) is not offered again, and the player is told once that
+// the running tournament cannot be kept.
+TEST_F(Zusaetze, VollePlatteNurLesbarerOrdner) {
+    BRAUCHT_VOLLE_PLATTE();
+    const QString platte = test::VollePlatte();
+    const QString daten = platte + QStringLiteral("/nurlesbar");
+    QDir().mkpath(daten);
+    {
+        Erzeuge();
+        w->SetzeSicherung(daten);
+        NeuesSpiel(1);
+        Klick(9);
+        w->SetzeSicherung(QString());
+    }
+    const QByteArray ordner = QFile::encodeName(platte);
+    ASSERT_EQ(::mount(nullptr, ordner.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    QStringList titel;
+    const auto starte = [&] {
+        Erzeuge();
+        w->SetzeSicherung(daten);
+        ModalAntwort antwort([&](QWidget* fenster) {
+            titel.append(fenster->windowTitle());
+            if (!KlickeKnopf(fenster, "&Nein")) fenster->close();
+        });
+        w->FormActivate();
+    };
+    starte();
+    EXPECT_EQ(titel, (QStringList{"Bestätigung", "Einstellungen Lindenhof"}));
+    titel.clear();
+    starte();
+    EXPECT_EQ(titel, QStringList{"Einstellungen Lindenhof"});
+    EXPECT_TRUE(QFile::exists(daten + QStringLiteral("/laufendes-turnier.sav")));
+
+    // Playing there: told once that nothing is kept.
+    titel.clear();
+    {
+        Erzeuge();
+        w->SetzeSicherung(daten);
+        ModalAntwort antwort([&](QWidget* box) {
+            titel.append(box->windowTitle());
+            box->close();
+        });
+        NeuesSpiel(1);
+        Klick(9);
+        Leertaste(12);
+        Klick(1);
+        Warte([&] { return !titel.isEmpty(); }, 1000);
+        QTest::qWait(100);
+    }
+    EXPECT_EQ(titel, QStringList{"Fehler"});
+    w->SetzeSicherung(QString());
+    ASSERT_EQ(::mount(nullptr, ordner.constData(), nullptr, MS_REMOUNT, nullptr), 0);
+    QDir(daten).removeRecursively();
 }
 
 }  // namespace
