@@ -8,6 +8,7 @@
 namespace lindenhof {
 
 void Spiel::SpielEnde(std::uint8_t sieger) {
+    spielVorbei = true;
     if (verlauf) verlauf->SpielVorbei(d);
     ++d.Partie;
     f.SetzeUhrAktiv(false);
@@ -26,6 +27,7 @@ std::string Spiel::SiegerName(int sieger) const {
 }
 
 void Spiel::NextGame() {
+    spielVorbei = false;
     ++d.Partie;
     d.Vorrat[1] = d.Vorrat[2] = 12;
     d.Steine[1] = d.Steine[2] = 12;

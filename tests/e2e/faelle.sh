@@ -318,6 +318,18 @@ zwei_spieler_pruefen() {
     else
         misslungen "two people: Space puts a white stone on point 3" "board $brett"
     fi
+    # A menu opened and closed with Esc (by keyboard, then by mouse) gives the keys back
+    # to the board: Left, Space places player 2's stone beside the cursor.
+    klicke_feld 5
+    tippe "$haupt" alt+s
+    warte_bis 3 menue_offen
+    xdotool key --delay 80 Escape Left space
+    if warte_bis 3 brett_ist zwei-nach-menue "$(brett_aus "4 5" "3 2")"; then
+        gelungen "two people: after Alt+S and Esc, Left and Space place on point 2"
+    else
+        misslungen "two people: after Alt+S and Esc, Left and Space place on point 2" \
+            "board $brett"
+    fi
 }
 
 feld_ist() {

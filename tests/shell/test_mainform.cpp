@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -111,16 +112,26 @@ TEST_F(MainformTest, MenueHatAllePunkteMitHakenUndFreigabe) {
     EXPECT_TRUE(optionen[3]->isSeparator());
     EXPECT_EQ(optionen[4]->text(), "&Letzten Zug markieren");
     EXPECT_TRUE(optionen[4]->isChecked());
-    EXPECT_EQ(optionen[5]->text(), "Zug&liste anzeigen");
+    EXPECT_EQ(optionen[5]->text(), "Zugliste &anzeigen");
     EXPECT_FALSE(optionen[5]->isChecked());
     EXPECT_EQ(optionen[6]->text(), QString::fromUtf8("&Größe"));
     QStringList groessen;
     for (const QAction* a : optionen[6]->menu()->actions())
         groessen << (a->isChecked() ? "*" : "") + a->text();
-    EXPECT_EQ(groessen, QStringList({"&75 %", "*&100 %", "1&50 %", "&200 %",
-                                     "An den Bildschirm &anpassen"}));
-    EXPECT_EQ(optionen[7]->text(), "Spieler 1 mit &Tastatur");
+    EXPECT_EQ(groessen,
+              QStringList({"&75 %", "*&100 %", "1&50 %", "&200 %", "An den Bildschirm &anpassen"}));
+    EXPECT_EQ(optionen[7]->text(), "&Spieler 1 mit Tastatur");
     EXPECT_FALSE(optionen[7]->isChecked());
+    // Every item of a menu has a letter of its own.
+    for (const QMenu* menu : {w->SpielMenue, w->OptionenMenue, w->GroesseMenue}) {
+        QStringList buchstaben;
+        for (const QAction* a : menu->actions()) {
+            const qsizetype i = a->text().indexOf('&');
+            if (i >= 0) buchstaben << a->text().mid(i + 1, 1).toLower();
+        }
+        EXPECT_EQ(buchstaben.size(), QSet<QString>(buchstaben.begin(), buchstaben.end()).size())
+            << menu->title().toStdString() << ": " << buchstaben.join(' ').toStdString();
+    }
     const TDaten& d = w->Daten();
     EXPECT_EQ(d.Vorrat[1], 12);
     EXPECT_EQ(d.Vorrat[2], 12);
@@ -317,6 +328,90 @@ TEST_F(MainformTest, TastenNachMenueMitTastatur) {
 
     QTest::keyClick(w.get(), Qt::Key_Right);
     EXPECT_EQ(d.CursorFeld, 2);
+}
+
+// A menu opened by Alt+S or by the mouse and closed with Esc: the next arrow and Space,
+// sent where the window system sends them (the focused widget), reach the board again,
+// for player 2 and for player 1 at the keys.
+TEST_F(MainformTest, TastenNachMenueMitEscGehenWiederAnsBrett) {
+    for (const bool maus : {false, true}) {
+        for (const int gegner : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << "maus " << maus << ", gegner " << gegner);
+            Erzeuge();
+            TDaten& d = w->Daten();
+            if (gegner == 1) {
+                ZweiPersonen();
+                w->Regeln().ShowStein(1);  // the keyboard player 2 is to move
+            } else {
+                d.Gegner = 0;
+                d.ZeitModus = 0;
+                d.SpielNr = 0;
+                w->Regeln().NextGame();
+                w->Tastatur1->trigger();
+            }
+            const int spieler = d.Spieler;
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+            if (maus) {
+                const QRect titel = w->menuBar()->actionGeometry(w->SpielMenue->menuAction());
+                QTest::mouseClick(w->menuBar(), Qt::LeftButton, {}, titel.center());
+            } else {
+                QTest::keyClick(w.get(), Qt::Key_S, Qt::AltModifier);
+            }
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }));
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTest::qWait(20);
+            const auto druecke = [this](Qt::Key k) {
+                QWidget* fokus = QApplication::focusWidget();
+                QTest::keyClick(fokus && fokus->window() == w.get() ? fokus : w.get(), k);
+            };
+            d.CursorFeld = 1;
+            druecke(Qt::Key_Right);
+            EXPECT_EQ(d.CursorFeld, 2);
+            druecke(Qt::Key_Space);
+            EXPECT_EQ(d.Feld[2], spieler);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        }
+    }
+}
+
+// Every value the clock can show stands whole in its label, at every size, and the
+// label stays inside the score panel.
+TEST_F(MainformTest, UhrZeigtJedenWertGanz) {
+    Erzeuge();
+    for (const qreal f : {0.75, 1.0, 1.5, 2.0, 3.0, 0.0}) {
+        w->SetzeGroesse(f);
+        for (const int sekunden : {897, 291, 900, 888, 5, 0}) {
+            const std::string text = std::to_string(sekunden) + " Sek.";
+            for (const auto b : {Beschriftung::Sek1, Beschriftung::sek2}) {
+                w->SetzeText(b, text);
+                const QLabel* uhr = b == Beschriftung::Sek1 ? w->Sek1 : w->sek2;
+                EXPECT_GE(uhr->contentsRect().width(),
+                          uhr->fontMetrics().horizontalAdvance(uhr->text()))
+                    << text << " at " << f;
+                EXPECT_TRUE(w->PSpielstand->rect().contains(uhr->geometry()))
+                    << text << " at " << f;
+            }
+        }
+    }
+}
+
+// A name is shown as typed: no heading, no bold, wherever it appears.
+TEST_F(MainformTest, NamenAlsTextNichtAlsAuszeichnung) {
+    Erzeuge();
+    auto* siegerName = sieg->findChild<QLabel*>(QStringLiteral("SiegerName"));
+    ASSERT_NE(siegerName, nullptr);
+    for (const char* name : {"<h1>Riesig", "<b>Bob</b>", "A & <i>B"}) {
+        SCOPED_TRACE(name);
+        w->SetzeText(Beschriftung::LSpieler1, name);
+        w->SetzeText(Beschriftung::LSpieler2, name);
+        sieg->SetzeSiegerName(QString::fromUtf8(name));
+        for (const QLabel* l : {w->LSpieler1, w->LSpieler2, w->PSpielstand, siegerName}) {
+            EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+        }
+        // As markup the heading would stand taller than a line of the label's font.
+        EXPECT_LE(w->LSpieler1->sizeHint().height(), w->LSpieler1->fontMetrics().height() + 2);
+    }
 }
 
 TEST_F(MainformTest, MausklickAufPunktVierSetztEinenStein) {
