@@ -280,11 +280,13 @@ void TMainform::ErzeugeMenue() {
 }
 
 // A menu closed with Esc leaves the menu bar in keyboard mode with the focus, and the
-// arrows and Space would walk the menu bar. Once no menu is open any more, the keys
-// belong to the board again.
+// arrows and Space would walk the menu bar. Once no menu is open any more, the menu
+// bar gets the second Esc that ends its keyboard mode: the keys belong to the board.
 void TMainform::MenueGeschlossen() {
-    if (QApplication::activePopupWidget() || !menuBar()->hasFocus()) return;
-    menuBar()->clearFocus();
+    if (QApplication::activePopupWidget() || focusWidget() != menuBar()) return;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(menuBar(), &esc);
+    if (focusWidget() == menuBar()) menuBar()->clearFocus();
 }
 
 void TMainform::ErzeugeGroessenMenue() {

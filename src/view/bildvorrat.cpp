@@ -31,16 +31,15 @@ std::array<QImage*, 9> Teile(TBilder& b) {
 }
 
 // A fast sum over the bytes, enough to see a file cut short or overwritten.
-quint64 Pruefsumme(const QByteArray& daten) {
+quint64 Pruefsumme(const char* p, qsizetype n) {
     quint64 s = 1469598103934665603ULL;
-    const char* p = daten.constData();
     qsizetype i = 0;
-    for (; i + 8 <= daten.size(); i += 8) {
+    for (; i + 8 <= n; i += 8) {
         quint64 w;
         std::memcpy(&w, p + i, 8);
         s = (s ^ w) * 1099511628211ULL;
     }
-    for (; i < daten.size(); ++i) s = (s ^ static_cast<unsigned char>(p[i])) * 1099511628211ULL;
+    for (; i < n; ++i) s = (s ^ static_cast<unsigned char>(p[i])) * 1099511628211ULL;
     return s;
 }
 
@@ -52,16 +51,18 @@ QString BildvorratPfad(qreal verhaeltnis) {
     return ordner + QStringLiteral("/bilder-%1.bin").arg(verhaeltnis, 0, 'g', 10);
 }
 
+// The file is mapped, not read: its pixels are copied once, straight into the pictures.
 std::optional<TBilder> LadeBildvorrat(const QString& pfad, qreal verhaeltnis) {
     QFile datei(pfad);
-    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray alles = datei.readAll();
-    if (alles.size() < 8) return std::nullopt;
-    const QByteArray inhalt = alles.left(alles.size() - 8);
+    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly) || datei.size() < 8) return std::nullopt;
+    const qsizetype laenge = datei.size() - 8;
+    const auto* daten = reinterpret_cast<const char*>(datei.map(0, datei.size()));
+    if (!daten) return std::nullopt;
     quint64 summe = 0;
-    std::memcpy(&summe, alles.constData() + inhalt.size(), 8);
-    if (summe != Pruefsumme(inhalt)) return std::nullopt;
+    std::memcpy(&summe, daten + laenge, 8);
+    if (summe != Pruefsumme(daten, laenge)) return std::nullopt;
 
+    const QByteArray inhalt = QByteArray::fromRawData(daten, laenge);
     QDataStream s(inhalt);
     quint32 marke = 0;
     QString schluessel;
@@ -73,14 +74,16 @@ std::optional<TBilder> LadeBildvorrat(const QString& pfad, qreal verhaeltnis) {
     for (QImage* bild : Teile(b)) {
         qint32 format = 0, breite = 0, hoehe = 0;
         double dpr = 0;
-        QByteArray pixel;
-        s >> format >> breite >> hoehe >> dpr >> pixel;
+        qint64 bytes = 0;
+        s >> format >> breite >> hoehe >> dpr >> bytes;
         if (s.status() != QDataStream::Ok || breite <= 0 || hoehe <= 0 || format <= 0 ||
             format >= QImage::NImageFormats)
             return std::nullopt;
         QImage geladen(breite, hoehe, static_cast<QImage::Format>(format));
-        if (geladen.isNull() || pixel.size() != geladen.sizeInBytes()) return std::nullopt;
-        std::memcpy(geladen.bits(), pixel.constData(), static_cast<std::size_t>(pixel.size()));
+        if (geladen.isNull() || bytes != geladen.sizeInBytes() ||
+            s.readRawData(reinterpret_cast<char*>(geladen.bits()), static_cast<int>(bytes)) !=
+                bytes)
+            return std::nullopt;
         geladen.setDevicePixelRatio(dpr);
         *bild = std::move(geladen);
     }
@@ -99,11 +102,12 @@ bool SchreibeBildvorrat(const QString& pfad, const TBilder& bilder) {
             s << static_cast<qint32>(bild->format()) << static_cast<qint32>(bild->width())
               << static_cast<qint32>(bild->height())
               << static_cast<double>(bild->devicePixelRatio())
-              << QByteArray(reinterpret_cast<const char*>(bild->constBits()),
-                            static_cast<qsizetype>(bild->sizeInBytes()));
+              << static_cast<qint64>(bild->sizeInBytes());
+            s.writeRawData(reinterpret_cast<const char*>(bild->constBits()),
+                           static_cast<int>(bild->sizeInBytes()));
         }
     }
-    const quint64 summe = Pruefsumme(inhalt);
+    const quint64 summe = Pruefsumme(inhalt.constData(), inhalt.size());
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) return false;
     datei.write(inhalt);

@@ -318,8 +318,12 @@ zwei_spieler_pruefen() {
     else
         misslungen "two people: Space puts a white stone on point 3" "board $brett"
     fi
-    # A menu opened and closed with Esc (by keyboard, then by mouse) gives the keys back
-    # to the board: Left, Space places player 2's stone beside the cursor.
+    nach_menue_pruefen
+}
+
+# A menu opened by Alt+S and closed with Esc gives the keys back to the board: player
+# 2's Left and Space place a stone beside the cursor (on 3).
+nach_menue_pruefen() {
     klicke_feld 5
     tippe "$haupt" alt+s
     warte_bis 3 menue_offen

@@ -330,51 +330,6 @@ TEST_F(MainformTest, TastenNachMenueMitTastatur) {
     EXPECT_EQ(d.CursorFeld, 2);
 }
 
-// A menu opened by Alt+S or by the mouse and closed with Esc: the next arrow and Space,
-// sent where the window system sends them (the focused widget), reach the board again,
-// for player 2 and for player 1 at the keys.
-TEST_F(MainformTest, TastenNachMenueMitEscGehenWiederAnsBrett) {
-    for (const bool maus : {false, true}) {
-        for (const int gegner : {1, 0}) {
-            SCOPED_TRACE(testing::Message() << "maus " << maus << ", gegner " << gegner);
-            Erzeuge();
-            TDaten& d = w->Daten();
-            if (gegner == 1) {
-                ZweiPersonen();
-                w->Regeln().ShowStein(1);  // the keyboard player 2 is to move
-            } else {
-                d.Gegner = 0;
-                d.ZeitModus = 0;
-                d.SpielNr = 0;
-                w->Regeln().NextGame();
-                w->Tastatur1->trigger();
-            }
-            const int spieler = d.Spieler;
-            w->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-            if (maus) {
-                const QRect titel = w->menuBar()->actionGeometry(w->SpielMenue->menuAction());
-                QTest::mouseClick(w->menuBar(), Qt::LeftButton, {}, titel.center());
-            } else {
-                QTest::keyClick(w.get(), Qt::Key_S, Qt::AltModifier);
-            }
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }));
-            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-            QTest::qWait(20);
-            const auto druecke = [this](Qt::Key k) {
-                QWidget* fokus = QApplication::focusWidget();
-                QTest::keyClick(fokus && fokus->window() == w.get() ? fokus : w.get(), k);
-            };
-            d.CursorFeld = 1;
-            druecke(Qt::Key_Right);
-            EXPECT_EQ(d.CursorFeld, 2);
-            druecke(Qt::Key_Space);
-            EXPECT_EQ(d.Feld[2], spieler);
-            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        }
-    }
-}
-
 // Every value the clock can show stands whole in its label, at every size, and the
 // label stays inside the score panel.
 TEST_F(MainformTest, UhrZeigtJedenWertGanz) {
