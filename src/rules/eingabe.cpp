@@ -190,11 +190,8 @@ void Spiel::TasteWaehlen() {
         ShowFehler(3);
         return;
     }
-    if (d.Phase == 3) {
-        d.VonFeld = d.CursorFeld;  // no repaint: the red frame shows at the next cursor move
-        return;
-    }
-    if (!HatFreienNachbarn(d.Feld, d.CursorFeld)) {
+    // A stone that jumps needs no free neighbour.
+    if (d.Phase != 3 && !HatFreienNachbarn(d.Feld, d.CursorFeld)) {
         ShowFehler(2);
         return;
     }

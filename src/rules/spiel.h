@@ -75,7 +75,8 @@ public:
     // A refused action: beep, selection dropped, message Nr when messages are on.
     void ShowFehler(std::uint8_t nr);
 
-    // The one entry to the computer opponent.
+    // The one entry to the computer opponent; after a game has ended, before the next
+    // one begins, nobody is asked.
     void Computerzug();
 
     // Player 1's mouse on the board (board pixels) and player 2's keys.
@@ -145,6 +146,9 @@ private:
     Fenster& f;
     ComputerGegner* computer;
     TVerlauf* verlauf = nullptr;
+    // Set by the end of a game, cleared when a game begins or is loaded: the input
+    // handlers that end a game still look at the player to move afterwards.
+    bool spielVorbei = false;
 };
 
 }  // namespace lindenhof

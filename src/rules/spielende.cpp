@@ -8,6 +8,7 @@
 namespace lindenhof {
 
 void Spiel::SpielEnde(std::uint8_t sieger) {
+    spielVorbei = true;
     if (verlauf) verlauf->SpielVorbei(d);
     ++d.Partie;
     f.SetzeUhrAktiv(false);
@@ -40,6 +41,7 @@ void BereiteNaechstesSpielVor(TTurnier& t) {
 }
 
 void Spiel::NextGame() {
+    spielVorbei = false;
     ++d.Partie;
     BereiteNaechstesSpielVor(d.Turnier());
     d.CursorFeld = 1;

@@ -30,6 +30,7 @@ void Spiel::EntferneStein() {
         return;
     }
     Ton(TonEntfernen);
+    if (verlauf) verlauf->Entfernt(static_cast<std::uint8_t>(q));
     d.Feld[q] = 0;
     d.Entfernbar[q] = 0;  // the same stone cannot be chosen twice
     // The counters never wrap below 0, whatever a loaded record held.
@@ -116,6 +117,7 @@ void Spiel::BlinkEnde() {
 }
 
 void Spiel::NachComputerEntfernen() {
+    if (verlauf) verlauf->Entfernt(d.ZielFeld);
     if (d.Steine[1] < 3) {
         f.SpielfeldPaint();
         SpielEnde(2);
@@ -132,6 +134,7 @@ void Spiel::NachComputerEntfernen() {
 }
 
 void Spiel::Computerzug() {
+    if (spielVorbei) return;
     if (computer != nullptr && computer->Zug(d)) f.SetzeUhrAktiv(true);
 }
 

@@ -128,6 +128,7 @@ void Spiel::VergissAltesSpiel() {
 }
 
 bool Spiel::NeuBegonnen() {
+    spielVorbei = false;
     if (verlauf) verlauf->Beginne(d);
     // As at every change of turn: who has to move along the lines and cannot, loses.
     if (SpielLaeuft(d) && d.Phase == 2 && !KannZiehen(d.Feld, d.Spieler)) {

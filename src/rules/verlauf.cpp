@@ -1,6 +1,9 @@
 #include "verlauf.h"
 
+#include <algorithm>
+
 #include "tabellen.h"
+#include "texte.h"
 
 namespace lindenhof {
 namespace {
@@ -18,6 +21,27 @@ TZugInfo ZugZwischen(const TStellung& a, const TStellung& b) {
     }
     zug.Sprung = a.Phase == 3;
     return zug;
+}
+
+// A column of the move list: the text and blanks up to the width, counted in characters.
+constexpr std::size_t Spalte = 15;
+std::string Aufgefuellt(const std::string& text) {
+    std::size_t zeichen = 0;
+    for (unsigned char c : text) zeichen += (c & 0xC0) != 0x80 ? 1 : 0;
+    return text + std::string(zeichen < Spalte ? Spalte - zeichen : 1, ' ');
+}
+
+// The removals of a turn in the order they were taken; any the log missed (a record
+// loaded in the middle of a turn) follow in point order.
+void OrdneNach(std::vector<std::uint8_t>& weg, const std::vector<std::uint8_t>& reihenfolge) {
+    std::vector<std::uint8_t> geordnet;
+    for (std::uint8_t p : reihenfolge)
+        if (std::find(weg.begin(), weg.end(), p) != weg.end() &&
+            std::find(geordnet.begin(), geordnet.end(), p) == geordnet.end())
+            geordnet.push_back(p);
+    for (std::uint8_t p : weg)
+        if (std::find(geordnet.begin(), geordnet.end(), p) == geordnet.end()) geordnet.push_back(p);
+    weg = std::move(geordnet);
 }
 
 // Whether the player to move has done anything of the turn that began at the position.
@@ -83,6 +107,9 @@ void TVerlauf::Beginne(const TDaten& d) {
     }
     vorgemerkteStellungen.clear();
     vorgemerkteZuege.clear();
+    entfernt.clear();
+    name1 = d.Name1.Utf8();
+    name2 = d.Gegner == 0 && d.Staerke <= 3 ? std::string(ComputerName[d.Staerke]) : d.Name2.Utf8();
     beendet = false;
     Melde();
 }
@@ -94,9 +121,19 @@ void TVerlauf::Vormerken(std::vector<TStellung> s, std::vector<TZugInfo> z) {
 
 void TVerlauf::ZugWechsel(const TDaten& d) {
     if (stellungen.empty() || beendet) return;
-    stellungen.push_back(TStellung::Aus(d));
-    zuege.push_back(ZugZwischen(stellungen[stellungen.size() - 2], stellungen.back()));
+    Neuer(TStellung::Aus(d));
     Melde();
+}
+
+void TVerlauf::Entfernt(std::uint8_t feld) {
+    entfernt.push_back(feld);
+}
+
+void TVerlauf::Neuer(const TStellung& ende) {
+    stellungen.push_back(ende);
+    zuege.push_back(ZugZwischen(stellungen[stellungen.size() - 2], ende));
+    OrdneNach(zuege.back().Weg, entfernt);
+    entfernt.clear();
 }
 
 void TVerlauf::SpielVorbei(const TDaten& d) {
@@ -104,27 +141,34 @@ void TVerlauf::SpielVorbei(const TDaten& d) {
     const TStellung ende = TStellung::Aus(d);
     // A game that ends without a stone changed (a loaded record whose player to move is
     // blocked) adds no turn.
-    if (ende.Feld != stellungen.back().Feld) {
-        stellungen.push_back(ende);
-        zuege.push_back(ZugZwischen(stellungen[stellungen.size() - 2], ende));
-    }
+    if (ende.Feld != stellungen.back().Feld) Neuer(ende);
     beendet = true;
     Melde();
 }
 
 std::vector<std::string> TVerlauf::Zeilen() const {
     std::vector<std::string> zeilen;
-    for (std::size_t i = 0; i < zuege.size(); i += 2) {
-        std::string zeile = std::to_string(i / 2 + 1) + ". " + zuege[i].Text();
-        if (i + 1 < zuege.size()) zeile += "  " + zuege[i + 1].Text();
+    for (std::size_t i = 0; i < zuege.size();) {
+        const std::string nummer = std::to_string(zeilen.size() + 1) + ".";
+        std::string zeile =
+            std::string(nummer.size() < 4 ? 4 - nummer.size() : 0, ' ') + nummer + " ";
+        if (zuege[i].Spieler != 2) {
+            zeile += Aufgefuellt(zuege[i].Text());
+            ++i;
+        } else {
+            zeile += Aufgefuellt("...");
+        }
+        if (i < zuege.size() && zuege[i].Spieler == 2) zeile += zuege[i++].Text();
+        while (!zeile.empty() && zeile.back() == ' ') zeile.pop_back();
         zeilen.push_back(std::move(zeile));
     }
     return zeilen;
 }
 
 std::string TVerlauf::Text() const {
-    std::string text;
-    for (const std::string& zeile : Zeilen()) text += (text.empty() ? "" : "\n") + zeile;
+    std::string text = "     " + Aufgefuellt(name1) + name2;
+    while (text.back() == ' ') text.pop_back();
+    for (const std::string& zeile : Zeilen()) text += "\n" + zeile;
     return text;
 }
 
@@ -154,6 +198,7 @@ void TVerlauf::KuerzeAuf(std::size_t i) {
     if (i >= stellungen.size()) return;
     stellungen.resize(i + 1);
     zuege.resize(i);
+    entfernt.clear();
     beendet = false;
     Melde();
 }

@@ -1,6 +1,7 @@
 // The course of the running game: the position at the start of every turn. From it the
 // game takes turns back, lists them ("1. 4  5", "2. 9-12 x4") and marks the last one on
 // the board. It lives only in memory; a new game or a load starts it afresh.
+// The list has a column per player, player 1's on the left, headed by the names.
 #pragma once
 
 #include <cstddef>
@@ -54,15 +55,19 @@ public:
     void ZugWechsel(const TDaten& d);
     // The game has ended after the turn that led to the data.
     void SpielVorbei(const TDaten& d);
+    // A stone was taken off the point: the turn lists its removals in this order.
+    void Entfernt(std::uint8_t feld);
 
     bool Beendet() const { return beendet; }
     std::size_t AnzahlZuege() const { return zuege.size(); }
     const TZugInfo& Zug(std::size_t i) const { return zuege.at(i); }
     const std::vector<TStellung>& Stellungen() const { return stellungen; }
 
-    // The list as the move list shows it: a line per pair of turns.
+    // The list as the move list shows it: a line per turn of player 1 with player 2's
+    // answer beside it, "..." where player 2 began the line; the columns aligned.
     std::vector<std::string> Zeilen() const;
-    std::string Text() const;  // the lines joined by line breaks
+    // The names of the two columns, then the lines, joined by line breaks.
+    std::string Text() const;
 
     // The points of the last turn while the next one has not begun, else nothing.
     std::vector<std::uint8_t> LetzterZugFelder(const TDaten& d) const;
@@ -88,10 +93,13 @@ private:
     }
 
     std::vector<TStellung> stellungen;
-    std::vector<TZugInfo> zuege;  // zuege[i] leads from stellungen[i] to stellungen[i + 1]
+    std::vector<TZugInfo> zuege;         // zuege[i] leads from stellungen[i] to stellungen[i + 1]
+    std::vector<std::uint8_t> entfernt;  // the removals of the turn in progress, in order
+    std::string name1, name2;
     bool beendet = false;
     std::vector<TStellung> vorgemerkteStellungen;
     std::vector<TZugInfo> vorgemerkteZuege;
+    void Neuer(const TStellung& ende);
 };
 
 }  // namespace lindenhof

@@ -63,6 +63,7 @@ QLabel* NeuesLabel(QWidget* parent, const char* name, const char* text, const QR
     label->setGeometry(r);
     label->setFont(Schrift(11));
     label->setAlignment(ausrichtung | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);  // names are shown as typed, never as markup
     SetzeSchriftfarbe(label, Qt::black);
     return label;
 }
@@ -221,6 +222,7 @@ void TMainform::ErzeugeSpielstand(QWidget* client) {
     PSpielstand->setGeometry(5, 513, 431, 24);
     PSpielstand->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PSpielstand->setAlignment(Qt::AlignCenter);
+    PSpielstand->setTextFormat(Qt::PlainText);
     PSpielstand->setFont(Schrift(13, true));
     SetzeHintergrund(PSpielstand, Silber);
     SetzeSchriftfarbe(PSpielstand, Kastanienbraun);
@@ -275,6 +277,19 @@ void TMainform::ErzeugeMenue() {
     Hilfe->setObjectName(QStringLiteral("Hilfe"));
     Info = menuBar()->addAction(QStringLiteral("&Info"), this, &TMainform::InfoClick);
     Info->setObjectName(QStringLiteral("Info"));
+    for (QMenu* m : {SpielMenue, OptionenMenue, GroesseMenue})
+        connect(m, &QMenu::aboutToHide, this,
+                [this] { QTimer::singleShot(0, this, [this] { MenueGeschlossen(); }); });
+}
+
+// A menu closed with Esc leaves the menu bar in keyboard mode with the focus, and the
+// arrows and Space would walk the menu bar. Once no menu is open any more, the menu
+// bar gets the second Esc that ends its keyboard mode: the keys belong to the board.
+void TMainform::MenueGeschlossen() {
+    if (QApplication::activePopupWidget() || focusWidget() != menuBar()) return;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(menuBar(), &esc);
+    if (focusWidget() == menuBar()) menuBar()->clearFocus();
 }
 
 void TMainform::ErzeugeGroessenMenue() {
@@ -282,6 +297,7 @@ void TMainform::ErzeugeGroessenMenue() {
     GroesseMenue->setObjectName(QStringLiteral("Groesse"));
     groessen = new QActionGroup(this);
     groessen->setExclusive(true);
+    connect(GroesseMenue, &QMenu::aboutToShow, this, &TMainform::GroessenFreigeben);
     for (const TGroesse& g : Groessen) {
         QAction* a = GroesseMenue->addAction(QString::fromUtf8(g.text));
         a->setCheckable(true);
@@ -410,11 +426,54 @@ void TMainform::SetzeGroesse(qreal faktor) {
         k.w->setGeometry(s(k.basis.x()), s(k.basis.y()), s(k.basis.width()), s(k.basis.height()));
         k.w->setFont(Schrift(s(k.schrift), k.fett));
     }
+    PasseUhrAn(Sek1);
+    PasseUhrAn(sek2);
     // Before the window is shown its layout waits for the first show; the size is
     // needed now to keep the window on the screen.
     layout()->activate();
     adjustSize();
     HalteAufDemBildschirm(pos());
+    GroessenFreigeben();
+}
+
+// A remembered size that is no number, out of range or too large for the screen gives
+// way to the fitted size.
+void TMainform::SetzeGemerkteGroesse(qreal faktor) {
+    SetzeGroesse(std::isfinite(faktor) && faktor > 0 && Passt(faktor) ? faktor : 0);
+}
+
+// Whether the framed window at the size stands wholly on the screen's free area.
+bool TMainform::Passt(qreal faktor) const {
+    const QScreen* s = screen();
+    if (!s) return true;
+    const QSize rahmen = Rahmen();
+    const QSize aussen(static_cast<int>(std::lround(440 * faktor)) + rahmen.width(),
+                       static_cast<int>(std::lround(540 * faktor)) + rahmen.height() +
+                           menuBar()->sizeHint().height());
+    const QSize platz = s->availableGeometry().size();
+    return aussen.width() <= platz.width() && aussen.height() <= platz.height();
+}
+
+// Only the sizes whose window fits the screen can be chosen; fitting always can.
+void TMainform::GroessenFreigeben() {
+    for (QAction* a : groessen->actions()) {
+        const qreal f = a->data().toReal();
+        a->setEnabled(f <= 0 || Passt(f));
+    }
+}
+
+// The clock keeps its right edge; it grows to the left as far as its text needs, so
+// no value loses a digit at any size or font.
+void TMainform::PasseUhrAn(QLabel* uhr) {
+    const auto k = std::find_if(skaliert.begin(), skaliert.end(),
+                                [uhr](const Skaliert& k) { return k.w == uhr; });
+    if (k == skaliert.end()) return;
+    const QRect basis = k->basis;
+    const auto s = [this](int wert) { return static_cast<int>(std::lround(wert * groesse)); };
+    const int rechts = s(basis.x() + basis.width());
+    const int breite =
+        std::max(s(basis.width()), uhr->fontMetrics().horizontalAdvance(uhr->text()) + 2);
+    uhr->setGeometry(rechts - breite, uhr->y(), breite, uhr->height());
 }
 
 // The window's top-left corner at ort, moved just as far as the whole window needs to
@@ -482,7 +541,9 @@ QLabel* TMainform::Anzeige(Beschriftung b) const {
 }
 
 void TMainform::SetzeText(Beschriftung b, const std::string& text) {
-    Anzeige(b)->setText(QString::fromStdString(text));
+    QLabel* label = Anzeige(b);
+    label->setText(QString::fromStdString(text));
+    if (label == Sek1 || label == sek2) PasseUhrAn(label);
 }
 
 void TMainform::SetzeFarbe(Beschriftung b, Farbe f) {

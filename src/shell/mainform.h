@@ -109,6 +109,10 @@ public:
     // The size of the window's client area: 1 = 440 x 540; 0 fits it to the screen.
     void SetzeGroesse(qreal faktor);
     qreal Groesse() const { return groesse; }
+    // A size read from the settings: one that does not fit the screen is not taken.
+    void SetzeGemerkteGroesse(qreal faktor);
+    // Whether the whole window, frame and menu included, fits the screen's free area.
+    bool Passt(qreal faktor) const;
     // The largest size at which the whole window fits the screen's free area.
     qreal PassendeGroesse() const;
     TZugliste* Zugliste() const { return zugliste; }
@@ -177,6 +181,9 @@ private:
     void Umschalter(Menuepunkt m, const char* text, bool haken, std::function<void()> klick);
     QLabel* Anzeige(Beschriftung b) const;
     bool IstErsterEmpfaenger(const QObject* watched) const;
+    void MenueGeschlossen();
+    void GroessenFreigeben();
+    void PasseUhrAn(QLabel* uhr);
     void TasteGedrueckt(const QKeyEvent& taste);
     void ErzeugeZusaetze();
     void ErzeugeGroessenMenue();

@@ -63,9 +63,9 @@ void TMainform::ErzeugeZusaetze() {
     };
     Markieren = schalter("Markieren", "&Letzten Zug markieren", true, &TMainform::MarkierenClick);
     ZuglisteAnzeigen =
-        schalter("ZuglisteAnzeigen", "Zug&liste anzeigen", false, &TMainform::ZuglisteClick);
+        schalter("ZuglisteAnzeigen", "Zugliste &anzeigen", false, &TMainform::ZuglisteClick);
     ErzeugeGroessenMenue();
-    Tastatur1 = schalter("Tastatur1", "Spieler 1 mit &Tastatur", false, &TMainform::Tastatur1Click);
+    Tastatur1 = schalter("Tastatur1", "&Spieler 1 mit Tastatur", false, &TMainform::Tastatur1Click);
 }
 
 void TMainform::ZugZurueckClick() {
@@ -81,12 +81,10 @@ void TMainform::TippClick() {
     if (!PersonAmZug(d)) return;
     Spielfeld->BeendeTipp();
     denker->Tipp(d, [this](const meister::Zug& zug) {
-        std::vector<std::uint8_t> felder;
-        if (zug.von != 0) felder.push_back(zug.von);
-        if (zug.nach != 0) felder.push_back(zug.nach);
+        TTipp tipp{zug.von, zug.nach, {}};
         for (int i = 0; i < zug.anzahlWeg; ++i)
-            felder.push_back(zug.weg[static_cast<std::size_t>(i)]);
-        Spielfeld->ZeigeTipp(std::move(felder));
+            tipp.weg.push_back(zug.weg[static_cast<std::size_t>(i)]);
+        Spielfeld->ZeigeTippZug(tipp);
     });
 }
 
@@ -201,7 +199,7 @@ void TMainform::LadeEinstellungen() {
     Markieren->setChecked(schalter("Optionen/LetztenZugMarkieren", true));
     Tastatur1->setChecked(schalter("Optionen/Spieler1MitTastatur", false));
     d.TastaturSpieler1 = Tastatur1->isChecked() ? 1 : 0;
-    SetzeGroesse(s.value(QStringLiteral("Optionen/Groesse"), 0.0).toReal());
+    SetzeGemerkteGroesse(s.value(QStringLiteral("Optionen/Groesse"), 0.0).toReal());
     if (s.contains(QStringLiteral("Fenster/Position"))) {
         HalteAufDemBildschirm(s.value(QStringLiteral("Fenster/Position")).toPoint());
     } else if (const QScreen* bildschirm = screen()) {

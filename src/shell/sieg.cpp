@@ -38,6 +38,7 @@ TSiegForm::TSiegForm(const TDaten& d, std::function<void(const QString&)> spiele
     SiegerName = MakeLabel("SiegerName", QStringLiteral("Name"), panel1, {7, 40, 250, 24},
                            SansFont(19, true));
     SiegerName->setAlignment(Qt::AlignCenter);
+    SiegerName->setTextFormat(Qt::PlainText);  // a name as typed, never as markup
     QPalette weiss = SiegerName->palette();
     weiss.setColor(QPalette::WindowText, Qt::white);
     SiegerName->setPalette(weiss);

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace lindenhof {
 
@@ -35,7 +36,9 @@ TZugliste::TZugliste(QWidget* hauptfenster)
     spalte->setContentsMargins(6, 6, 6, 6);
     spalte->addWidget(liste);
     spalte->addWidget(Kopieren, 0, Qt::AlignRight);
-    resize(190, 300);
+    // Room for the numbers and two columns of the longest turns, "12:23 x22 x23".
+    const int spalten = liste->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('0')));
+    resize(std::max(190, spalten + 12 + liste->verticalScrollBar()->sizeHint().width()), 300);
 }
 
 void TZugliste::SetzeText(const QString& text) {
@@ -53,10 +56,22 @@ void TZugliste::StelleNebenHauptfenster() {
     const QScreen* s = hauptfenster->screen();
     const QRect platz = s ? s->availableGeometry() : QRect(haupt.topLeft(), QSize(4000, 4000));
     resize(width(), std::min(haupt.height(), platz.height()));
-    QPoint ziel(haupt.right() + 8, haupt.top());
-    if (ziel.x() + frameGeometry().width() > platz.right())
-        ziel.setX(std::max(platz.left(), haupt.left() - frameGeometry().width() - 8));
-    move(ziel);
+    // Right of the main window, else left of it; where neither side has room, on the
+    // screen's side where it covers the least of the main window.
+    const QSize rahmen = frameGeometry().size() - size();
+    const int breite = width() + std::max(0, rahmen.width());
+    const auto aufDemSchirm = [&](int x) {
+        return std::clamp(x, platz.left(), std::max(platz.left(), platz.right() + 1 - breite));
+    };
+    const auto verdeckt = [&](int x) {
+        return std::max(0, std::min(x + breite, haupt.right() + 1) - std::max(x, haupt.left()));
+    };
+    const int rechts = aufDemSchirm(haupt.right() + 1 + 8);
+    const int links = aufDemSchirm(haupt.left() - 8 - breite);
+    const int hoehe = height() + std::max(0, rahmen.height());
+    const int oben =
+        std::clamp(haupt.top(), platz.top(), std::max(platz.top(), platz.bottom() + 1 - hoehe));
+    move(verdeckt(links) < verdeckt(rechts) ? links : rechts, oben);
 }
 
 void TZugliste::closeEvent(QCloseEvent* e) {

@@ -3,15 +3,18 @@
 // for each device pixel ratio.
 #include "view/bilder.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "rules/tabellen.h"
+#include "view/bildvorrat.h"
 
 namespace lindenhof {
 
@@ -234,11 +237,22 @@ TBilder MaleBilder(qreal v) {
     return b;
 }
 
+// Painting the landscape is the slowest part of a start: the pictures come from the
+// cache folder when a start of this program file has painted them before.
+TBilder GeladeneOderGemalteBilder(qreal v) {
+    if (!QCoreApplication::instance()) return MaleBilder(v);
+    const QString pfad = BildvorratPfad(v);
+    if (std::optional<TBilder> geladen = LadeBildvorrat(pfad, v)) return std::move(*geladen);
+    TBilder b = MaleBilder(v);
+    SchreibeBildvorrat(pfad, b);
+    return b;
+}
+
 const TBilder& Bilder(qreal v) {
     static std::vector<std::unique_ptr<const TBilder>> vorrat;
     for (const auto& b : vorrat)
         if (b->Verhaeltnis == v) return *b;
-    vorrat.push_back(std::make_unique<const TBilder>(MaleBilder(v)));
+    vorrat.push_back(std::make_unique<const TBilder>(GeladeneOderGemalteBilder(v)));
     return *vorrat.back();
 }
 

@@ -28,6 +28,9 @@ struct TBilder {
 };
 
 TBilder MaleBilder(qreal verhaeltnis);
+// The pictures from the cache folder's file when it is whole and of this program file,
+// else painted and the file written afresh.
+TBilder GeladeneOderGemalteBilder(qreal verhaeltnis);
 // Painted once per ratio and kept for the whole run.
 const TBilder& Bilder(qreal verhaeltnis);
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
 
 #include "rules/tabellen.h"
 #include "view/bilder.h"
@@ -361,10 +363,7 @@ void MalePunkte(QPainter& p) {
     }
 }
 
-}  // namespace
-
-QImage MaleOriginal(qreal verhaeltnis) {
-    QImage bild = LeeresBild(BrettBreite, BrettHoehe, verhaeltnis, QImage::Format_RGB32);
+void MaleLandschaft(QImage& bild) {
     TMaler p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     MaleHimmel(p);
@@ -384,6 +383,28 @@ QImage MaleOriginal(qreal verhaeltnis) {
     MaleSegel(p);
     MaleLinien(p);
     MalePunkte(p);
+}
+
+// At a fractional ratio the picture's last column and row lie only partly on the board
+// and were painted only partly; they take the colours of the last whole ones.
+void SetzeRandFort(QImage& bild, qreal v) {
+    const int spalten = std::max(1, static_cast<int>(std::floor(BrettBreite * v + 1e-6)));
+    const int zeilen = std::max(1, static_cast<int>(std::floor(BrettHoehe * v + 1e-6)));
+    for (int y = 0; y < bild.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        const auto* quelle =
+            reinterpret_cast<const QRgb*>(bild.constScanLine(std::min(y, zeilen - 1)));
+        for (int x = y < zeilen ? spalten : 0; x < bild.width(); ++x)
+            zeile[x] = quelle[std::min(x, spalten - 1)];
+    }
+}
+
+}  // namespace
+
+QImage MaleOriginal(qreal verhaeltnis) {
+    QImage bild = LeeresBild(BrettBreite, BrettHoehe, verhaeltnis, QImage::Format_RGB32);
+    MaleLandschaft(bild);
+    SetzeRandFort(bild, verhaeltnis);
     return bild;
 }
 

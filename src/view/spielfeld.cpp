@@ -41,19 +41,46 @@ int Aufgerundet(qreal brettpixel, qreal faktor) {
     return static_cast<int>(std::ceil(brettpixel * faktor - 1e-6));
 }
 
-// The hint's rings, in board pixels: bright green on a dark edge, outside the stone and
-// inside the keyboard frame. On the weak beat they fade, so the points pulse.
-void MaleTipp(QPainter& p, const std::vector<std::uint8_t>& felder, bool stark) {
+// A stroke twice, bright on a dark edge, so it stands out on any ground.
+template <typename Male>
+void Zweifach(QPainter& p, const QColor& hell, const QColor& dunkel, qreal breite, Male male) {
+    p.setPen(QPen(dunkel, breite + 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    male();
+    p.setPen(QPen(hell, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    male();
+}
+
+// The hint in board pixels: the target ringed in green, outside the stone and inside
+// the keyboard frame; from the stone that moves, an arrow to it; a stone to take
+// crossed out in red. On the weak beat all of it fades, so the hint pulses.
+void MaleTipp(QPainter& p, const TTipp& zug, bool stark) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
     const int deckung = stark ? 255 : 120;
-    for (std::uint8_t feld : felder) {
+    const QColor gruen(70, 245, 80, deckung), dunkelgruen(0, 48, 0, deckung);
+    if (IstFeld(zug.nach))
+        Zweifach(p, gruen, dunkelgruen, 3.0, [&] { p.drawEllipse(FeldMitte(zug.nach), 25, 25); });
+    if (IstFeld(zug.von) && IstFeld(zug.nach)) {
+        const QPointF a = FeldMitte(zug.von), b = FeldMitte(zug.nach);
+        const QPointF richtung = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+        const QPointF anfang = a + richtung * 12, spitze = b - richtung * 27;
+        const QPointF quer(-richtung.y(), richtung.x());
+        const QPolygonF kopf{spitze - richtung * 10 + quer * 7, spitze,
+                             spitze - richtung * 10 - quer * 7};
+        Zweifach(p, gruen, dunkelgruen, 3.0, [&] {
+            p.drawLine(anfang, spitze);
+            p.drawPolyline(kopf);
+        });
+    }
+    const QColor rot(255, 60, 40, deckung), dunkelrot(60, 0, 0, deckung);
+    for (std::uint8_t feld : zug.weg) {
         if (!IstFeld(feld)) continue;
-        p.setPen(QPen(QColor(0, 48, 0, deckung), 5.2));
-        p.drawEllipse(FeldMitte(feld), 25, 25);
-        p.setPen(QPen(QColor(70, 245, 80, deckung), 3.0));
-        p.drawEllipse(FeldMitte(feld), 25, 25);
+        const QPointF m = FeldMitte(feld);
+        Zweifach(p, rot, dunkelrot, 3.0, [&] {
+            p.drawLine(m + QPointF(-15, -15), m + QPointF(15, 15));
+            p.drawLine(m + QPointF(-15, 15), m + QPointF(15, -15));
+        });
     }
     p.restore();
 }
@@ -144,7 +171,20 @@ void TSpielfeld::SetzeMarkierung(std::vector<std::uint8_t> felder) {
 
 void TSpielfeld::ZeigeTipp(std::vector<std::uint8_t> felder) {
     std::erase_if(felder, [](std::uint8_t f) { return !IstFeld(f); });
+    // Each point of a bare list is ringed as a target.
+    ZeigeTippZug(TTipp{});
     tipp = std::move(felder);
+    tippZug = {};
+    if (!tipp.empty()) tippUhr.start();
+}
+
+void TSpielfeld::ZeigeTippZug(const TTipp& zug) {
+    tippZug = zug;
+    tipp.clear();
+    for (std::uint8_t f : {zug.von, zug.nach})
+        if (IstFeld(f)) tipp.push_back(f);
+    for (std::uint8_t f : zug.weg)
+        if (IstFeld(f)) tipp.push_back(f);
     tippSchritt = 0;
     if (tipp.empty())
         tippUhr.stop();
@@ -167,11 +207,21 @@ void TSpielfeld::TippSchritt() {
         update();
 }
 
+// The hint as a turn, or, for a bare list of points, a ring on each.
+void TSpielfeld::MaleTipps(QPainter& p) const {
+    const bool stark = tippSchritt % 2 == 0;
+    if (tippZug.von != 0 || tippZug.nach != 0 || !tippZug.weg.empty()) {
+        MaleTipp(p, tippZug, stark);
+        return;
+    }
+    for (std::uint8_t feld : tipp) MaleTipp(p, TTipp{0, feld, {}}, stark);
+}
+
 QImage TSpielfeld::Gezeigt() const {
     QImage gezeigt = bild.Sichtbar();
     if (!tipp.empty()) {
         TMaler p(&gezeigt);
-        MaleTipp(p, tipp, tippSchritt % 2 == 0);
+        MaleTipps(p);
     }
     return gezeigt;
 }
@@ -212,15 +262,28 @@ void TSpielfeld::ZugangAuffrischen() {
 
 // The visible picture holds the screen's pixels one for one; the hint goes on top in
 // board pixels.
+//
+// At a fractional ratio the widget reaches a part of a screen pixel beyond the picture:
+// the picture is drawn one image pixel on one screen pixel, never stretched, and its
+// last column and row continue to the widget's edge (no black seam).
 void TSpielfeld::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QImage& sichtbar = Bild().Sichtbar();
     const qreal bildpixel = bild.Verhaeltnis() / groesse;
-    p.drawImage(e->rect(), sichtbar,
-                QRectF(e->rect().topLeft() * bildpixel, e->rect().size() * bildpixel));
+    const int spalten = sichtbar.width(), zeilen = sichtbar.height();
+    const QRectF ganz(0, 0, spalten / bildpixel, zeilen / bildpixel);
+    const QRectF ziel = QRectF(e->rect()) & ganz;
+    p.drawImage(ziel, sichtbar, QRectF(ziel.topLeft() * bildpixel, ziel.size() * bildpixel));
+    const qreal breite = width() + 1 - ganz.width(), hoehe = height() + 1 - ganz.height();
+    if (breite > 0)
+        p.drawImage(QRectF(ganz.right(), 0, breite, ganz.height()), sichtbar,
+                    QRectF(spalten - 1, 0, 1, zeilen));
+    if (hoehe > 0)
+        p.drawImage(QRectF(0, ganz.bottom(), width() + 1, hoehe), sichtbar,
+                    QRectF(0, zeilen - 1, spalten, 1));
     if (tipp.empty()) return;
     p.scale(groesse, groesse);
-    MaleTipp(p, tipp, tippSchritt % 2 == 0);
+    MaleTipps(p);
 }
 
 // The board pixel under the pointer; rounding down keeps the square edges exact when

@@ -17,7 +17,16 @@
 #include "rules/spiel.h"
 #include "view/brettbild.h"
 
+class QPainter;
+
 namespace lindenhof {
+
+// A hint's turn: the stone to move (0 for a placement), its target, the stones to take.
+struct TTipp {
+    std::uint8_t von = 0;
+    std::uint8_t nach = 0;
+    std::vector<std::uint8_t> weg;
+};
 
 class TSpielfeld : public QWidget {
     Q_OBJECT
@@ -48,6 +57,9 @@ public:
 
     // A hint: its points pulse in green over the board for about three seconds, drawn
     // over the visible picture only. SpielfeldPaint, the next hint and BeendeTipp end it.
+    // The target is ringed in green, a move or jump gets an arrow from its stone, and a
+    // stone to take is crossed out in red. A bare list of points rings each of them.
+    void ZeigeTippZug(const TTipp& zug);
     void ZeigeTipp(std::vector<std::uint8_t> felder);
     void BeendeTipp();
     bool TippLaeuft() const { return !tipp.empty(); }
@@ -83,6 +95,7 @@ private:
     TBrettBild& Bild();
     QPoint Brettpixel(const QMouseEvent* e) const;
     void TippSchritt();
+    void MaleTipps(QPainter& p) const;
     // Tells assistive tools which points changed and where the keyboard cursor is.
     void ZugangAuffrischen();
 
@@ -90,7 +103,8 @@ private:
     qreal groesse = 1;
     TBrettBild bild;
     std::vector<std::uint8_t> markierung;
-    std::vector<std::uint8_t> tipp;
+    std::vector<std::uint8_t> tipp;  // every point of the hint
+    TTipp tippZug;
     QTimer tippUhr;
     int tippSchritt = 0;
     bool tastaturRahmen = false;

@@ -318,6 +318,22 @@ zwei_spieler_pruefen() {
     else
         misslungen "two people: Space puts a white stone on point 3" "board $brett"
     fi
+    nach_menue_pruefen
+}
+
+# A menu opened by Alt+S and closed with Esc gives the keys back to the board: player
+# 2's Left and Space place a stone beside the cursor (on 3).
+nach_menue_pruefen() {
+    klicke_feld 5
+    tippe "$haupt" alt+s
+    warte_bis 3 menue_offen
+    xdotool key --delay 80 Escape Left space
+    if warte_bis 3 brett_ist zwei-nach-menue "$(brett_aus "4 5" "3 2")"; then
+        gelungen "two people: after Alt+S and Esc, Left and Space place on point 2"
+    else
+        misslungen "two people: after Alt+S and Esc, Left and Space place on point 2" \
+            "board $brett"
+    fi
 }
 
 feld_ist() {

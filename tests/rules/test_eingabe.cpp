@@ -353,14 +353,16 @@ TEST(Eingabe, LeertasteWaehltZiehtUndHebtAuf) {
     EXPECT_EQ(PruefeInvarianten(r.d), "");
 }
 
-TEST(Eingabe, SprungauswahlOhneNeuzeichnen) {
+// Choosing the stone to jump with shows its red frame at once, as in the moving phase.
+TEST(Eingabe, SprungauswahlZeigtDenRotenRahmenSofort) {
     Runde r;
     r.Stelle(SprunglageTastatur, 2);
     r.GeheZu(1);
     r.f.Leeren();
     r.s.FormKeyDown(Taste::Leer);
     EXPECT_EQ(r.d.VonFeld, 1);
-    EXPECT_TRUE(r.f.log.empty()) << "the red frame waits for the next cursor move";
+    EXPECT_EQ(r.f.log, std::vector<std::string>{"paint"}) << "the red frame shows at once";
+    r.f.Leeren();
     r.s.FormKeyDown(Taste::Rechts);
     EXPECT_EQ(r.f.log,
               (std::vector<std::string>{"rahmen-weg 1", "rahmen 2 weiss", "rahmen 1 rot"}));

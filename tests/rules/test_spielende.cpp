@@ -153,6 +153,26 @@ TEST(Spielende, SiegZaehltUndZeigtDenNamen) {
     }
 }
 
+// Player 1's last action leaves the computer with four stones that cannot move: the
+// game is over and, with "&Nein" in the winner dialog, nobody is asked for a turn,
+// whether the action was a click, a drag or player 1's keys.
+TEST(Spielende, BlockierterComputerWirdNichtMehrGefragt) {
+    // Player 2 holds 1, 2, 3 and 7, surrounded by player 1's 4, 5, 6, 12 and 13.
+    constexpr const char* umzingelt = "222 1112 ....11 ...... 1..... .... ...";
+    enum class Art { Klick, Ziehen, Taste };
+    for (Art art : {Art::Klick, Art::Ziehen, Art::Taste}) {
+        SCOPED_TRACE(static_cast<int>(art));
+        Runde r(0);
+        r.d.TastaturSpieler1 = art == Art::Taste ? 1 : 0;
+        r.Stelle(umzingelt, 1, art == Art::Ziehen ? 0 : 1, 0);
+        if (art == Art::Klick) r.Klick(30);
+        if (art == Art::Ziehen) r.Ziehe(20, 14);
+        if (art == Art::Taste) r.Leertaste(30);
+        EXPECT_EQ(r.f.sieger, Zeilen{"Anna"});
+        EXPECT_EQ(r.computer.aufrufe, 0);
+    }
+}
+
 TEST(Spielende, TexteDerAnzeige) {
     Runde r(0);
     EXPECT_EQ(r.s.SpielstandText(), "0 : 0");

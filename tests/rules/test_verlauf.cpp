@@ -99,6 +99,55 @@ TEST(Ruecknahme, MittenImZugZumBeginnDesZuges) {
     EXPECT_EQ(r.d.Phase, 2);
 }
 
+// The move list: player 1's column on the left under its name, "..." where player 2
+// began, and the removals of a double mill in the order they were taken.
+TEST(Zugliste, SpaltenJeSpielerUndEntfernenInDerReihenfolge) {
+    struct Fall {
+        const char* name;
+        const char* brett;
+        int spieler, vorrat1, vorrat2;
+        std::vector<int> klicks;  // player 1 clicks, player 2 presses Space (two people)
+        std::vector<std::string> text;
+    };
+    const Fall faelle[] = {
+        {"zwei muehlen, 7 zuerst",
+         "1.1 .1.2 ...1.. .....2 ...... .2.. ..2",
+         1,
+         8,
+         8,
+         {2, 7, 19},
+         {"     Anna           Bernd", "  1. 2 x7 x19"}},
+        {"zwei muehlen, 19 zuerst",
+         "1.1 .1.2 ...1.. .....2 ...... .2.. ..2",
+         1,
+         8,
+         8,
+         {2, 19, 7},
+         {"     Anna           Bernd", "  1. 2 x19 x7"}},
+        {"spieler 2 beginnt",
+         "... .... ...... ...... ...... .... ...",
+         2,
+         12,
+         12,
+         {4, 1, 5},
+         {"     Anna           Bernd", "  1. ...            4", "  2. 1              5"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        VerlaufRunde r;
+        r.Stelle(fall.brett, fall.spieler, fall.vorrat1, fall.vorrat2);
+        for (int p : fall.klicks) {
+            if (r.d.Spieler == 1)
+                r.Klick(p);
+            else
+                r.Leertaste(p);
+        }
+        std::string text;
+        for (const std::string& zeile : fall.text) text += (text.empty() ? "" : "\n") + zeile;
+        EXPECT_EQ(r.verlauf.Text(), text);
+    }
+}
+
 // Take-back goes on turn by turn to the start of the game, and never after its end.
 TEST(Ruecknahme, BisZumSpielbeginnUndNieNachDemEnde) {
     VerlaufRunde r;
@@ -111,7 +160,8 @@ TEST(Ruecknahme, BisZumSpielbeginnUndNieNachDemEnde) {
     r.Klick(3);
     ASSERT_EQ(r.d.Phase, 4);  // 1-2-3 closed
     r.Klick(4);
-    EXPECT_EQ(r.verlauf.Zeilen(), (std::vector<std::string>{"1. 1  4", "2. 2  5", "3. 3 x4"}));
+    EXPECT_EQ(r.verlauf.Zeilen(), (std::vector<std::string>{"  1. 1              4",
+                                                            "  2. 2              5", "  3. 3 x4"}));
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(r.s.KannZuruecknehmen()) << i;
         r.s.ZugZuruecknehmen();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -111,16 +112,26 @@ TEST_F(MainformTest, MenueHatAllePunkteMitHakenUndFreigabe) {
     EXPECT_TRUE(optionen[3]->isSeparator());
     EXPECT_EQ(optionen[4]->text(), "&Letzten Zug markieren");
     EXPECT_TRUE(optionen[4]->isChecked());
-    EXPECT_EQ(optionen[5]->text(), "Zug&liste anzeigen");
+    EXPECT_EQ(optionen[5]->text(), "Zugliste &anzeigen");
     EXPECT_FALSE(optionen[5]->isChecked());
     EXPECT_EQ(optionen[6]->text(), QString::fromUtf8("&Größe"));
     QStringList groessen;
     for (const QAction* a : optionen[6]->menu()->actions())
         groessen << (a->isChecked() ? "*" : "") + a->text();
-    EXPECT_EQ(groessen, QStringList({"&75 %", "*&100 %", "1&50 %", "&200 %",
-                                     "An den Bildschirm &anpassen"}));
-    EXPECT_EQ(optionen[7]->text(), "Spieler 1 mit &Tastatur");
+    EXPECT_EQ(groessen,
+              QStringList({"&75 %", "*&100 %", "1&50 %", "&200 %", "An den Bildschirm &anpassen"}));
+    EXPECT_EQ(optionen[7]->text(), "&Spieler 1 mit Tastatur");
     EXPECT_FALSE(optionen[7]->isChecked());
+    // Every item of a menu has a letter of its own.
+    for (const QMenu* menu : {w->SpielMenue, w->OptionenMenue, w->GroesseMenue}) {
+        QStringList buchstaben;
+        for (const QAction* a : menu->actions()) {
+            const qsizetype i = a->text().indexOf('&');
+            if (i >= 0) buchstaben << a->text().mid(i + 1, 1).toLower();
+        }
+        EXPECT_EQ(buchstaben.size(), QSet<QString>(buchstaben.begin(), buchstaben.end()).size())
+            << menu->title().toStdString() << ": " << buchstaben.join(' ').toStdString();
+    }
     const TDaten& d = w->Daten();
     EXPECT_EQ(d.Vorrat[1], 12);
     EXPECT_EQ(d.Vorrat[2], 12);
@@ -317,6 +328,45 @@ TEST_F(MainformTest, TastenNachMenueMitTastatur) {
 
     QTest::keyClick(w.get(), Qt::Key_Right);
     EXPECT_EQ(d.CursorFeld, 2);
+}
+
+// Every value the clock can show stands whole in its label, at every size, and the
+// label stays inside the score panel.
+TEST_F(MainformTest, UhrZeigtJedenWertGanz) {
+    Erzeuge();
+    for (const qreal f : {0.75, 1.0, 1.5, 2.0, 3.0, 0.0}) {
+        w->SetzeGroesse(f);
+        for (const int sekunden : {897, 291, 900, 888, 5, 0}) {
+            const std::string text = std::to_string(sekunden) + " Sek.";
+            for (const auto b : {Beschriftung::Sek1, Beschriftung::sek2}) {
+                w->SetzeText(b, text);
+                const QLabel* uhr = b == Beschriftung::Sek1 ? w->Sek1 : w->sek2;
+                EXPECT_GE(uhr->contentsRect().width(),
+                          uhr->fontMetrics().horizontalAdvance(uhr->text()))
+                    << text << " at " << f;
+                EXPECT_TRUE(w->PSpielstand->rect().contains(uhr->geometry()))
+                    << text << " at " << f;
+            }
+        }
+    }
+}
+
+// A name is shown as typed: no heading, no bold, wherever it appears.
+TEST_F(MainformTest, NamenAlsTextNichtAlsAuszeichnung) {
+    Erzeuge();
+    auto* siegerName = sieg->findChild<QLabel*>(QStringLiteral("SiegerName"));
+    ASSERT_NE(siegerName, nullptr);
+    for (const char* name : {"<h1>Riesig", "<b>Bob</b>", "A & <i>B"}) {
+        SCOPED_TRACE(name);
+        w->SetzeText(Beschriftung::LSpieler1, name);
+        w->SetzeText(Beschriftung::LSpieler2, name);
+        sieg->SetzeSiegerName(QString::fromUtf8(name));
+        for (const QLabel* l : {w->LSpieler1, w->LSpieler2, w->PSpielstand, siegerName}) {
+            EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+        }
+        // As markup the heading would stand taller than a line of the label's font.
+        EXPECT_LE(w->LSpieler1->sizeHint().height(), w->LSpieler1->fontMetrics().height() + 2);
+    }
 }
 
 TEST_F(MainformTest, MausklickAufPunktVierSetztEinenStein) {

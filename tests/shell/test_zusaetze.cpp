@@ -14,7 +14,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -168,14 +170,15 @@ TEST_F(Zusaetze, ZugZuruecknehmenUndZuglisteImFenster) {
     Leertaste(5);
     Klick(3);
     Klick(4);  // 1-2-3 closed: player 1 removes the stone on 4
-    EXPECT_EQ(liste->Text(), "1. 1  4\n2. 2  5\n3. 3 x4");
+    const QString zuege = "  1. 1              4\n  2. 2              5\n  3. 3 x4";
+    EXPECT_EQ(liste->Text().section('\n', 1), zuege);
     liste->Kopieren->click();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1. 1  4\n2. 2  5\n3. 3 x4");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), liste->Text());
     EXPECT_NE(QApplication::activeWindow(), liste);
 
     ASSERT_TRUE(w->ZugZurueck->isEnabled());
     w->ZugZurueck->trigger();
-    EXPECT_EQ(liste->Text(), "1. 1  4\n2. 2  5");
+    EXPECT_EQ(liste->Text().section('\n', 1), "  1. 1              4\n  2. 2              5");
     EXPECT_EQ(d().Feld[3], 0);
     EXPECT_EQ(d().Feld[4], 2);
     EXPECT_EQ(d().Spieler, 1);
@@ -304,6 +307,55 @@ TEST_F(Zusaetze, GroesseSkaliertFensterTrefferUndMeldungen) {
     w->SetzeGroesse(0);
     EXPECT_GE(w->Groesse(), 0.75);
     EXPECT_LE(w->Groesse(), 3.0);
+}
+
+// The move list opens beside the main window; where neither side has room for it, on
+// the side where it covers the least of the main window, and always on the screen.
+TEST_F(Zusaetze, ZuglisteNebenDemFensterOderWoSieAmWenigstenVerdeckt) {
+    Erzeuge();
+    NeuesSpiel(1);
+    const QRect platz = w->screen()->availableGeometry();
+    w->ZuglisteAnzeigen->trigger();
+    TZugliste* liste = w->Zugliste();
+    ASSERT_NE(liste, nullptr);
+    for (const int frei : {0, 60, 140, 260, 400}) {  // room left of the main window
+        SCOPED_TRACE(frei);
+        w->move(platz.left() + std::min(frei, platz.width() - w->width()), platz.top());
+        liste->StelleNebenHauptfenster();
+        const QRect haupt = w->frameGeometry(), l = liste->frameGeometry();
+        EXPECT_TRUE(platz.contains(l));
+        const int links = haupt.left() - platz.left(), rechts = platz.right() - haupt.right();
+        EXPECT_EQ((l & haupt).width(), std::max(0, l.width() - std::max(links, rechts)));
+    }
+}
+
+// Only the sizes whose framed window fits the screen's free area can be chosen, and
+// each of them stands wholly on it; a remembered size that does not fit (or no number
+// at all) gives way to the fitted size.
+TEST_F(Zusaetze, GroessenDieNichtPassenSindGesperrt) {
+    Erzeuge();
+    const QRect platz = w->screen()->availableGeometry();
+    const auto stehtAufDemPlatz = [&] { return platz.contains(w->frameGeometry()); };
+    w->SetzeGroesse(1);
+    QStringList frei;
+    for (QAction* a : w->GroesseMenue->actions()) {
+        if (a->isEnabled()) frei << a->text();
+        if (a->data().toReal() <= 0) continue;
+        w->SetzeGroesse(a->data().toReal());
+        EXPECT_EQ(stehtAufDemPlatz(), a->isEnabled()) << a->text().toStdString();
+    }
+    EXPECT_TRUE(frei.contains("&75 %"));
+    EXPECT_TRUE(frei.contains("An den Bildschirm &anpassen"));
+    EXPECT_FALSE(frei.contains("&200 %")) << platz.width() << "x" << platz.height();
+
+    for (const QVariant gemerkt : {QVariant(2.9), QVariant(1e9), QVariant("gross"), QVariant(-1)}) {
+        SCOPED_TRACE(gemerkt.toString().toStdString());
+        QSettings().setValue(QStringLiteral("Optionen/Groesse"), gemerkt);
+        Erzeuge();
+        w->LadeEinstellungen();
+        EXPECT_EQ(w->Groesse(), w->PassendeGroesse());
+        EXPECT_TRUE(stehtAufDemPlatz());
+    }
 }
 
 // Killed in the middle of a game, the next start offers the game as it stood after the
@@ -528,6 +580,23 @@ TEST_F(Zusaetze, UnspielbareSicherungWirdNichtAngeboten) {
         EXPECT_EQ(antwort.anzahl, 1);
     }
     EXPECT_FALSE(QFile::exists(pfad));
+}
+
+// A switch stored as anything but a boolean falls back to its default.
+TEST_F(Zusaetze, UnklareSchalterGeltenAlsVorgabe) {
+    {
+        QSettings s;
+        s.setValue("Optionen/LetztenZugMarkieren", "nein");
+        s.setValue("Optionen/Zughilfe", "vielleicht");
+        s.setValue("Optionen/TonAn", "false");
+        s.setValue("Optionen/Spieler1MitTastatur", "1");
+    }
+    Erzeuge();
+    w->LadeEinstellungen();
+    EXPECT_TRUE(w->Markieren->isChecked());
+    EXPECT_EQ(d().MitZughilfe, 0);
+    EXPECT_EQ(d().MitTon, 0);
+    EXPECT_TRUE(w->Tastatur1->isChecked());
 }
 
 TEST_F(Zusaetze, EinstellungenBleibenErhalten) {

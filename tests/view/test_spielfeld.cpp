@@ -280,6 +280,60 @@ TEST(Spielfeld, HintPulsesOverTheBoardAndEnds) {
     EXPECT_TRUE(Unterschied(feld.grab().toImage(), feld.Sichtbar()).isEmpty());
 }
 
+// At a fractional size the last column and row of the widget look like the board next
+// to them: no light seam from a partly painted picture pixel, no black one.
+TEST(Spielfeld, NoSeamAtTheRightAndBottomEdgeAtFractionalSizes) {
+    TDaten d = Leer();
+    // The mean difference of two columns (or rows) of the widget's picture, per channel.
+    const auto abstand = [](const QImage& bild, bool spalte, int a, int b) {
+        const int n = spalte ? bild.height() : bild.width();
+        double summe = 0;
+        for (int i = 0; i < n; ++i) {
+            const QColor x = bild.pixelColor(spalte ? a : i, spalte ? i : a);
+            const QColor y = bild.pixelColor(spalte ? b : i, spalte ? i : b);
+            summe += std::abs(x.red() - y.red()) + std::abs(x.green() - y.green()) +
+                     std::abs(x.blue() - y.blue());
+        }
+        return summe / (3.0 * n);
+    };
+    for (const qreal f : {1.05, 1.1, 1.725}) {
+        SCOPED_TRACE(f);
+        TSpielfeld feld(d);
+        feld.SetzeGroesse(f);
+        feld.SpielfeldPaint();
+        const QImage bild = feld.grab().toImage();
+        const int w = bild.width(), h = bild.height();
+        EXPECT_LT(abstand(bild, true, w - 1, w - 2), abstand(bild, true, w - 2, w - 3) + 3)
+            << "right edge";
+        EXPECT_LT(abstand(bild, false, h - 1, h - 2), abstand(bild, false, h - 2, h - 3) + 3)
+            << "bottom edge";
+    }
+}
+
+// A hint's parts look different: the target has a green ring, a move an arrow from its
+// stone, a stone to take a red cross and no ring.
+TEST(Spielfeld, HintShowsTargetArrowAndRemovalApart) {
+    TDaten d = Leer();
+    d.Feld[1] = 1;
+    d.Feld[9] = 2;
+    TSpielfeld feld(d);
+    feld.SpielfeldPaint();
+    feld.ZeigeTippZug(TTipp{1, 2, {9}});
+    const QImage bild = feld.Gezeigt();
+    const auto farbe = [&](QPointF p) { return test::Farbe(bild, qRound(p.x()), qRound(p.y())); };
+    const QColor ring = farbe(FeldMitte(2) + QPointF(25, 0));
+    EXPECT_GT(ring.green(), 200);
+    EXPECT_LT(ring.red(), 120);
+    const QColor pfeil = farbe((FeldMitte(1) + FeldMitte(2)) / 2);
+    EXPECT_GT(pfeil.green(), 200) << "the arrow between stone and target";
+    EXPECT_LT(pfeil.red(), 120);
+    const QColor kreuz = farbe(FeldMitte(9) + QPointF(8, 8));
+    EXPECT_GT(kreuz.red(), 200) << "the stone to take is crossed out";
+    EXPECT_LT(kreuz.green(), 120);
+    const QColor ohneRing = farbe(FeldMitte(9) + QPointF(25, 0));
+    EXPECT_FALSE(ohneRing.green() > 200 && ohneRing.red() < 120) << "no target ring on it";
+}
+
 // Assistive tools see 32 points named after their stones, and the keyboard point as
 // the focused one while the keyboard player plays.
 class Zugang : public testing::Test {

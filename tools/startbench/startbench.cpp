@@ -1,0 +1,166 @@
+// Start benchmark. Without arguments it runs itself in turns as "--nackt" (a bare
+// QMainWindow with a menu and a modal dialog, after asking Qt Multimedia for the audio
+// outputs, as any program with sound does) and "--spiel" (the game's start as the
+// program does it, up to the settings dialog), each run in a fresh process. Every
+// child prints the monotonic time at which its dialog was first shown and its peak
+// resident memory, then ends at once. The parent prints the medians and the ratios
+// game / bare window.
+//
+//   lindenhof_startbench [runs]      (default 10; needs a display, e.g. Xvfb)
+#include <QApplication>
+#include <QAudioDevice>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMediaDevices>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "shell/mainform.h"
+#include "shell/optionenform.h"
+#include "shell/sieg.h"
+#include "view/bilder.h"
+
+namespace {
+
+long long JetztNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+// VmHWM of /proc/self/status: the peak resident set in KiB.
+long SpitzeKiB() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    char zeile[256];
+    long kib = -1;
+    while (std::fgets(zeile, sizeof zeile, f))
+        if (std::strncmp(zeile, "VmHWM:", 6) == 0) kib = std::strtol(zeile + 6, nullptr, 10);
+    std::fclose(f);
+    return kib;
+}
+
+// Ends the child when the first dialog has been shown and the event loop has run once
+// more (the dialog is then painted).
+class Ziel : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && qobject_cast<QDialog*>(o) && !gesehen) {
+            gesehen = true;
+            QTimer::singleShot(0, [] {
+                std::printf("%lld %ld\n", JetztNs(), SpitzeKiB());
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+    bool gesehen = false;
+};
+
+int Nackt(int argc, char** argv) {
+    QApplication app(argc, argv);
+    Ziel ziel;
+    app.installEventFilter(&ziel);
+    const bool ton = !QMediaDevices::audioOutputs().isEmpty();
+    QMainWindow fenster;
+    fenster.menuBar()->addMenu(QStringLiteral("&Spiel"))->addAction(QStringLiteral("&Neu"));
+    fenster.setCentralWidget(new QLabel(ton ? QStringLiteral("Ton") : QStringLiteral("Still")));
+    fenster.resize(440, 540);
+    fenster.show();
+    QDialog dialog(&fenster);
+    dialog.resize(400, 300);
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.exec(); });
+    return app.exec();
+}
+
+// The program's own start, with its settings and kept files in a test folder.
+int Spiel(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setApplicationName(QStringLiteral("LindenhofStartbench"));
+    QApplication::setOrganizationName(QStringLiteral("Lindenhof"));
+    QApplication::setWindowIcon(lindenhof::ProgrammSymbol());
+    Ziel ziel;
+    app.installEventFilter(&ziel);
+    lindenhof::TMainform Mainform;
+    if (!Mainform.Startbereit()) return 1;
+    lindenhof::TOptionenform Optionenform(Mainform.Daten(), &Mainform);
+    lindenhof::TSiegForm SiegForm(
+        Mainform.Daten(), [&Mainform](const QString& d) { Mainform.Spiele(d.toStdString()); },
+        &Mainform);
+    Mainform.SetzeDialoge(&Optionenform, &SiegForm);
+    Mainform.LadeEinstellungen();
+    Mainform.show();
+    QTimer::singleShot(0, &Mainform, [&Mainform] { Mainform.FormActivate(); });
+    return app.exec();
+}
+
+struct Messung {
+    double ms;
+    double mib;
+};
+
+bool Lauf(const std::string& programm, const char* art, Messung& m) {
+    const std::string befehl = "'" + programm + "' " + art;
+    const long long start = JetztNs();
+    FILE* kind = popen(befehl.c_str(), "r");
+    if (!kind) return false;
+    long long ende = 0;
+    long kib = 0;
+    const bool gelesen = std::fscanf(kind, "%lld %ld", &ende, &kib) == 2;
+    pclose(kind);
+    if (!gelesen) return false;
+    m = {static_cast<double>(ende - start) / 1e6, static_cast<double>(kib) / 1024.0};
+    return true;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--nackt") == 0) return Nackt(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--spiel") == 0) return Spiel(argc, argv);
+    const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const std::string selbst = argv[0];
+    std::vector<double> zeitN, zeitS, speicherN, speicherS;
+    Messung m{};
+    // One run of each first, unmeasured, so that both find the libraries in the cache.
+    if (!Lauf(selbst, "--nackt", m) || !Lauf(selbst, "--spiel", m)) {
+        std::fprintf(stderr, "startbench: a child did not report (is there a display?)\n");
+        return 1;
+    }
+    for (int i = 0; i < laeufe; ++i) {
+        for (const char* art : {i % 2 ? "--spiel" : "--nackt", i % 2 ? "--nackt" : "--spiel"}) {
+            if (!Lauf(selbst, art, m)) {
+                std::fprintf(stderr, "startbench: %s did not report\n", art);
+                return 1;
+            }
+            const bool spiel = std::strcmp(art, "--spiel") == 0;
+            (spiel ? zeitS : zeitN).push_back(m.ms);
+            (spiel ? speicherS : speicherN).push_back(m.mib);
+        }
+    }
+    const double tn = Median(zeitN), ts = Median(zeitS);
+    const double sn = Median(speicherN), ss = Median(speicherS);
+    std::printf("runs %d (medians)\n", laeufe);
+    std::printf("bare window : %7.1f ms  %6.1f MiB\n", tn, sn);
+    std::printf("Lindenhof   : %7.1f ms  %6.1f MiB\n", ts, ss);
+    std::printf("start ratio  %.2f\npeak memory ratio  %.2f\n", ts / tn, ss / sn);
+    return 0;
+}
