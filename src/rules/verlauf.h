@@ -80,6 +80,10 @@ public:
     // Forgets every turn after the position i.
     void KuerzeAuf(std::size_t i);
 
+    // A course kept from an earlier run: the next Beginne takes it over when its last
+    // position is the one the game begins with, and forgets it otherwise.
+    void Vormerken(std::vector<TStellung> s, std::vector<TZugInfo> z);
+
     // Called after every change of the list.
     std::function<void()> Geaendert;
 
@@ -93,6 +97,8 @@ private:
     std::vector<std::uint8_t> entfernt;  // the removals of the turn in progress, in order
     std::string name1, name2;
     bool beendet = false;
+    std::vector<TStellung> vorgemerkteStellungen;
+    std::vector<TZugInfo> vorgemerkteZuege;
     void Neuer(const TStellung& ende);
 };
 
