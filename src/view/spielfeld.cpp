@@ -99,8 +99,7 @@ QColor Farbwert(Farbe f) {
 
 }  // namespace
 
-TSpielfeld::TSpielfeld(const TDaten& daten, QWidget* parent)
-    : QWidget(parent), d(daten), bild(devicePixelRatioF()) {
+TSpielfeld::TSpielfeld(const TDaten& daten, QWidget* parent) : QWidget(parent), d(daten) {
     InstalliereSpielfeldZugang();
     setFixedSize(BrettBreite, BrettHoehe);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -112,13 +111,15 @@ QSize TSpielfeld::sizeHint() const {
     return {Aufgerundet(BrettBreite, groesse), Aufgerundet(BrettHoehe, groesse)};
 }
 
-TBrettBild& TSpielfeld::Bild() {
+// The pictures are made when first needed: a start that sets the size before the
+// window shows paints (or loads) them once, at that size.
+TBrettBild& TSpielfeld::Bild() const {
     const qreal v = devicePixelRatioF() * groesse;
-    if (bild.Verhaeltnis() != v) {
-        bild = TBrettBild(v);
-        bild.SpielfeldPaint(d, markierung);
+    if (!bild || bild->Verhaeltnis() != v) {
+        bild.emplace(v);
+        bild->SpielfeldPaint(d, markierung);
     }
-    return bild;
+    return *bild;
 }
 
 void TSpielfeld::SetzeGroesse(qreal faktor) {
@@ -158,11 +159,11 @@ void TSpielfeld::ZeichneRahmen(int feld, Farbe farbe) {
 }
 
 const QImage& TSpielfeld::Kopie() const {
-    return bild.Kopie();
+    return Bild().Kopie();
 }
 
 QImage TSpielfeld::Sichtbar() const {
-    return bild.Sichtbar();
+    return Bild().Sichtbar();
 }
 
 void TSpielfeld::SetzeMarkierung(std::vector<std::uint8_t> felder) {
@@ -218,7 +219,7 @@ void TSpielfeld::MaleTipps(QPainter& p) const {
 }
 
 QImage TSpielfeld::Gezeigt() const {
-    QImage gezeigt = bild.Sichtbar();
+    QImage gezeigt = Bild().Sichtbar();
     if (!tipp.empty()) {
         TMaler p(&gezeigt);
         MaleTipps(p);
@@ -269,7 +270,7 @@ void TSpielfeld::ZugangAuffrischen() {
 void TSpielfeld::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QImage& sichtbar = Bild().Sichtbar();
-    const qreal bildpixel = bild.Verhaeltnis() / groesse;
+    const qreal bildpixel = Bild().Verhaeltnis() / groesse;
     const int spalten = sichtbar.width(), zeilen = sichtbar.height();
     const QRectF ganz(0, 0, spalten / bildpixel, zeilen / bildpixel);
     const QRectF ziel = QRectF(e->rect()) & ganz;

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "rules/daten.h"
@@ -48,7 +49,7 @@ public:
     qreal Groesse() const { return groesse; }
     // Image pixels per board pixel of Kopie and Sichtbar: the screen's ratio times the
     // size. A fresh TBrettBild of this ratio composes the same Kopie.
-    qreal Verhaeltnis() const { return bild.Verhaeltnis(); }
+    qreal Verhaeltnis() const { return Bild().Verhaeltnis(); }
 
     // The points of the last turn, ringed on the board from the next SpielfeldPaint on;
     // empty for none.
@@ -92,7 +93,7 @@ protected:
 private:
     // The pictures at the screen's current pixel ratio and the size, composed afresh if
     // either changed.
-    TBrettBild& Bild();
+    TBrettBild& Bild() const;
     QPoint Brettpixel(const QMouseEvent* e) const;
     void TippSchritt();
     void MaleTipps(QPainter& p) const;
@@ -101,7 +102,7 @@ private:
 
     const TDaten& d;
     qreal groesse = 1;
-    TBrettBild bild;
+    mutable std::optional<TBrettBild> bild;
     std::vector<std::uint8_t> markierung;
     std::vector<std::uint8_t> tipp;  // every point of the hint
     TTipp tippZug;
