@@ -31,8 +31,7 @@ bool TurnBegonnen(const TStellung& jetzt, const TStellung& beginn) {
 TStellung TStellung::Aus(const TDaten& d) {
     TStellung s;
     s.Feld = d.Feld;
-    if (d.MausZiehen == 1 && d.VonFeld >= 1 && d.VonFeld <= AnzahlFelder &&
-        d.Feld[d.VonFeld] == 0)
+    if (d.MausZiehen == 1 && d.VonFeld >= 1 && d.VonFeld <= AnzahlFelder && d.Feld[d.VonFeld] == 0)
         s.Feld[d.VonFeld] = d.Spieler;
     s.Muehle = d.Muehle;
     s.AnzahlEntfernen = d.AnzahlEntfernen;
@@ -59,6 +58,10 @@ void TStellung::SchreibeIn(TTurnier& t) const {
 void TStellung::SchreibeIn(TDaten& d) const {
     SchreibeIn(d.Turnier());
     d.ZuegeOhneMuehle = ZuegeOhneMuehle;
+}
+
+TZugInfo TZugInfo::Zwischen(const TStellung& a, const TStellung& b) {
+    return ZugZwischen(a, b);
 }
 
 std::string TZugInfo::Text() const {

@@ -109,7 +109,10 @@ struct TGroesse {
     qreal faktor;
 };
 constexpr TGroesse Groessen[] = {
-    {"&75 %", 0.75}, {"&100 %", 1.0}, {"1&50 %", 1.5}, {"&200 %", 2.0},
+    {"&75 %", 0.75},
+    {"&100 %", 1.0},
+    {"1&50 %", 1.5},
+    {"&200 %", 2.0},
     {"An den Bildschirm &anpassen", 0},
 };
 constexpr qreal KleinsteGroesse = 0.75;
@@ -193,6 +196,7 @@ void TMainform::ErzeugeFenster() {
     setCentralWidget(client);
     ErzeugeSpielfeld(client);
     ErzeugeSpielstand(client);
+    ErzeugeZugang(client);
 }
 
 void TMainform::ErzeugeSpielfeld(QWidget* client) {
@@ -422,8 +426,10 @@ void TMainform::HalteAufDemBildschirm(QPoint ort) {
     if (!bildschirm) return;
     const QRect platz = bildschirm->availableGeometry();
     const QSize aussen = size() + Rahmen();
-    ort.setX(std::clamp(ort.x(), platz.left(), std::max(platz.left(), platz.right() + 1 - aussen.width())));
-    ort.setY(std::clamp(ort.y(), platz.top(), std::max(platz.top(), platz.bottom() + 1 - aussen.height())));
+    ort.setX(std::clamp(ort.x(), platz.left(),
+                        std::max(platz.left(), platz.right() + 1 - aussen.width())));
+    ort.setY(std::clamp(ort.y(), platz.top(),
+                        std::max(platz.top(), platz.bottom() + 1 - aussen.height())));
     move(ort);
 }
 
@@ -540,18 +546,21 @@ void TMainform::ZeichneRahmen(int feld, Farbe f) {
 
 // The boxes keep their place on the board whatever its size.
 void TMainform::Meldung(const std::string& text, int dx, int dy) {
-    ZeigeRegelMeldung(this, QString::fromStdString(text), static_cast<int>(std::lround(dx * groesse)),
+    ZeigeRegelMeldung(this, QString::fromStdString(text),
+                      static_cast<int>(std::lround(dx * groesse)),
                       static_cast<int>(std::lround(dy * groesse)));
 }
 
 bool TMainform::Frage(const std::string& text, int dx, int dy) {
-    return ZeigeFrage(this, QString::fromStdString(text), static_cast<int>(std::lround(dx * groesse)),
+    return ZeigeFrage(this, QString::fromStdString(text),
+                      static_cast<int>(std::lround(dx * groesse)),
                       static_cast<int>(std::lround(dy * groesse)));
 }
 
 // The winner dialog centred over the main window's outer frame.
 bool TMainform::ZeigeSieger(const std::string& name) {
     if (!SiegForm) return false;
+    SiegAnsagen(name);
     SiegForm->SetzeSiegerName(QString::fromStdString(name));
     const QRect g = frameGeometry();
     SiegForm->move(g.x() + (g.width() - 290) / 2, g.y() + (g.height() - 190) / 2);

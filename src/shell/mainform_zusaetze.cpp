@@ -29,7 +29,8 @@ bool PersonAmZug(const TDaten& d) {
 
 void TMainform::ErzeugeZusaetze() {
     OptionenMenue->addSeparator();
-    auto schalter = [this](const char* name, const char* text, bool an, void (TMainform::*klick)()) {
+    auto schalter = [this](const char* name, const char* text, bool an,
+                           void (TMainform::*klick)()) {
         QAction* a = OptionenMenue->addAction(QString::fromUtf8(text));
         a->setObjectName(QString::fromLatin1(name));
         a->setCheckable(true);
@@ -60,7 +61,8 @@ void TMainform::TippClick() {
         std::vector<std::uint8_t> felder;
         if (zug.von != 0) felder.push_back(zug.von);
         if (zug.nach != 0) felder.push_back(zug.nach);
-        for (int i = 0; i < zug.anzahlWeg; ++i) felder.push_back(zug.weg[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < zug.anzahlWeg; ++i)
+            felder.push_back(zug.weg[static_cast<std::size_t>(i)]);
         Spielfeld->ZeigeTipp(std::move(felder));
     });
 }
@@ -131,6 +133,7 @@ void TMainform::Nachfuehren() {
                             .arg(name(2))
                             .arg(d.Vorrat[2]);
     PSpielstand->setAccessibleDescription(beschreibung);
+    AnsageVormerken();
 }
 
 void TMainform::LadeEinstellungen() {

@@ -6,7 +6,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+#include "view/zugang.h"
 
 namespace lindenhof {
 
@@ -16,6 +19,7 @@ TZugliste::TZugliste(QWidget* hauptfenster)
       hauptfenster(hauptfenster) {
     setObjectName(QStringLiteral("Zugliste"));
     setWindowTitle(QStringLiteral("Zugliste"));
+    ZeigeAlsFenster(this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     liste->setObjectName(QStringLiteral("Liste"));
@@ -36,6 +40,29 @@ TZugliste::TZugliste(QWidget* hauptfenster)
     spalte->addWidget(liste);
     spalte->addWidget(Kopieren, 0, Qt::AlignRight);
     resize(190, 300);
+    // F6 here is the main window's key, which brings the keyboard back.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &TZugliste::Verlasse);
+}
+
+// Until then the window never takes the focus, so that the board keeps player 2's keys.
+void TZugliste::Betrete() {
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
+    liste->setFocusPolicy(Qt::StrongFocus);
+    liste->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    show();
+    raise();
+    activateWindow();
+    liste->setFocus();
+}
+
+void TZugliste::Verlasse() {
+    liste->setFocusPolicy(Qt::NoFocus);
+    liste->setTextInteractionFlags(Qt::NoTextInteraction);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
+    show();
+    hauptfenster->activateWindow();
+    emit Verlassen();
 }
 
 void TZugliste::SetzeText(const QString& text) {
