@@ -558,7 +558,12 @@ bool TMainform::Frage(const std::string& text, int dx, int dy) {
 }
 
 // The winner dialog centred over the main window's outer frame.
+// The finished game's result is kept before the dialog shows: a crash while it is open
+// goes on with the next game and the new score.
 bool TMainform::ZeigeSieger(const std::string& name) {
+    TTurnier naechstes = d.Turnier();
+    BereiteNaechstesSpielVor(naechstes);
+    HalteFest(naechstes, false);
     if (!SiegForm) return false;
     SiegAnsagen(name);
     SiegForm->SetzeSiegerName(QString::fromStdString(name));
