@@ -125,6 +125,15 @@ TEST(Ansager, RuecknahmeSagtNurWerAmZugIst) {
     EXPECT_EQ(r.Neu(), (Saetze{"Anna setzt auf Punkt 5.", "Bernd ist am Zug."}));
     r.s.ZugZuruecknehmen();
     EXPECT_EQ(r.Neu(), Saetze{"Anna ist am Zug."});
+
+    // The end of a game and the next one: the old turns are not told again.
+    r.Klick(5);
+    r.Neu();
+    r.f.siegerAntworten = {true};
+    r.s.SpielEnde(2);
+    const Saetze neu = r.Neu();
+    ASSERT_EQ(neu.size(), 1u);
+    EXPECT_TRUE(neu[0].ends_with(" ist am Zug.")) << neu[0];
 }
 
 }  // namespace
