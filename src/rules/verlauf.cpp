@@ -84,6 +84,10 @@ void TStellung::SchreibeIn(TDaten& d) const {
     d.ZuegeOhneMuehle = ZuegeOhneMuehle;
 }
 
+TZugInfo TZugInfo::Zwischen(const TStellung& a, const TStellung& b) {
+    return ZugZwischen(a, b);
+}
+
 std::string TZugInfo::Text() const {
     std::string text;
     if (Von != 0) text = std::to_string(Von) + (Sprung ? ":" : "-");

@@ -45,6 +45,9 @@ struct TZugInfo {
     std::vector<std::uint8_t> Weg;
 
     std::string Text() const;  // "4", "9-12", "3:17", each removal " x4"
+
+    // What the player to move at a did to reach b (so far, when b is within the turn).
+    static TZugInfo Zwischen(const TStellung& a, const TStellung& b);
 };
 
 class TVerlauf {

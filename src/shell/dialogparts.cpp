@@ -1,6 +1,7 @@
 // Pieces the program's dialogs share.
 #include "shell/dialogparts.h"
 
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QKeyEvent>
@@ -75,7 +76,22 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* 
         group_->addButton(item, i);
         items_.append(item);
     }
-    connect(group_, &QButtonGroup::idClicked, this, &RadioGroup::ButtonClicked);
+    // A toggle (as assistive tools do it) counts as a click: the dialog follows either.
+    connect(group_, &QButtonGroup::idToggled, this, [this](int index, bool an) {
+        if (an) ButtonClicked(index);
+        ZeigeTabStopp();
+    });
+    ZeigeTabStopp();
+}
+
+// Only the chosen item is a Tab stop, so that Tab lands on it at once and the focus
+// never passes over another item (screen readers would name that one); the arrow keys
+// still move between all items.
+void RadioGroup::ZeigeTabStopp() {
+    QAbstractButton* chosen = group_->checkedButton();
+    for (QRadioButton* item : items_)
+        item->setFocusPolicy(chosen == nullptr || item == chosen ? Qt::StrongFocus
+                                                                 : Qt::ClickFocus);
 }
 
 int RadioGroup::ItemIndex() const {
@@ -84,8 +100,8 @@ int RadioGroup::ItemIndex() const {
 
 void RadioGroup::SetItemIndex(int index) {
     if (index < 0 || index >= Count()) return;
-    items_.at(index)->setChecked(true);
     shown_ = index;
+    items_.at(index)->setChecked(true);
 }
 
 void RadioGroup::ButtonClicked(int index) {
@@ -128,11 +144,54 @@ void BevelLine::paintEvent(QPaintEvent*) {
     p.drawLine(0, 1, width() - 1, 1);
 }
 
+namespace {
+
+// A link for screen readers: its text as name, "press" opens it.
+class LinkZugang : public QAccessibleWidget {
+public:
+    explicit LinkZugang(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) static_cast<LinkLabel*>(widget())->Klick();
+    }
+};
+
+}  // namespace
+
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::blue);
     setPalette(pal);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    static const bool fabrik = [] {
+        QAccessible::installFactory([](const QString&, QObject* o) -> QAccessibleInterface* {
+            auto* link = qobject_cast<LinkLabel*>(o);
+            return link ? new LinkZugang(link) : nullptr;
+        });
+        return true;
+    }();
+    (void)fabrik;
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    const int k = event->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)
+        emit Clicked();
+    else
+        QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {

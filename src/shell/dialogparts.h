@@ -61,6 +61,7 @@ protected:
 
 private:
     void ButtonClicked(int index);
+    void ZeigeTabStopp();
 
     QButtonGroup* group_;
     QList<QRadioButton*> items_;
@@ -76,18 +77,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A blue label with a hand pointer that reports a click with the left button.
+// A blue label with a hand pointer that reports a click with the left button. It is a
+// Tab stop and a link for assistive tools too: Return, Enter, Space and their "press"
+// action click it, and the focus draws a dotted frame.
 class LinkLabel : public QLabel {
     Q_OBJECT
 
 public:
     explicit LinkLabel(const QString& text, QWidget* parent);
+    void Klick() { emit Clicked(); }
 
 signals:
     void Clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 enum class Arrow { Up, Down };

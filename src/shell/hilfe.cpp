@@ -12,6 +12,7 @@
 
 #include "shell/pfade.h"
 #include "view/meldung.h"
+#include "view/zugang.h"
 
 namespace lindenhof {
 namespace {
@@ -32,6 +33,7 @@ THilfe::THilfe(QWidget* parent)
       schliessen(new QPushButton(QStringLiteral("Schließen"), this)) {
     setObjectName(QStringLiteral("HilfeFenster"));
     setWindowTitle(QStringLiteral("Lindenhof - Hilfe"));
+    ZeigeAlsFenster(this);
     browser->setOpenExternalLinks(true);
     schliessen->setObjectName(QStringLiteral("Schliessen"));
     schliessen->setAutoDefault(false);

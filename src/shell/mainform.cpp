@@ -197,6 +197,7 @@ void TMainform::ErzeugeFenster() {
     setCentralWidget(client);
     ErzeugeSpielfeld(client);
     ErzeugeSpielstand(client);
+    ErzeugeZugang(client);
 }
 
 void TMainform::ErzeugeSpielfeld(QWidget* client) {
@@ -625,6 +626,7 @@ bool TMainform::ZeigeSieger(const std::string& name) {
     BereiteNaechstesSpielVor(naechstes);
     HalteFest(naechstes, false);
     if (!SiegForm) return false;
+    SiegAnsagen(name);
     SiegForm->SetzeSiegerName(QString::fromStdString(name));
     const QRect g = frameGeometry();
     SiegForm->move(g.x() + (g.width() - 290) / 2, g.y() + (g.height() - 190) / 2);

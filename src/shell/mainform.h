@@ -13,6 +13,7 @@
 
 #include "computer/computer.h"
 #include "computer/zufall.h"
+#include "rules/ansage.h"
 #include "rules/daten.h"
 #include "rules/fenster.h"
 #include "rules/spiel.h"
@@ -38,6 +39,7 @@ class TOptionenform;
 class TSiegForm;
 class TSpielfeld;
 class TSpielfeldRahmen;
+class TAnsage;
 
 class TMainform : public QMainWindow, public Fenster {
     Q_OBJECT
@@ -162,7 +164,14 @@ public:
     QAction* Tastatur1 = nullptr;
     QMenu* GroesseMenue = nullptr;
     QTimer* Uhr = nullptr;
+    TAnsage* Ansage = nullptr;  // the spoken line for screen readers
     TInfoBoxDlg InfoBoxDlg;
+
+    // For screen readers: the new sentences of the course now, and on request the last
+    // turn with whose turn it is (F3); F6 takes the keyboard into the move list.
+    void Ansagen();
+    void LageAnsagen();
+    void ZuglisteBetreten();
 
 protected:
     // Keyboard preview: the keys of this window reach the rules whatever has the focus.
@@ -191,6 +200,9 @@ private:
     // with the game; called after everything that may change them.
     void Nachfuehren();
     void VerlaufGeaendert();
+    void ErzeugeZugang(QWidget* client);
+    void AnsageVormerken();
+    void SiegAnsagen(const std::string& name);
     void SpeichereEinstellungen() const;
     void RaeumeAuf(bool gewaehlt);
     bool BieteFortsetzungAn();
@@ -233,6 +245,8 @@ private:
     std::function<void()> programmEnde;
     bool startbereit = true;
     bool aktiviert = false;
+    TAnsager ansager;
+    bool ansageVorgemerkt = false;
 };
 
 }  // namespace lindenhof

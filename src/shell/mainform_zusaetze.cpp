@@ -182,6 +182,7 @@ void TMainform::Nachfuehren() {
                             .arg(name(2))
                             .arg(d.Vorrat[2]);
     PSpielstand->setAccessibleDescription(beschreibung);
+    AnsageVormerken();
 }
 
 void TMainform::LadeEinstellungen() {

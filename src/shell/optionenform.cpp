@@ -1,6 +1,7 @@
 // The settings dialog "Einstellungen Lindenhof".
 #include "shell/optionenform.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -46,6 +47,38 @@ constexpr int ZifferRand = 6;
 
 // The settings confirmed last, kept between runs of the program.
 const QString Gruppe = QStringLiteral("Einstellungen");
+
+// The seconds arrows as screen readers meet them: a spin button named "Sekunden" with
+// the number, its bounds and its step.
+class TSekundenZugang : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    TSekundenZugang(QWidget* pfeile, TOptionenform* form)
+        : QAccessibleWidget(pfeile, QAccessible::SpinBox, QStringLiteral("Sekunden")), form(form) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return QString::number(form->Sekunden().Wert);
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return form->Sekunden().Wert; }
+    void setCurrentValue(const QVariant& wert) override { form->SetzeSekunden(wert.toInt()); }
+    QVariant maximumValue() const override { return form->Sekunden().Oben; }
+    QVariant minimumValue() const override { return form->Sekunden().Unten; }
+    QVariant minimumStepSize() const override { return form->Sekunden().Schritt; }
+
+private:
+    TOptionenform* form;
+};
+
+QAccessibleInterface* SekundenFabrik(const QString&, QObject* objekt) {
+    auto* pfeile = qobject_cast<UpDownControl*>(objekt);
+    if (pfeile == nullptr || pfeile->objectName() != QStringLiteral("UpDown")) return nullptr;
+    auto* form = qobject_cast<TOptionenform*>(pfeile->window());
+    return form ? new TSekundenZugang(pfeile, form) : nullptr;
+}
 
 QString Text(const TName& name) {
     return QString::fromStdString(name.Utf8());
@@ -218,6 +251,11 @@ void TOptionenform::ErzeugeSekunden() {
     SAnzahl->setAutoFillBackground(true);
 
     SAnzahl->setAccessibleName(QStringLiteral("Sekunden"));
+    static const bool fabrik = [] {
+        QAccessible::installFactory(SekundenFabrik);
+        return true;
+    }();
+    (void)fabrik;
     UpDown = new UpDownControl(GroupBox2);
     UpDown->setObjectName(QStringLiteral("UpDown"));
     UpDown->setGeometry(SAnzahl->geometry().right(), 61, 16, 20);
@@ -231,7 +269,7 @@ void TOptionenform::ErzeugeSekunden() {
 
 void TOptionenform::SetzeTabFolge() {
     QList<QWidget*> folge{OKButton, AbbruchButton};
-    for (auto* gruppe : {RSchwierigkeit, RGegner})
+    for (auto* gruppe : {RGegner, RSchwierigkeit})
         for (int i = 0; i < gruppe->Count(); ++i) folge.append(gruppe->Item(i));
     folge.append({ESpieler1, ESpieler2, ProZug, ProSpiel, UpDown, LadenButton});
     for (qsizetype i = 1; i < folge.size(); ++i) setTabOrder(folge.at(i - 1), folge.at(i));
@@ -312,6 +350,7 @@ void TOptionenform::ProZugClick() {
     if (an) ProSpiel->setChecked(false);
     UpDown->setEnabled(an);
     SAnzahl->setText(QString::number(an ? ZeitProZug.Start : 0));
+    MeldeSekunden();
 }
 
 void TOptionenform::ProSpielClick() {
@@ -319,6 +358,7 @@ void TOptionenform::ProSpielClick() {
     if (an) ProZug->setChecked(false);
     UpDown->setEnabled(an);
     SAnzahl->setText(QString::number(an ? ZeitProSpiel.Start : 0));
+    MeldeSekunden();
 }
 
 void TOptionenform::UpDownClick(Arrow button) {
@@ -328,6 +368,27 @@ void TOptionenform::UpDownClick(Arrow button) {
     if (button == Arrow::Up && n < g.Oben) n += g.Schritt;
     if (button == Arrow::Down && n > g.Unten) n -= g.Schritt;
     SAnzahl->setText(QString::number(n));
+    MeldeSekunden();
+}
+
+TOptionenform::Sekundenwert TOptionenform::Sekunden() const {
+    if (!ProZug->isChecked() && !ProSpiel->isChecked()) return {Anzahl(), 0, 0, 1};
+    const Zeitgrenzen& g = ProZug->isChecked() ? ZeitProZug : ZeitProSpiel;
+    return {Anzahl(), g.Unten, g.Oben, g.Schritt};
+}
+
+void TOptionenform::SetzeSekunden(int n) {
+    const Sekundenwert w = Sekunden();
+    if (w.Oben == 0) return;
+    n = std::clamp(n, w.Unten, w.Oben);
+    n = w.Unten + (n - w.Unten) / w.Schritt * w.Schritt;
+    SAnzahl->setText(QString::number(n));
+    MeldeSekunden();
+}
+
+void TOptionenform::MeldeSekunden() {
+    QAccessibleValueChangeEvent e(UpDown, Anzahl());
+    QAccessible::updateAccessibility(&e);
 }
 
 int TOptionenform::Anzahl() const {

@@ -46,6 +46,17 @@ public:
     // Esc and closing the window act as the right-hand button.
     void reject() override;
 
+    // The seconds field for assistive tools: its number and the bounds of the chosen
+    // kind of limit (0 to 0 without one); setting it keeps to the bounds and the grid.
+    struct Sekundenwert {
+        int Wert;
+        int Unten;
+        int Oben;
+        int Schritt;
+    };
+    Sekundenwert Sekunden() const;
+    void SetzeSekunden(int n);
+
 signals:
     // "Spiel beenden" at the first opening: the program is to end.
     void BeendenAngefordert();
@@ -74,6 +85,7 @@ private:
     // Enables the controls that only a game of two people uses.
     void SetzeGegnerZustand(bool mensch, bool zeitGewaehlt);
     int Anzahl() const;
+    void MeldeSekunden();
 
     TDaten& d_;
     Lader laden_;

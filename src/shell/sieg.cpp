@@ -62,8 +62,14 @@ TSiegForm::TSiegForm(const TDaten& d, std::function<void(const QString&)> spiele
     setTabOrder(NaechstesSpielButton, SpielEndeButton);
 }
 
+// Screen readers skip a dialog's one-word labels, so the heading label and the
+// dialog's description carry the whole sentence with the name.
 void TSiegForm::SetzeSiegerName(const QString& name) {
     SiegerName->setText(name);
+    const QString satz = QStringLiteral("SIEGER IM LETZTEN SPIEL WAR %1").arg(name);
+    findChild<QLabel*>(QStringLiteral("Label1"))->setAccessibleName(satz);
+    setAccessibleDescription(
+        QStringLiteral("Sieger im letzten Spiel war %1. Soll es noch ein Spiel sein?").arg(name));
 }
 
 // Esc and closing the window act as "&Nein".

@@ -6,8 +6,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "view/zugang.h"
 
 namespace lindenhof {
 
@@ -17,6 +20,7 @@ TZugliste::TZugliste(QWidget* hauptfenster)
       hauptfenster(hauptfenster) {
     setObjectName(QStringLiteral("Zugliste"));
     setWindowTitle(QStringLiteral("Zugliste"));
+    ZeigeAlsFenster(this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     liste->setObjectName(QStringLiteral("Liste"));
@@ -39,6 +43,29 @@ TZugliste::TZugliste(QWidget* hauptfenster)
     // Room for the numbers and two columns of the longest turns, "12:23 x22 x23".
     const int spalten = liste->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('0')));
     resize(std::max(190, spalten + 12 + liste->verticalScrollBar()->sizeHint().width()), 300);
+    // F6 here is the main window's key, which brings the keyboard back.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &TZugliste::Verlasse);
+}
+
+// Until then the window never takes the focus, so that the board keeps player 2's keys.
+void TZugliste::Betrete() {
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
+    liste->setFocusPolicy(Qt::StrongFocus);
+    liste->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    show();
+    raise();
+    activateWindow();
+    liste->setFocus();
+}
+
+void TZugliste::Verlasse() {
+    liste->setFocusPolicy(Qt::NoFocus);
+    liste->setTextInteractionFlags(Qt::NoTextInteraction);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
+    show();
+    hauptfenster->activateWindow();
+    emit Verlassen();
 }
 
 void TZugliste::SetzeText(const QString& text) {

@@ -21,10 +21,16 @@ public:
     // Beside the main window's right edge, or its left one where the screen ends.
     void StelleNebenHauptfenster();
 
+    // The list takes the keyboard (F6 in the main window); F6 again or Escape give it
+    // back.
+    void Betrete();
+    void Verlasse();
+
     QPushButton* Kopieren = nullptr;
 
 signals:
     void Geschlossen();
+    void Verlassen();  // the keyboard went back to the main window
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -3,6 +3,7 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QStringList>
 #include <array>
 #include <utility>
 
@@ -38,8 +39,10 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
     QString text(QAccessible::Text t) const override {
-        if (!brett || t != QAccessible::Name) return {};
-        return PunktName(brett->Daten(), nummer);
+        if (!brett) return {};
+        if (t == QAccessible::Name) return PunktName(brett->Daten(), nummer);
+        if (t == QAccessible::Description) return PunktBeschreibung(nummer);
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -58,6 +61,8 @@ public:
         s.invisible = !brett->isVisible();
         s.focusable = brett->TastaturRahmen();
         s.focused = brett->TastaturRahmen() && brett->Daten().CursorFeld == nummer;
+        s.selectable = brett->TastaturRahmen();
+        s.selected = PunktAusgewaehlt(brett->Daten(), nummer);
         return s;
     }
 
@@ -117,11 +122,42 @@ private:
     mutable std::array<QAccessible::Id, AnzahlFelder> kinder{};
 };
 
+// The spoken line: its name is the last sentence; its state is that of a shown object
+// even though it takes no room, so that screen readers do not drop its events.
+class TAnsageZugang : public QAccessibleWidget {
+public:
+    explicit TAnsageZugang(TAnsageZeile* ansage)
+        : QAccessibleWidget(ansage, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<TAnsageZeile*>(widget())->Text() : QString();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = false;
+        s.offscreen = false;
+        s.focusable = false;
+        return s;
+    }
+};
+
 TZugangsMelder melder = nullptr;
+constexpr const char* FensterMerkmal = "lindenhofFenster";
 
 QAccessibleInterface* SpielfeldFabrik(const QString&, QObject* objekt) {
     if (auto* feld = qobject_cast<TSpielfeld*>(objekt)) return new TSpielfeldZugang(feld);
+    if (auto* zeile = dynamic_cast<TAnsageZeile*>(objekt)) return new TAnsageZugang(zeile);
+    auto* w = qobject_cast<QWidget*>(objekt);
+    if (w != nullptr && w->isWindow() && w->property(FensterMerkmal).toBool())
+        return new QAccessibleWidget(w, QAccessible::Window);
     return nullptr;
+}
+
+// The column and row of a point on the 7 x 7 grid, counted from 1 at the top left.
+int Spalte(int feld) {
+    return (FeldKoordinaten[static_cast<std::size_t>(feld)].X - 12 + 29) / 59 + 1;
+}
+int Reihe(int feld) {
+    return (FeldKoordinaten[static_cast<std::size_t>(feld)].Y - 15 + 29) / 59 + 1;
 }
 
 }  // namespace
@@ -131,7 +167,65 @@ QString PunktName(const TDaten& d, int feld) {
                           : d.Feld[feld] == 1 ? QStringLiteral("schwarz")
                           : d.Feld[feld] == 2 ? QStringLiteral("weiß")
                                               : QStringLiteral("leer");
-    return QStringLiteral("Punkt %1: %2").arg(feld).arg(stein);
+    const QString name = QStringLiteral("Punkt %1: %2").arg(feld).arg(stein);
+    return PunktAusgewaehlt(d, feld) ? name + QStringLiteral(", ausgewählt") : name;
+}
+
+bool PunktAusgewaehlt(const TDaten& d, int feld) {
+    return IstFeld(feld) && d.VonFeld == feld && d.MausZiehen == 0 && d.Feld[feld] == d.Spieler &&
+           (d.Phase == 2 || d.Phase == 3);
+}
+
+QString PunktBeschreibung(int feld) {
+    if (!IstFeld(feld)) return {};
+    QStringList nachbarn;
+    for (std::uint8_t n : NachbarTabelle[static_cast<std::size_t>(feld)])
+        if (n != 0) nachbarn << QString::number(n);
+    const QString letzter = nachbarn.takeLast();
+    const QString liste = nachbarn.isEmpty() ? letzter
+                                             : nachbarn.join(QStringLiteral(", ")) +
+                                                   QStringLiteral(" und ") + letzter;
+    return QStringLiteral("Reihe %1, Spalte %2. Nachbarn: %3")
+        .arg(Reihe(feld))
+        .arg(Spalte(feld))
+        .arg(liste);
+}
+
+void ZeigeAlsFenster(QWidget* fenster) {
+    InstalliereSpielfeldZugang();
+    fenster->setProperty(FensterMerkmal, true);
+}
+
+TAnsage::TAnsage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Ansage"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    for (auto& zeile : zeilen) zeile = new TAnsageZeile(this);
+}
+
+void TAnsage::Sage(const QString& satz) {
+    text = satz;
+    zeilen[naechste]->Sage(satz);
+    naechste = 1 - naechste;
+}
+
+TAnsageZeile::TAnsageZeile(QWidget* parent) : QWidget(parent) {
+    InstalliereSpielfeldZugang();
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+}
+
+// A screen reader reads a notification when it is shown; the name change before it
+// makes sure the new sentence is read, not one it remembers.
+void TAnsageZeile::Sage(const QString& satz) {
+    text = satz;
+    if (!ZugangGefragt()) return;
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    MeldeZugang(&name);
+    QAccessibleEvent zeige(this, QAccessible::ObjectShow);
+    MeldeZugang(&zeige);
 }
 
 TZugangsMelder SetzeZugangsMelder(TZugangsMelder neu) {

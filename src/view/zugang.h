@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
+#include <array>
 
 class QAccessibleEvent;
 
@@ -11,8 +13,45 @@ class QAccessibleEvent;
 
 namespace lindenhof {
 
-// "Punkt 12: weiß" (a stone of player 2), "Punkt 4: schwarz" (player 1), "Punkt 7: leer".
+// "Punkt 12: weiß" (a stone of player 2), "Punkt 4: schwarz" (player 1), "Punkt 7: leer";
+// the stone under the red frame adds ", ausgewählt".
 QString PunktName(const TDaten& d, int feld);
+// Where the point lies and where its lines lead: "Reihe 1, Spalte 2. Nachbarn: 2 und 4".
+QString PunktBeschreibung(int feld);
+// Whether the point holds the stone the keyboard player has selected to move.
+bool PunktAusgewaehlt(const TDaten& d, int feld);
+
+// One line of announcements: an object of the notification role that a screen reader
+// reads out whenever it is shown with a new sentence. It takes no room, paints nothing.
+class TAnsageZeile : public QWidget {
+public:
+    explicit TAnsageZeile(QWidget* parent);
+    void Sage(const QString& satz);
+    QString Text() const { return text; }
+
+private:
+    QString text;
+};
+
+// The spoken line of the game. Screen readers read a notification's name when they get
+// to its event and drop an event whose object sends a newer one, so two lines take the
+// sentences in turn: a sentence that follows closely on another does not hide it.
+class TAnsage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAnsage(QWidget* parent);
+    void Sage(const QString& satz);
+    QString Text() const { return text; }  // the last sentence
+
+private:
+    std::array<TAnsageZeile*, 2> zeilen;
+    std::size_t naechste = 0;
+    QString text;
+};
+
+// A window of its own (help, move list) that assistive tools announce as a window with
+// its title rather than as a nameless filler.
+void ZeigeAlsFenster(QWidget* fenster);
 
 // Makes Qt ask us for the board widget's accessible interface; the board widget calls
 // it when it is made. Installing twice does nothing more.

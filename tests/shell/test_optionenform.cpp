@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -236,7 +235,8 @@ TEST_F(OptionenTest, ControlsCarryTheirGermanNamesForAssistiveTools) {
     EXPECT_EQ(name("ProSpiel"), "pro Spiel");
     EXPECT_EQ(name("Meister"), "Meister");
     auto* pfeile = Teil<UpDownControl>(dlg, "UpDown");
-    for (auto [pfeil, text] : {std::pair{Arrow::Up, "Mehr Sekunden"}, {Arrow::Down, "Weniger Sekunden"}}) {
+    for (auto [pfeil, text] :
+         {std::pair{Arrow::Up, "Mehr Sekunden"}, {Arrow::Down, "Weniger Sekunden"}}) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(pfeile->Button(pfeil));
         ASSERT_NE(i, nullptr);
         EXPECT_EQ(i->text(QAccessible::Name), text);
@@ -261,8 +261,8 @@ TEST_F(OptionenTest, TabRunsFromUebernehmenToTunierLaden) {
         return namen.join(' ');
     };
     EXPECT_EQ(folge(),
-              "OKButton AbbruchButton Mittel Computer ESpieler1 LadenButton "
-              "OKButton AbbruchButton Mittel Computer");
+              "OKButton AbbruchButton Computer Mittel ESpieler1 LadenButton "
+              "OKButton AbbruchButton Computer Mittel");
     d.Gegner = 1;
     d.ZeitModus = 1;
     EXPECT_EQ(folge(),

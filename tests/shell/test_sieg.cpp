@@ -62,6 +62,15 @@ TEST_F(SiegTest, ShowsTheFormAsDesigned) {
     EXPECT_TRUE(ja->isDefault());
 }
 
+// Screen readers skip a dialog's one-word labels: the whole sentence with the winner's
+// name is in the dialog's description and in the heading label's accessible name.
+TEST_F(SiegTest, TheDescriptionSaysWhoWon) {
+    dlg.SetzeSiegerName(QStringLiteral("Anna"));
+    EXPECT_EQ(dlg.accessibleDescription(),
+              "Sieger im letzten Spiel war Anna. Soll es noch ein Spiel sein?");
+    EXPECT_EQ(Teil<QLabel>(dlg, "Label1")->accessibleName(), "SIEGER IM LETZTEN SPIEL WAR Anna");
+}
+
 // The computer's win, and only the exact text "der Computer", sounds different.
 TEST_F(SiegTest, EveryShowingPlaysTheWinnersSound) {
     struct Fall {

@@ -38,6 +38,7 @@
 #include "support/invarianten.h"
 #include "view/brettbild.h"
 #include "view/spielfeld.h"
+#include "view/zugang.h"
 #include "volle_platte.h"
 
 namespace lindenhof {
@@ -645,6 +646,42 @@ TEST_F(Zusaetze, Spieler1MitTastaturUndZugaenglicheTexte) {
     ASSERT_NE(brett, nullptr);
     ASSERT_EQ(brett->childCount(), 32);
     EXPECT_EQ(brett->child(4)->text(QAccessible::Name), "Punkt 5: schwarz");
+}
+
+// A screen reader hears every turn through the window's spoken line: the person's own
+// at once, the computer's when it is done, the selected stone by its state, the last
+// turn again on F3.
+TEST_F(Zusaetze, ZuegeWerdenAngesagtUndDieAuswahlIstSichtbar) {
+    static std::vector<QString> gezeigt;
+    gezeigt.clear();
+    const TZugangsMelder vorher = SetzeZugangsMelder([](QAccessibleEvent* e) {
+        if (e->type() == QAccessible::ObjectShow &&
+            e->accessibleInterface()->role() == QAccessible::Notification)
+            gezeigt.push_back(e->accessibleInterface()->text(QAccessible::Name));
+    });
+    Erzeuge();
+    NeuesSpiel(0, 0);
+    w->Tastatur1->trigger();
+    Leertaste(5);
+    ASSERT_TRUE(Warte([&] { return !gezeigt.empty() && gezeigt.back().startsWith("Du setzt"); }))
+        << QStringList(gezeigt.begin(), gezeigt.end()).join('|').toStdString();
+    EXPECT_EQ(gezeigt.back(), "Du setzt auf Punkt 5. Computer ist am Zug.");
+    BlinkenAus();
+    ASSERT_TRUE(Warte([&] { return gezeigt.back().endsWith("Du bist am Zug."); }));
+    EXPECT_TRUE(gezeigt.back().startsWith("Computer setzt auf Punkt "))
+        << gezeigt.back().toStdString();
+    Druecke(Qt::Key_F3);
+    EXPECT_TRUE(gezeigt.back().startsWith("Letzter Zug: Computer setzt auf Punkt "));
+
+    // A stone selected in the moving phase carries the selected state and says so.
+    d().Phase = 2;
+    d().Vorrat[1] = d().Vorrat[2] = 0;
+    d().VonFeld = 5;
+    QAccessibleInterface* punkt = QAccessible::queryAccessibleInterface(w->Spielfeld)->child(4);
+    EXPECT_TRUE(punkt->state().selected);
+    EXPECT_EQ(punkt->text(QAccessible::Name), "Punkt 5: schwarz, ausgewählt");
+    EXPECT_EQ(punkt->text(QAccessible::Description), "Reihe 2, Spalte 4. Nachbarn: 2, 4, 6 und 11");
+    SetzeZugangsMelder(vorher);
 }
 
 // On a disk without one free byte the kept tournament and the settings keep their last

@@ -1,0 +1,408 @@
+#!/usr/bin/python3
+"""Lindenhof through a screen reader's eyes: the program runs on the AT-SPI bus (inside
+the caller's dbus-run-session, in the caller's X server), this script listens to the
+bus with pyatspi as Orca does and, where Orca is installed, runs Orca itself with its
+debug log and reads what it spoke.
+
+First the settings dialog: the focus names the checked radio button, the toggle action
+on "Mensch" works as a click does, the seconds field is a spin button with its value.
+Then a short game against the computer from a kept tournament, player 1 at the keys:
+the selected stone, the own move with its mill and the removal request, the removal,
+the computer's turn, F3, F6 into the move list and back, resigning and the winner.
+
+Usage: zugang.py BUILD_DIR WORK_DIR.  Prints "ok ..." / "FAIL ..." lines and ends with
+"N passed, M failed"; the exit status is 1 when a check failed."""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+BUILD, ARBEIT = sys.argv[1], sys.argv[2]
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "fixtures"))
+from erzeuge import rekord  # noqa: E402  the hand-made tournament records
+
+bestanden = 0
+gescheitert = 0
+ereignisse = []  # (type, role, name, detail1, any_data) as the bus delivered them
+prozesse = []
+
+
+def pruefe(name, bedingung, detail=""):
+    global bestanden, gescheitert
+    if bedingung:
+        bestanden += 1
+        print("ok   " + name, flush=True)
+    else:
+        gescheitert += 1
+        print("FAIL " + name + (" — " + str(detail) if detail else ""), flush=True)
+
+
+def merke(e):
+    try:
+        rolle, name = e.source.getRole(), e.source.name
+    except Exception:  # an object gone before we asked
+        rolle, name = None, ""
+    ereignisse.append((e.type, rolle, name, e.detail1, e.any_data))
+
+
+def pumpe(sekunden):
+    ctx = GLib.MainContext.default()
+    ende = time.time() + sekunden
+    while time.time() < ende:
+        while ctx.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def warte(bedingung, sekunden=10):
+    ende = time.time() + sekunden
+    while time.time() < ende:
+        pumpe(0.1)
+        try:
+            ergebnis = bedingung()
+        except Exception:
+            ergebnis = None
+        if ergebnis:
+            return ergebnis
+    return None
+
+
+def ansagen(ab=0):
+    """The sentences of the notification objects shown since event number ab."""
+    return [e[2] for e in ereignisse[ab:]
+            if e[0] == "object:state-changed:showing" and e[1] == pyatspi.ROLE_NOTIFICATION
+            and e[3] == 1]
+
+
+def warte_auf_ansage(teil, ab, sekunden=10):
+    return warte(lambda: next((a for a in ansagen(ab) if teil in a), None), sekunden)
+
+
+def letzter_fokus(ab=0):
+    fokus = [e for e in ereignisse[ab:] if e[0] == "object:state-changed:focused" and e[3] == 1]
+    return fokus[-1] if fokus else None
+
+
+def programm():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name.lower() == "lindenhof":
+            return app
+    return None
+
+
+def finde(wurzel, rolle, name=None, anfang=None):
+    def passt(o):
+        return o is not None and (rolle is None or o.getRole() == rolle) and (name is None or o.name == name) and (
+            anfang is None or o.name.startswith(anfang))
+    return pyatspi.findDescendant(wurzel, passt, breadth_first=True)
+
+
+def finde_fenster(rolle, name):
+    app = programm()
+    if app is None:
+        return None
+    for fenster in app:
+        if fenster is not None and fenster.getRole() == rolle and fenster.name == name:
+            return fenster
+    return finde(app, rolle, name)
+
+
+def aktion(obj, *namen):
+    a = obj.queryAction()
+    for i in range(a.nActions):
+        if a.getName(i).lower() in namen:
+            return a.doAction(i)
+    raise RuntimeError("no action %s on %s (%s)" % (
+        namen, obj.name, [a.getName(i) for i in range(a.nActions)]))
+
+
+def aktion_ohne_antwort(obj, *namen):
+    """An action that opens a modal window: the program answers only when the window
+    closes, so the call gives up waiting after a second and the window is worked on."""
+    pyatspi.setTimeout(1000, 1000)
+    try:
+        aktion(obj, *namen)
+    except Exception:  # the timed-out reply
+        pass
+    finally:
+        pyatspi.setTimeout(25000, 60000)
+
+
+def hat(obj, zustand):
+    return obj.getState().contains(zustand)
+
+
+def taste(fenster_titel, *tasten):
+    fenster = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                              "^%s$" % fenster_titel], capture_output=True, text=True,
+                             timeout=10).stdout.split()
+    subprocess.run(["xdotool", "windowfocus", "--sync", fenster[-1]], check=True, timeout=10)
+    for t in tasten:
+        subprocess.run(["xdotool", "key", t], check=True, timeout=10)
+        pumpe(0.15)
+
+
+def starte_programm(home):
+    umgebung = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                    XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                    QT_ACCESSIBILITY="1")
+    p = subprocess.Popen([os.path.join(BUILD, "lindenhof")], env=umgebung,
+                         stdout=open(os.path.join(ARBEIT, "lindenhof.log"), "a"),
+                         stderr=subprocess.STDOUT)
+    prozesse.append(p)
+    return p
+
+
+def stoppe(p):
+    if p.poll() is None:
+        p.terminate()
+        try:
+            p.wait(5)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            p.wait()
+
+
+def starte_orca(home):
+    if shutil.which("orca") is None:
+        return None, None
+    log = os.path.join(ARBEIT, "orca-debug.out")
+    umgebung = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                    XDG_DATA_HOME=os.path.join(home, ".local", "share"))
+    p = subprocess.Popen(["orca", "--replace", "--debug-file=" + log], env=umgebung,
+                         stdout=open(os.path.join(ARBEIT, "orca.log"), "w"),
+                         stderr=subprocess.STDOUT)
+    prozesse.append(p)
+    # Orca writes its log through a buffer: it is read once Orca has stopped.
+    def da():
+        return any(a is not None and a.name.lower() == "orca" for a in pyatspi.Registry.getDesktop(0))
+    if not warte(da, 30):
+        return p, None
+    pumpe(2)
+    return p, log
+
+
+def orca_sagte(log, teil):
+    if log is None:
+        return False
+    with open(log, errors="replace") as f:
+        return any("SPEECH OUTPUT" in zeile and teil in zeile for zeile in f)
+
+
+# ---------------------------------------------------------------------------------------
+
+
+def einstellungen(home):
+    p = starte_programm(home)
+    dialog = warte(lambda: finde_fenster(pyatspi.ROLE_DIALOG, "Einstellungen Lindenhof"), 20)
+    pruefe("settings dialog on the bus", dialog is not None)
+    if dialog is None:
+        stoppe(p)
+        return
+    pumpe(0.5)
+    # Tab through the dialog: the focus names the checked button of each radio group, and
+    # "Gegner" comes before "Schwierigkeit".
+    gruppen = []
+    for _ in range(14):
+        ab = len(ereignisse)
+        taste("Einstellungen Lindenhof", "Tab")
+        pumpe(0.3)
+        f = letzter_fokus(ab)
+        if f and f[1] == pyatspi.ROLE_RADIO_BUTTON:
+            gruppen.append(f[2])
+    pruefe("tab focus names the checked radio buttons, Gegner first",
+           gruppen[:2] == ["Computer", "Mittel"], gruppen)
+
+    mensch = finde(dialog, pyatspi.ROLE_RADIO_BUTTON, "Mensch")
+    aktion(mensch, "toggle", "press", "click")
+    name2 = finde(dialog, pyatspi.ROLE_TEXT, "Spieler Nr.2")
+    pruefe("toggle action on Mensch acts as a click",
+           warte(lambda: hat(mensch, pyatspi.STATE_CHECKED) and
+                 name2.queryText().getText(0, -1) == "Spieler 2", 5),
+           name2.queryText().getText(0, -1))
+
+    # "pro Zug" by the keyboard, then the arrows: a spin button with value and bounds.
+    pro_zug = finde(dialog, pyatspi.ROLE_CHECK_BOX, "pro Zug")
+    pro_zug.queryComponent().grabFocus()
+    pumpe(0.3)
+    taste("Einstellungen Lindenhof", "space", "Tab", "Tab")
+    sekunden = warte(lambda: finde(dialog, pyatspi.ROLE_SPIN_BUTTON, "Sekunden"), 5)
+    f = letzter_fokus(0)
+    pruefe("seconds arrows focused as spin button Sekunden",
+           sekunden is not None and f is not None and f[1] == pyatspi.ROLE_SPIN_BUTTON, f)
+    if sekunden is not None:
+        wert = sekunden.queryValue()
+        pruefe("seconds value 10 in 5..30",
+               (wert.currentValue, wert.minimumValue, wert.maximumValue) == (10, 5, 30),
+               (wert.currentValue, wert.minimumValue, wert.maximumValue))
+        ab = len(ereignisse)
+        taste("Einstellungen Lindenhof", "Up")
+        pruefe("Up changes the value and tells the bus",
+               warte(lambda: any(e[0] == "object:property-change:accessible-value" and
+                                 e[1] == pyatspi.ROLE_SPIN_BUTTON for e in ereignisse[ab:]), 5)
+               and sekunden.queryValue().currentValue == 11, sekunden.queryValue().currentValue)
+    stoppe(p)
+
+
+def partie(home):
+    # Against the computer ("Leicht"), moving phase, Anna to move: 6-3 closes a mill,
+    # 7 is the computer's stone to take, after which it has three and jumps.
+    brett = "".join("1" if p in (1, 2, 6, 14, 30) else "2" if p in (7, 13, 20, 29) else "0"
+                    for p in range(1, 33))
+    ordner = os.path.join(home, ".local", "share", "Lindenhof", "Lindenhof")
+    os.makedirs(ordner, exist_ok=True)
+    with open(os.path.join(ordner, "laufendes-turnier.sav"), "wb") as f:
+        f.write(rekord(brett, (0, 0), (5, 4), 1, 2, 0, "Anna", "Computer", staerke=0))
+    p = starte_programm(home)
+    frage = warte(lambda: finde(programm(), pyatspi.ROLE_PUSH_BUTTON, None, "Ja") or
+                  finde(programm(), pyatspi.ROLE_PUSH_BUTTON, None, "&Ja"), 20)
+    pruefe("the kept tournament is offered", frage is not None)
+    if frage is None:
+        stoppe(p)
+        return
+    aktion(frage, "press", "click")
+    app = programm()
+    schalter = warte(lambda: finde(app, None, "Spieler 1 mit Tastatur"))
+    aktion(schalter, "click", "press", "toggle")
+    brettobj = warte(lambda: finde(app, pyatspi.ROLE_PANEL, "Spielbrett") or
+                     finde(app, pyatspi.ROLE_FILLER, "Spielbrett"))
+    punkte = {int(k.name.split(":")[0].split()[1]): k for k in brettobj}
+    pumpe(0.5)
+
+    def fokus_punkt():
+        for n, k in punkte.items():
+            if hat(k, pyatspi.STATE_FOCUSED):
+                return n
+        return None
+
+    def ort(n):
+        e = punkte[n].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return e.x, e.y
+
+    def abstand(n, ziel):
+        (ax, ay), (bx, by) = ort(n), ort(ziel)
+        return abs(ax - bx) + abs(ay - by)
+
+    zurueck = {"Right": "Left", "Left": "Right", "Up": "Down", "Down": "Up"}
+
+    def gehe_zu(ziel):
+        # Towards the target along the larger distance first; a key that does not bring
+        # the frame nearer (the end of a line wraps round) is taken back.
+        for _ in range(20):
+            jetzt = warte(fokus_punkt, 3)
+            if jetzt == ziel:
+                return True
+            (ax, ay), (bx, by) = ort(jetzt), ort(ziel)
+            dx, dy = bx - ax, by - ay
+            waagrecht = ["Right" if dx > 0 else "Left"] if dx else []
+            senkrecht = ["Down" if dy > 0 else "Up"] if dy else []
+            for t in (waagrecht + senkrecht if abs(dx) > abs(dy) else senkrecht + waagrecht):
+                taste("Lindenhof", t)
+                neu = warte(lambda: (lambda n: n != jetzt and n)(fokus_punkt()), 1)
+                if neu and abstand(neu, ziel) < abstand(jetzt, ziel):
+                    break
+                if neu:
+                    taste("Lindenhof", zurueck[t])
+                    warte(lambda: fokus_punkt() == jetzt, 1)
+        return fokus_punkt() == ziel
+
+    pruefe("the keyboard frame reaches point 6", gehe_zu(6), fokus_punkt())
+    taste("Lindenhof", "space")
+    pruefe("the selected stone has its state and name",
+           warte(lambda: hat(punkte[6], pyatspi.STATE_SELECTED) and
+                 punkte[6].name == "Punkt 6: schwarz, ausgewählt", 5), punkte[6].name)
+    gehe_zu(3)
+    ab = len(ereignisse)
+    taste("Lindenhof", "space")
+    zug = warte_auf_ansage("Du ziehst von 6 nach 3 und schließt eine Mühle.", ab)
+    pruefe("own move with its mill announced", zug, ansagen(ab))
+    pruefe("removal request announced",
+           zug and "Mühle! Wähle einen Stein des Gegners zum Entfernen" in zug, zug)
+    gehe_zu(7)
+    ab = len(ereignisse)
+    taste("Lindenhof", "space")
+    weg = warte_auf_ansage("Du nimmst den Stein auf 7.", ab)
+    pruefe("removal and the computer's jumping announced",
+           weg and "Computer hat nur noch drei Steine und darf springen." in weg, ansagen(ab))
+    computer = warte_auf_ansage("Computer springt von", ab, 20)
+    pruefe("computer's turn announced with whose turn it is",
+           computer and computer.endswith("Du bist am Zug."), ansagen(ab))
+
+    ab = len(ereignisse)
+    taste("Lindenhof", "F3")
+    pruefe("F3 tells the last turn", warte_auf_ansage("Letzter Zug: Computer springt", ab),
+           ansagen(ab))
+    ab = len(ereignisse)
+    taste("Lindenhof", "F6")
+    liste = warte(lambda: (lambda f: f and f[1] == pyatspi.ROLE_TEXT and f)(letzter_fokus(ab)), 5)
+    pruefe("F6 moves the focus into the move list", liste, letzter_fokus(ab))
+    ab = len(ereignisse)
+    taste("Zugliste", "F6")
+    pruefe("F6 in the move list gives the keys back to the board, which tells the game",
+           warte_auf_ansage("Du bist am Zug.", ab), ansagen(ab))
+    ab = len(ereignisse)
+    taste("Lindenhof", "Left")
+    pruefe("the board has the keys again",
+           warte(lambda: any(e[0] == "object:state-changed:focused" and e[2].startswith("Punkt")
+                             for e in ereignisse[ab:]), 5))
+
+    # Resigning: the question, then the winner.
+    ab = len(ereignisse)
+    aktion_ohne_antwort(finde(app, None, "Spiel aufgeben"), "click", "press", "toggle")
+    ja = warte(lambda: finde(programm(), pyatspi.ROLE_PUSH_BUTTON, None, "Ja"), 10)
+    if ja is not None:
+        aktion_ohne_antwort(ja, "press", "click")
+    sieg = warte_auf_ansage("Spielende. Sieger ist der Computer.", ab)
+    pruefe("the end and the winner announced", sieg, ansagen(ab))
+    dialog = warte(lambda: finde_fenster(pyatspi.ROLE_DIALOG, "Siegerehrung"), 10)
+    pruefe("winner dialog's description holds the winner",
+           dialog is not None and "Sieger im letzten Spiel war der Computer" in dialog.description,
+           dialog.description if dialog else None)
+    pumpe(3)  # time for Orca to read the dialog before the program ends
+    nein = finde(dialog, pyatspi.ROLE_PUSH_BUTTON, None, "Nein") if dialog else None
+    if nein is not None:
+        aktion_ohne_antwort(nein, "press", "click")
+    pruefe("Nein in the winner dialog ends the program", warte(lambda: p.poll() is not None, 10))
+    stoppe(p)
+
+
+def main():
+    pyatspi.Registry.registerEventListener(
+        merke, "object:state-changed:showing", "object:state-changed:focused",
+        "object:property-change:accessible-value")
+    home = os.path.join(ARBEIT, "zugang-home")
+    os.makedirs(home, exist_ok=True)
+    orca, orca_log = starte_orca(home)
+    if orca is not None:
+        pruefe("Orca runs with its debug log", orca_log is not None)
+    try:
+        einstellungen(home)
+        shutil.rmtree(os.path.join(home, ".config", "Lindenhof"), ignore_errors=True)
+        partie(home)
+        if orca_log is not None:
+            pumpe(1)
+            stoppe(orca)
+            for teil in ("'Mittel.'", "'Sekunden 10 spin button.'", "'11'",
+                         "'Punkt 6: schwarz, ausgewählt push button.'",
+                         "'notification Du ziehst von 6 nach 3 und schließt eine Mühle. "
+                         "Mühle! Wähle einen Stein des Gegners zum Entfernen.'",
+                         "'notification Du nimmst den Stein auf 7.",
+                         "'notification Computer springt von",
+                         "'notification Letzter Zug: Computer springt",
+                         "'notification Spielende. Sieger ist der Computer.'",
+                         "Sieger im letzten Spiel war der Computer. Soll es noch ein Spiel sein?"):
+                pruefe("Orca spoke: " + teil, orca_sagte(orca_log, teil))
+    finally:
+        for p in reversed(prozesse):
+            stoppe(p)
+    print("%d passed, %d failed" % (bestanden, gescheitert))
+    return 1 if gescheitert else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
