@@ -14,12 +14,17 @@ namespace {
 // new sound is heard about this long after its request. The server asks for more in
 // steps of AnforderungMikrosekunden, each answered from its own thread at once. On a
 // machine so busy that the thread once came too late (the server played silence in
-// between), the buffer doubles for the rest of the run, up to GroessterPuffer.
+// between), the buffer doubles, up to GroessterPuffer, and halves again with each
+// new stream.
 constexpr pa_usec_t PufferMikrosekunden = 20'000;
 constexpr pa_usec_t GroessterPuffer = 160'000;
 constexpr pa_usec_t AnforderungMikrosekunden = 5'000;
 // Silence after the last sound before the stream is closed.
 constexpr int SchlussMillisekunden = 1000;
+// Silence a new stream begins with. The server mixes a stream that joins a running
+// output into what it has already rendered; without this the first milliseconds of a
+// new stream's first sound went unheard on a PulseAudio null sink.
+constexpr pa_usec_t VorlaufMikrosekunden = 8'000;
 
 pa_buffer_attr PufferFuer(pa_usec_t puffer, const pa_sample_spec& art) {
     pa_buffer_attr a;
@@ -158,8 +163,10 @@ void TKlangPuls::Spiele(TKlangStrom::Werte werte) {
         strom_->Mische(std::move(werte));
         return;
     }
-    strom_ =
-        new TKlangStrom(format_, format_.framesForDuration(SchlussMillisekunden * 1000), 0, this);
+    // A buffer that grew on a busy machine shrinks again with each new stream.
+    puffer_ = std::max<std::uint64_t>(PufferMikrosekunden, puffer_ / 2);
+    strom_ = new TKlangStrom(format_, format_.framesForDuration(SchlussMillisekunden * 1000),
+                             format_.framesForDuration(qint64(VorlaufMikrosekunden)), this);
     strom_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     connect(strom_, &TKlangStrom::Verklungen, this, &TKlangPuls::Verklungen, Qt::QueuedConnection);
     strom_->Mische(std::move(werte));
