@@ -1,10 +1,11 @@
 // The program's sounds: short wave files played without waiting, looked up by bare
-// name each time they sound (current directory first, then the data folder). A
-// missing or unreadable file stays silent.
+// name each time they sound (current directory first, then the data folder) and read
+// when first played. A missing or unreadable file stays silent.
 //
-// All sounds go through one audio stream of our own that is opened by the first sound,
-// mixes sounds that overlap, and is closed again after about a second of silence, so
-// every sound plays to its end and the idle program holds no stream open.
+// All sounds go through one audio stream of our own on the sound server (TKlangPuls),
+// fed from the server connection's thread: it is opened by the first sound, mixes
+// sounds that overlap, and is closed again after about a second of silence, so every
+// sound plays to its end and the idle program holds no stream open.
 #pragma once
 
 #include <QAudioFormat>
@@ -14,11 +15,9 @@
 #include <memory>
 #include <vector>
 
-class QAudioSink;
-
 namespace lindenhof {
 
-class TKlangStrom;
+class TKlangPuls;
 
 class TKlang : public QObject {
     Q_OBJECT
@@ -29,22 +28,22 @@ public:
     // Starts the sound of the file and returns at once.
     void Spiele(const QString& datei);
 
+    // Connects to the sound server now rather than with the first sound; false when
+    // there is none. Spiele connects by itself.
+    bool Verbinde();
+
     // Whether the system has any audio output device.
     static bool HatAudioAusgabe();
 
     // Whether the audio stream is open at the moment.
-    bool StromOffen() const { return ausgabe_ != nullptr; }
+    bool StromOffen() const;
 
 private:
     using Werte = std::shared_ptr<const std::vector<float>>;
 
-    bool Oeffne();
-    void Schliesse();
-    void Verklungen();
     Werte Lade(const QString& pfad);
 
-    QAudioSink* ausgabe_ = nullptr;
-    TKlangStrom* strom_ = nullptr;
+    std::unique_ptr<TKlangPuls> ausgabe_;
     QAudioFormat format_;
     // The files read so far, by path, in format_; an empty entry for an unreadable file.
     QHash<QString, Werte> geladen_;

@@ -2,7 +2,8 @@
 # The sounds in the end-to-end run, measured on the recording of the null sink: each
 # of the four files played alone through the game's sound path (lindenhof_klangprobe)
 # must be heard as long as the file itself, two sounds in quick succession both whole,
-# and the six stones of a short game against the computer heard as six whole sounds;
+# sequences of five sounds each whole and on time (with paplay as the control), and
+# the six stones of a short game against the computer heard as six whole sounds;
 # once the sounds are over the program holds no audio stream open. Sourced by
 # scripts/test-40-x11.sh after faelle.sh.
 
@@ -108,6 +109,7 @@ fall_klaenge() {
     else
         misslungen "ton1.wav twice in quick succession plays" "$probe_text"
     fi
+    fall_folgen
 }
 
 zwei_ganze() {
@@ -174,14 +176,97 @@ fall_sechs_steine() {
         anzahl=$(grep -c . <<<"$laute_text")
         kurz=$(awk '$2 < 0.08' <<<"$laute_text" | grep -c .)
         dauer_ton1=$(datei_dauer "$build/ton1.wav")
-        if [ "$anzahl" -ge 5 ] && [ "$anzahl" -le 6 ] && [ "$kurz" = 0 ]; then
+        if [ "$anzahl" = 6 ] && [ "$kurz" = 0 ]; then
             gelungen "the six placing sounds: $anzahl heard apart, each at least 0.08 s" \
                 "(ton1.wav $dauer_ton1 s): $(awk '{ printf "%s ", $2 }' <<<"$laute_text")"
         else
-            misslungen "five or six of the six placing sounds heard apart, each at least 0.08 s" \
+            misslungen "all six placing sounds heard apart, each at least 0.08 s" \
                 "$anzahl heard, $kurz shorter; start and length: $(tr '\n' ' ' <<<"$laute_text")"
         fi
         pruefe "a second after the last sound the game holds no audio stream open" keine_stroeme
     fi
     stoppe "$spiel"
+}
+
+# Five sounds in a row at each of three spacings, through the game's sound path and,
+# as the control in the same recording, through paplay: every sound heard whole, and
+# those of the game's path each within 20 ms of its time (its request's distance from
+# the first request, laid on the first sound heard). The shortest spacing once more
+# while two busy loops load both cores.
+fall_folgen() {
+    echo "# sequences of five sounds"
+    probe=$build/tools/klangprobe/lindenhof_klangprobe
+    local ms last
+    for ms in 250 400 700 "250 last"; do
+        read -r ms last <<<"$ms"
+        folge_pruefen "$ms" "$last"
+        paplay_folge_pruefen "$ms" "$last"
+    done
+}
+
+# belaste: two busy loops, their PIDs in $last_pids.
+belaste() {
+    local i
+    last_pids=()
+    for i in 1 2; do
+        starte /dev/null sh -c 'while :; do :; done'
+        last_pids+=("$pid")
+    done
+}
+
+entlaste() {
+    local p
+    for p in "${last_pids[@]}"; do stoppe "$p"; done
+}
+
+# folge_pruefen MS [last]
+folge_pruefen() {
+    local ms=$1 wie=${2:+, both cores busy} marke eins laute_text zeiten bericht
+    local args=("$build/ton1.wav") i
+    for i in 2 3 4 5; do args+=("$ms" "$build/ton1.wav"); done
+    eins=$(datei_dauer "$build/ton1.wav")
+    marke=$(ton_marke)
+    [ -n "${2:-}" ] && belaste
+    klangprobe "${args[@]}"
+    local gelaufen=$?
+    [ -n "${2:-}" ] && entlaste
+    if [ "$gelaufen" != 0 ]; then
+        misslungen "five sounds $ms ms apart$wie play" "$probe_text"
+        return
+    fi
+    mitschnitt_nachholen
+    laute_text=$(laute_seit "$marke")
+    zeiten=$(awk '/^sound [0-9]+ requested at/ { printf "%s ", $NF }' <<<"$probe_text")
+    if bericht=$(awk -v s="$eins" -v zeiten="$zeiten" -f "$E2E_ORDNER/folge.awk" <<<"$laute_text"); then
+        gelungen "five sounds $ms ms apart$wie through the game: $bericht"
+    else
+        misslungen "five sounds $ms ms apart$wie through the game, each whole and within 20 ms of its time" \
+            "$bericht; heard (start, length): $(tr '\n' ' ' <<<"$laute_text")"
+    fi
+}
+
+# paplay_folge_pruefen MS [last]: the control. Only the count is checked: starting a
+# process each time is not that punctual.
+paplay_folge_pruefen() {
+    local ms=$1 wie=${2:+, both cores busy} marke eins laute_text i ganz pids=()
+    eins=$(datei_dauer "$build/ton1.wav")
+    marke=$(ton_marke)
+    [ -n "${2:-}" ] && belaste
+    for i in 1 2 3 4 5; do
+        env -u DISPLAY PULSE_SERVER="$puls_server" paplay "$build/ton1.wav" &
+        pids+=($!)
+        [ "$i" -lt 5 ] && sleep "$(awk -v m="$ms" 'BEGIN { print m / 1000 }')"
+    done
+    wait "${pids[@]}"
+    [ -n "${2:-}" ] && entlaste
+    mitschnitt_nachholen
+    laute_text=$(laute_seit "$marke")
+    ganz=$(awk -v s="$eins" '{ x = $2 - s; if (x < 0) x = -x; if (x <= 0.030) n++ } END { print n + 0 }' \
+        <<<"$laute_text")
+    if [ "$ganz" = 5 ] && [ "$(grep -c . <<<"$laute_text")" = 5 ]; then
+        gelungen "control: five paplay sounds $ms ms apart$wie heard whole"
+    else
+        misslungen "control: five paplay sounds $ms ms apart$wie heard whole" \
+            "heard (start, length): $(tr '\n' ' ' <<<"$laute_text")"
+    fi
 }

@@ -1,16 +1,32 @@
 // Plays sounds through the game's sound path and waits until its audio stream has
 // closed again, for measuring on a recorded output:
 //   lindenhof_klangprobe FILE [MS FILE]...
-// plays the first file at once and each further one MS milliseconds after the call
-// for the one before; prints how long the stream stayed open after the last sound started. Ends
-// with 1 when the stream never opened, 2 when it is still open after ten seconds.
+// connects to the sound server first, as a game is connected after its first sound,
+// then plays the first file at once and each further one MS milliseconds after the one
+// before was due (the times add up from the first sound, so a late timer does not
+// shift the sounds after it). Prints for each sound the wall-clock time of its request
+// ("sound N requested at SECONDS", microseconds since 1970), then how long the stream
+// stayed open after the last sound started. Ends with 1 when there is no sound server
+// or the stream never opened,
+// 2 when it is still open after ten seconds.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 
 #include "shell/klang.h"
+
+namespace {
+
+double Jetzt() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -20,6 +36,14 @@ int main(int argc, char** argv) {
         return 64;
     }
     lindenhof::TKlang klang;
+    QElapsedTimer verbindung;
+    verbindung.start();
+    if (!klang.Verbinde()) {
+        std::fprintf(stderr, "no sound server\n");
+        return 1;
+    }
+    std::printf("connected in %lld ms\n", static_cast<long long>(verbindung.elapsed()));
+    QElapsedTimer seitErstem;
     QElapsedTimer seitLetztem;
     QTimer pruefung;
     int ergebnis = 0;
@@ -35,10 +59,12 @@ int main(int argc, char** argv) {
                     static_cast<long long>(seitLetztem.elapsed()));
         app.quit();
     });
-    // Each sound is started from the one before, so that the pause between two calls
-    // is MS however long opening the stream took.
+    qint64 faellig = 0;  // ms after the first sound
     std::function<void(int)> spiele = [&](int i) {
+        const double zeit = Jetzt();
         klang.Spiele(args[i]);
+        std::printf("sound %d requested at %.6f\n", i / 2 + 1, zeit);
+        std::fflush(stdout);
         if (!klang.StromOffen()) {
             std::fprintf(stderr, "no audio stream for %s\n", qPrintable(args[i]));
             ergebnis = 1;
@@ -47,10 +73,16 @@ int main(int argc, char** argv) {
             seitLetztem.start();
             pruefung.start(10);
         } else {
-            QTimer::singleShot(args[i + 1].toInt(), &app, [&spiele, i] { spiele(i + 2); });
+            faellig += args[i + 1].toInt();
+            const qint64 warten = std::max<qint64>(0, faellig - seitErstem.elapsed());
+            QTimer::singleShot(std::chrono::milliseconds(warten), Qt::PreciseTimer, &app,
+                               [&spiele, i] { spiele(i + 2); });
         }
     };
-    QTimer::singleShot(0, &app, [&spiele] { spiele(0); });
+    QTimer::singleShot(0, &app, [&] {
+        seitErstem.start();
+        spiele(0);
+    });
     app.exec();
     return ergebnis;
 }
