@@ -427,6 +427,8 @@ void TMainform::SetzeGroesse(qreal faktor) {
         k.w->setGeometry(s(k.basis.x()), s(k.basis.y()), s(k.basis.width()), s(k.basis.height()));
         k.w->setFont(Schrift(s(k.schrift), k.fett));
     }
+    for (QLabel* l : {LSpieler1, LSpieler2})
+        ZeigeAmZug(l, l->palette().color(QPalette::WindowText) == AlsFarbe(Farbe::Rot));
     PasseUhrAn(Sek1);
     PasseUhrAn(sek2);
     // Before the window is shown its layout waits for the first show; the size is
@@ -545,10 +547,27 @@ void TMainform::SetzeText(Beschriftung b, const std::string& text) {
     QLabel* label = Anzeige(b);
     label->setText(QString::fromStdString(text));
     if (label == Sek1 || label == sek2) PasseUhrAn(label);
+    if (label == LSpieler1 || label == LSpieler2)
+        ZeigeAmZug(label, label->palette().color(QPalette::WindowText) == AlsFarbe(Farbe::Rot));
 }
 
 void TMainform::SetzeFarbe(Beschriftung b, Farbe f) {
-    SetzeSchriftfarbe(Anzeige(b), AlsFarbe(f));
+    QLabel* label = Anzeige(b);
+    SetzeSchriftfarbe(label, AlsFarbe(f));
+    if (label == LSpieler1 || label == LSpieler2) ZeigeAmZug(label, f == Farbe::Rot);
+}
+
+// The player to move is told apart by more than the red colour: the name is bold, or
+// underlined where a long name would not fit in bold.
+void TMainform::ZeigeAmZug(QLabel* label, bool amZug) {
+    QFont schrift = label->font();
+    schrift.setUnderline(false);
+    schrift.setBold(amZug);
+    if (amZug && QFontMetrics(schrift).horizontalAdvance(label->text()) > label->width()) {
+        schrift.setBold(false);
+        schrift.setUnderline(true);
+    }
+    label->setFont(schrift);
 }
 
 void TMainform::SetzeSichtbar(Beschriftung b, bool sichtbar) {

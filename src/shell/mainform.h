@@ -189,6 +189,7 @@ private:
     void Befehl(QMenu* menu, Menuepunkt m, const char* text, std::function<void()> klick);
     void Umschalter(Menuepunkt m, const char* text, bool haken, std::function<void()> klick);
     QLabel* Anzeige(Beschriftung b) const;
+    void ZeigeAmZug(QLabel* label, bool amZug);
     bool IstErsterEmpfaenger(const QObject* watched) const;
     void MenueGeschlossen();
     void GroessenFreigeben();

@@ -600,6 +600,24 @@ TEST_F(Zusaetze, UnklareSchalterGeltenAlsVorgabe) {
     EXPECT_TRUE(w->Tastatur1->isChecked());
 }
 
+// Whose turn it is shows by more than colour: the name of the player to move is bold,
+// or underlined when it would not fit in bold.
+TEST_F(Zusaetze, AmZugNichtNurAnDerFarbe) {
+    Erzeuge();
+    NeuesSpiel(1);
+    EXPECT_TRUE(w->LSpieler1->font().bold());
+    EXPECT_FALSE(w->LSpieler2->font().bold());
+    Klick(9);
+    EXPECT_FALSE(w->LSpieler1->font().bold());
+    EXPECT_TRUE(w->LSpieler2->font().bold());
+    w->SetzeGroesse(0.75);
+    EXPECT_TRUE(w->LSpieler2->font().bold() || w->LSpieler2->font().underline());
+    w->SetzeText(Beschriftung::LSpieler2, "WWWWWWWWWW");
+    const QFont breit = w->LSpieler2->font();
+    EXPECT_TRUE(breit.bold() || breit.underline());
+    EXPECT_LE(QFontMetrics(breit).horizontalAdvance("WWWWWWWWWW"), w->LSpieler2->width());
+}
+
 TEST_F(Zusaetze, EinstellungenBleibenErhalten) {
     Erzeuge();
     w->LadeEinstellungen();
