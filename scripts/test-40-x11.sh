@@ -11,6 +11,7 @@
 #                                   from its menu entry and remove it again
 #   LINDENHOF_E2E_BEHALTEN=1        keep the working folder (screenshots, logs, files)
 #   LINDENHOF_BUILD=DIR             test the build in DIR instead of build/
+#   LINDENHOF_E2E_FAELLE="fall_..." run only these cases
 # Ends with the line "N passed, M failed" and fails when any check failed.
 set -uo pipefail
 # shellcheck source-path=SCRIPTDIR/..
@@ -73,6 +74,13 @@ else
     exit
 fi
 pruefe "PulseAudio with a null sink" starte_puls
+
+# LINDENHOF_E2E_FAELLE="fall_absturz ..." runs only the cases named.
+if [ -n "${LINDENHOF_E2E_FAELLE:-}" ]; then
+    for fall in $LINDENHOF_E2E_FAELLE; do "$fall"; done
+    zusammenfassung
+    exit
+fi
 
 fall_gegen_computer
 fall_absturz

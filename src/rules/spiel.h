@@ -27,6 +27,10 @@ public:
 // True when the player has a stone with an empty neighbouring point.
 bool KannZiehen(TBrett feld, int spieler);
 
+// The record fields of a new game (stones, phase, who begins, clocks, an empty board),
+// as NextGame sets them; the score and the settings stay.
+void BereiteNaechstesSpielVor(TTurnier& t);
+
 // Whether a person may act now with the keys (and has a keyboard frame): player 2 in a
 // game of two people, or player 1 against the computer when TastaturSpieler1 is on.
 bool TastaturAmZug(const TDaten& d);
@@ -81,7 +85,7 @@ public:
     void FormKeyDown(std::uint16_t key);
 
     // Tournament commands.
-    void NeuesTurnier();     // settings confirmed: score 0 : 0 and the first game
+    void NeuesTurnier();  // settings confirmed: score 0 : 0 and the first game
     // Settings dialog left another way: go on with the game; geladen when the dialog
     // loaded a tournament, which then starts as after a load from the menu.
     void ZumSpielZurueck(bool geladen = false);

@@ -25,23 +25,30 @@ std::string Spiel::SiegerName(int sieger) const {
     return d.Gegner == 0 ? std::string(ComputerSiegerName) : d.Name2.Utf8();
 }
 
+void BereiteNaechstesSpielVor(TTurnier& t) {
+    t.Vorrat[1] = t.Vorrat[2] = 12;
+    t.Steine[1] = t.Steine[2] = 12;
+    t.Phase = 1;
+    t.AnzahlEntfernen = 0;
+    // Odd games are begun by player 1, even ones by player 2; a draw counts too.
+    ++t.SpielNr;
+    t.Spieler = t.SpielNr % 2 == 1 ? 1 : 2;
+    t.Restzeit[1] = t.Restzeit[2] = t.Sekunden;
+    t.Muehle.fill(0);
+    t.Feld.fill(0);
+    t.Feld[0] = -1;
+}
+
 void Spiel::NextGame() {
     ++d.Partie;
-    d.Vorrat[1] = d.Vorrat[2] = 12;
-    d.Steine[1] = d.Steine[2] = 12;
+    BereiteNaechstesSpielVor(d.Turnier());
     d.CursorFeld = 1;
-    d.Phase = 1;
-    d.AnzahlEntfernen = 0;
     d.VonFeld = d.ZielFeld = 0;
     d.MausZiehen = 0;
     d.ZuegeOhneMuehle = 0;
     d.Blinken = 0;
     d.BlinkSchritt = 0;
-    // Odd games are begun by player 1, even ones by player 2; a draw counts too.
-    ++d.SpielNr;
-    d.Spieler = d.SpielNr % 2 == 1 ? 1 : 2;
     SpielerFarben();
-    d.Restzeit[1] = d.Restzeit[2] = d.Sekunden;
     f.SetzeUhrAktiv(d.ZeitModus > 0);
     if (d.ZeitModus > 0) {
         SetzeUhrText(d.Spieler, d.Sekunden);
@@ -50,9 +57,6 @@ void Spiel::NextGame() {
         f.SetzeSichtbar(Beschriftung::Sek1, false);
         f.SetzeSichtbar(Beschriftung::sek2, false);
     }
-    d.Muehle.fill(0);
-    d.Feld.fill(0);
-    d.Feld[0] = -1;
     if (verlauf) verlauf->Beginne(d);
     f.SpielfeldPaint();
     // Resigning, loading and saving stay off for the computer's whole first turn.

@@ -153,6 +153,15 @@ bool Stimmig(const TTurnier& t) {
     // Only a game of two people has a time limit; against the computer the one timer
     // shows the computer's actions and cannot also be a clock.
     if (t.Gegner == 0 && t.ZeitModus != 0) return false;
+    // Every stone of a running game is on the board or still to place, and each player
+    // has at least three: else the player to move could have nothing to place on,
+    // nothing to jump with or nobody to play against, and the game would wait for ever.
+    for (int s = 1; s <= 2; ++s) {
+        const auto aufDemBrett = std::count(t.Feld.begin() + 1, t.Feld.end(), s);
+        if (t.Steine[s] < 3 || t.Vorrat[s] > t.Steine[s] ||
+            aufDemBrett != t.Steine[s] - t.Vorrat[s])
+            return false;
+    }
     // Placing, moving or jumping follows from the stones of the player to move: a
     // player with an empty stock must not be asked to place.
     const int k = t.Spieler;

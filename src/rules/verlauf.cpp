@@ -31,8 +31,7 @@ bool TurnBegonnen(const TStellung& jetzt, const TStellung& beginn) {
 TStellung TStellung::Aus(const TDaten& d) {
     TStellung s;
     s.Feld = d.Feld;
-    if (d.MausZiehen == 1 && d.VonFeld >= 1 && d.VonFeld <= AnzahlFelder &&
-        d.Feld[d.VonFeld] == 0)
+    if (d.MausZiehen == 1 && d.VonFeld >= 1 && d.VonFeld <= AnzahlFelder && d.Feld[d.VonFeld] == 0)
         s.Feld[d.VonFeld] = d.Spieler;
     s.Muehle = d.Muehle;
     s.AnzahlEntfernen = d.AnzahlEntfernen;
@@ -73,10 +72,24 @@ std::string TZugInfo::Text() const {
 }
 
 void TVerlauf::Beginne(const TDaten& d) {
-    stellungen.assign(1, TStellung::Aus(d));
-    zuege.clear();
+    const TStellung beginn = TStellung::Aus(d);
+    if (!vorgemerkteStellungen.empty() && vorgemerkteStellungen.back() == beginn &&
+        vorgemerkteZuege.size() + 1 == vorgemerkteStellungen.size()) {
+        stellungen = std::move(vorgemerkteStellungen);
+        zuege = std::move(vorgemerkteZuege);
+    } else {
+        stellungen.assign(1, beginn);
+        zuege.clear();
+    }
+    vorgemerkteStellungen.clear();
+    vorgemerkteZuege.clear();
     beendet = false;
     Melde();
+}
+
+void TVerlauf::Vormerken(std::vector<TStellung> s, std::vector<TZugInfo> z) {
+    vorgemerkteStellungen = std::move(s);
+    vorgemerkteZuege = std::move(z);
 }
 
 void TVerlauf::ZugWechsel(const TDaten& d) {

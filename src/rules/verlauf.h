@@ -75,6 +75,10 @@ public:
     // Forgets every turn after the position i.
     void KuerzeAuf(std::size_t i);
 
+    // A course kept from an earlier run: the next Beginne takes it over when its last
+    // position is the one the game begins with, and forgets it otherwise.
+    void Vormerken(std::vector<TStellung> s, std::vector<TZugInfo> z);
+
     // Called after every change of the list.
     std::function<void()> Geaendert;
 
@@ -86,6 +90,8 @@ private:
     std::vector<TStellung> stellungen;
     std::vector<TZugInfo> zuege;  // zuege[i] leads from stellungen[i] to stellungen[i + 1]
     bool beendet = false;
+    std::vector<TStellung> vorgemerkteStellungen;
+    std::vector<TZugInfo> vorgemerkteZuege;
 };
 
 }  // namespace lindenhof

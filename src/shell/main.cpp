@@ -1,9 +1,11 @@
 // Program start of Lindenhof: the main window (with its checks of the machine), the
 // settings dialog, the winner dialog, then the event loop. The first activation of
 // the main window offers a tournament that did not end normally, or opens the
-// settings dialog. SIGTERM and SIGINT end the program as "Beenden" does.
+// settings dialog. SIGTERM, SIGINT and the end of the session end the program without
+// removing the running tournament.
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QSessionManager>
 #include <QTimer>
 #include <QTranslator>
 
@@ -32,9 +34,13 @@ int main(int argc, char** argv) {
         Mainform.Daten(),
         [&Mainform](const QString& datei) { Mainform.Spiele(datei.toStdString()); }, &Mainform);
     Mainform.SetzeDialoge(&Optionenform, &SiegForm);
-    Mainform.SetzeSicherung(lindenhof::TSicherung::StandardPfad());
+    Mainform.SetzeSicherung(lindenhof::TSicherung::StandardOrdner());
     Mainform.LadeEinstellungen();
-    lindenhof::BeendeBeiSignal([&Mainform] { Mainform.ProgrammBeenden(); });
+    // A logout or shutdown ends the program without the player's choice: the running
+    // tournament stays kept and is offered at the next start.
+    lindenhof::BeendeBeiSignal([&Mainform] { Mainform.ProgrammBeenden(false); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &Mainform,
+                     [&Mainform](QSessionManager&) { Mainform.SitzungEndet(); });
 
     Mainform.show();
     QTimer::singleShot(0, &Mainform, [&Mainform] { Mainform.FormActivate(); });

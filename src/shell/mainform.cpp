@@ -109,7 +109,10 @@ struct TGroesse {
     qreal faktor;
 };
 constexpr TGroesse Groessen[] = {
-    {"&75 %", 0.75}, {"&100 %", 1.0}, {"1&50 %", 1.5}, {"&200 %", 2.0},
+    {"&75 %", 0.75},
+    {"&100 %", 1.0},
+    {"1&50 %", 1.5},
+    {"&200 %", 2.0},
     {"An den Bildschirm &anpassen", 0},
 };
 constexpr qreal KleinsteGroesse = 0.75;
@@ -422,8 +425,10 @@ void TMainform::HalteAufDemBildschirm(QPoint ort) {
     if (!bildschirm) return;
     const QRect platz = bildschirm->availableGeometry();
     const QSize aussen = size() + Rahmen();
-    ort.setX(std::clamp(ort.x(), platz.left(), std::max(platz.left(), platz.right() + 1 - aussen.width())));
-    ort.setY(std::clamp(ort.y(), platz.top(), std::max(platz.top(), platz.bottom() + 1 - aussen.height())));
+    ort.setX(std::clamp(ort.x(), platz.left(),
+                        std::max(platz.left(), platz.right() + 1 - aussen.width())));
+    ort.setY(std::clamp(ort.y(), platz.top(),
+                        std::max(platz.top(), platz.bottom() + 1 - aussen.height())));
     move(ort);
 }
 
@@ -540,17 +545,24 @@ void TMainform::ZeichneRahmen(int feld, Farbe f) {
 
 // The boxes keep their place on the board whatever its size.
 void TMainform::Meldung(const std::string& text, int dx, int dy) {
-    ZeigeRegelMeldung(this, QString::fromStdString(text), static_cast<int>(std::lround(dx * groesse)),
+    ZeigeRegelMeldung(this, QString::fromStdString(text),
+                      static_cast<int>(std::lround(dx * groesse)),
                       static_cast<int>(std::lround(dy * groesse)));
 }
 
 bool TMainform::Frage(const std::string& text, int dx, int dy) {
-    return ZeigeFrage(this, QString::fromStdString(text), static_cast<int>(std::lround(dx * groesse)),
+    return ZeigeFrage(this, QString::fromStdString(text),
+                      static_cast<int>(std::lround(dx * groesse)),
                       static_cast<int>(std::lround(dy * groesse)));
 }
 
 // The winner dialog centred over the main window's outer frame.
+// The finished game's result is kept before the dialog shows: a crash while it is open
+// goes on with the next game and the new score.
 bool TMainform::ZeigeSieger(const std::string& name) {
+    TTurnier naechstes = d.Turnier();
+    BereiteNaechstesSpielVor(naechstes);
+    HalteFest(naechstes, false);
     if (!SiegForm) return false;
     SiegForm->SetzeSiegerName(QString::fromStdString(name));
     const QRect g = frameGeometry();

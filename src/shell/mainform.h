@@ -70,16 +70,22 @@ public:
     // tournament that was still running when the program last stopped is offered first.
     void FormActivate();
 
-    // Where the running tournament is kept after every turn (none: not kept).
-    void SetzeSicherung(const QString& pfad);
+    // The folder where the running tournament is kept after every turn (empty: not
+    // kept; a window already keeping it lets its file go without removing it).
+    void SetzeSicherung(const QString& ordner);
     TSicherung* Sicherung() const { return sicherung.get(); }
     // Remembered settings: the switches, the board's size and the window's place are
     // read now and written whenever they change and at the end. Without this call
     // (tests) nothing is read or written.
     void LadeEinstellungen();
-    // The end of the program by Beenden, closing the window or a signal: the kept
-    // tournament is removed, the settings are written, the event loop ends.
-    void ProgrammBeenden();
+    // The end of the program. gewaehlt: the player chose it (Beenden, closing the
+    // window, "Nein" to the next game), and the kept tournament goes; else (a signal,
+    // the end of the session) it stays for the next start. The settings are written and
+    // the event loop ends.
+    void ProgrammBeenden(bool gewaehlt = true);
+    // The session is ending (logout, shutdown): whatever ends the program now was not
+    // the player's choice.
+    void SitzungEndet();
 
     // Menu commands.
     void NewGameClick(const QObject* sender);
@@ -179,8 +185,10 @@ private:
     void Nachfuehren();
     void VerlaufGeaendert();
     void SpeichereEinstellungen() const;
-    void RaeumeAuf();
+    void RaeumeAuf(bool gewaehlt);
     bool BieteFortsetzungAn();
+    // The kept file: the record and, while the game runs, its course.
+    void HalteFest(const TTurnier& t, bool mitVerlauf);
     // A widget of the client area at its place and font for the size.
     struct Skaliert {
         QWidget* w;
@@ -207,6 +215,9 @@ private:
     bool anpassen = false;  // the size follows the screen
     bool merken = false;    // settings are remembered
     bool beendet = false;
+    bool sitzungEndet = false;
+    bool gewaehltesEnde = true;      // false once the program ends without the player's choice
+    bool sicherungGemeldet = false;  // the player was told the tournament is not kept
     std::map<Menuepunkt, QAction*> menue;
     TOptionenform* Optionenform = nullptr;
     TSiegForm* SiegForm = nullptr;

@@ -7,18 +7,41 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTimer>
+#include <array>
+#include <span>
 
+#include "rules/turnierdatei.h"
+#include "rules/verlaufdatei.h"
 #include "shell/denker.h"
+#include "shell/einstellungen.h"
 #include "shell/mainform.h"
 #include "shell/sicherung.h"
 #include "shell/zugliste.h"
+#include "view/meldung.h"
 #include "view/spielfeld.h"
 
 namespace lindenhof {
 namespace {
 
 constexpr const char* FortsetzungText =
-    "Das letzte Turnier wurde nicht beendet. Soll es fortgesetzt werden?";
+    "Das letzte Turnier wurde nicht beendet.\rSoll es fortgesetzt werden?";
+constexpr const char* NichtGesichertText =
+    "Das laufende Turnier kann nicht gesichert werden.\r\r"
+    "Nach einem Absturz kann es nicht fortgesetzt werden.";
+
+QByteArray AlsBytes(const std::vector<std::uint8_t>& b) {
+    return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
+}
+
+template <std::size_t N>
+QByteArray AlsBytes(const std::array<std::uint8_t, N>& b) {
+    return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(N));
+}
+
+std::span<const std::uint8_t> AlsSpanne(const QByteArray& b) {
+    return {reinterpret_cast<const std::uint8_t*>(b.constData()),
+            static_cast<std::size_t>(b.size())};
+}
 
 bool PersonAmZug(const TDaten& d) {
     const bool laeuft = d.Spieler == 1 || d.Spieler == 2;
@@ -29,7 +52,8 @@ bool PersonAmZug(const TDaten& d) {
 
 void TMainform::ErzeugeZusaetze() {
     OptionenMenue->addSeparator();
-    auto schalter = [this](const char* name, const char* text, bool an, void (TMainform::*klick)()) {
+    auto schalter = [this](const char* name, const char* text, bool an,
+                           void (TMainform::*klick)()) {
         QAction* a = OptionenMenue->addAction(QString::fromUtf8(text));
         a->setObjectName(QString::fromLatin1(name));
         a->setCheckable(true);
@@ -60,7 +84,8 @@ void TMainform::TippClick() {
         std::vector<std::uint8_t> felder;
         if (zug.von != 0) felder.push_back(zug.von);
         if (zug.nach != 0) felder.push_back(zug.nach);
-        for (int i = 0; i < zug.anzahlWeg; ++i) felder.push_back(zug.weg[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < zug.anzahlWeg; ++i)
+            felder.push_back(zug.weg[static_cast<std::size_t>(i)]);
         Spielfeld->ZeigeTipp(std::move(felder));
     });
 }
@@ -90,28 +115,56 @@ void TMainform::Tastatur1Click() {
     SpeichereEinstellungen();
 }
 
-void TMainform::SetzeSicherung(const QString& pfad) {
-    sicherung = std::make_unique<TSicherung>(pfad);
+void TMainform::SetzeSicherung(const QString& ordner) {
+    sicherung.reset();
+    if (!ordner.isEmpty()) sicherung = std::make_unique<TSicherung>(ordner);
 }
 
-// A tournament kept from a run that did not end normally: Ja goes on with it as a load
-// would, Nein forgets it. A file that does not load is forgotten without a question.
+// A tournament kept by a run that did not end by the player's choice: Ja goes on with
+// it as a load would (with its course, where that was kept whole), Nein forgets it. A
+// file that does not load is forgotten without a question.
 bool TMainform::BieteFortsetzungAn() {
-    if (!sicherung || !sicherung->Vorhanden()) return false;
-    TDaten probe = d;
-    if (!sicherung->LadeIn(probe) || !Frage(FortsetzungText, 90, 220)) {
-        sicherung->Entferne();
+    if (!sicherung) return false;
+    const std::optional<QByteArray> inhalt = sicherung->Verwaist();
+    if (!inhalt) return false;
+    const auto bytes = AlsSpanne(*inhalt);
+    const std::optional<TTurnier> record = DekodiereTurnier(bytes);
+    if (!record) {
+        sicherung->Ablehnen();
         return false;
     }
-    sicherung->LadeIn(d);
+    const bool ja = ZeigeFrageMittig(this, QString::fromUtf8(FortsetzungText));
+    // The program is ending without the player's answer: the file stays for next time.
+    if (beendet) return true;
+    if (!ja) {
+        sicherung->Ablehnen();
+        return false;
+    }
+    sicherung->Annehmen();
+    d.Turnier() = *record;
+    if (const auto kurs = DekodiereVerlauf(bytes.subspan(TurnierGroesse), *record)) {
+        d.ZuegeOhneMuehle = kurs->Stellungen.back().ZuegeOhneMuehle;
+        verlauf.Vormerken(kurs->Stellungen, kurs->Zuege);
+    }
     spiel.NachDemLaden();
     return true;
 }
 
+void TMainform::HalteFest(const TTurnier& t, bool mitVerlauf) {
+    if (!sicherung || beendet) return;
+    QByteArray inhalt = AlsBytes(KodiereTurnier(t));
+    if (mitVerlauf) inhalt += AlsBytes(KodiereVerlauf(verlauf));
+    if (sicherung->Schreibe(inhalt) || sicherungGemeldet) return;
+    // Told once per run, after the rule operation that kept the game has finished.
+    sicherungGemeldet = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!beendet) ZeigeFehlerBox(this, QString::fromUtf8(NichtGesichertText));
+    });
+}
+
 void TMainform::VerlaufGeaendert() {
     if (zugliste) zugliste->SetzeText(QString::fromStdString(verlauf.Text()));
-    if (sicherung && !beendet && !verlauf.Beendet() && (d.Spieler == 1 || d.Spieler == 2))
-        sicherung->Schreibe(d.Turnier());
+    if (!verlauf.Beendet() && (d.Spieler == 1 || d.Spieler == 2)) HalteFest(d.Turnier(), true);
     Nachfuehren();
 }
 
@@ -136,15 +189,17 @@ void TMainform::Nachfuehren() {
 void TMainform::LadeEinstellungen() {
     merken = true;
     QSettings s;
-    d.MitZughilfe = s.value(QStringLiteral("Optionen/Zughilfe"), d.MitZughilfe != 0).toBool();
-    d.MitFehlermeldung =
-        s.value(QStringLiteral("Optionen/Fehlermeldungen"), d.MitFehlermeldung != 0).toBool();
-    d.MitTon = s.value(QStringLiteral("Optionen/TonAn"), d.MitTon != 0).toBool();
+    const auto schalter = [&s](const char* key, bool vorgabe) {
+        return LiesSchalter(s, QLatin1String(key), vorgabe);
+    };
+    d.MitZughilfe = schalter("Optionen/Zughilfe", d.MitZughilfe != 0);
+    d.MitFehlermeldung = schalter("Optionen/Fehlermeldungen", d.MitFehlermeldung != 0);
+    d.MitTon = schalter("Optionen/TonAn", d.MitTon != 0);
     SetzeHaken(Menuepunkt::Zughilfe, d.MitZughilfe != 0);
     SetzeHaken(Menuepunkt::Fehlermeldung, d.MitFehlermeldung != 0);
     SetzeHaken(Menuepunkt::TonAn, d.MitTon != 0);
-    Markieren->setChecked(s.value(QStringLiteral("Optionen/LetztenZugMarkieren"), true).toBool());
-    Tastatur1->setChecked(s.value(QStringLiteral("Optionen/Spieler1MitTastatur"), false).toBool());
+    Markieren->setChecked(schalter("Optionen/LetztenZugMarkieren", true));
+    Tastatur1->setChecked(schalter("Optionen/Spieler1MitTastatur", false));
     d.TastaturSpieler1 = Tastatur1->isChecked() ? 1 : 0;
     SetzeGroesse(s.value(QStringLiteral("Optionen/Groesse"), 0.0).toReal());
     if (s.contains(QStringLiteral("Fenster/Position"))) {
@@ -152,41 +207,56 @@ void TMainform::LadeEinstellungen() {
     } else if (const QScreen* bildschirm = screen()) {
         HalteAufDemBildschirm(bildschirm->availableGeometry().center() - rect().center());
     }
-    if (s.value(QStringLiteral("Optionen/Zugliste"), false).toBool()) {
+    if (schalter("Optionen/Zugliste", false)) {
         ZuglisteAnzeigen->setChecked(true);
         QTimer::singleShot(0, this, [this] { ZuglisteClick(); });
     }
 }
 
+// Written only when something changed; a failed write keeps the old file, and the
+// player hears of it once, unless the program is ending without being asked to.
 void TMainform::SpeichereEinstellungen() const {
     if (!merken) return;
-    QSettings s;
-    s.setValue(QStringLiteral("Optionen/Zughilfe"), d.MitZughilfe != 0);
-    s.setValue(QStringLiteral("Optionen/Fehlermeldungen"), d.MitFehlermeldung != 0);
-    s.setValue(QStringLiteral("Optionen/TonAn"), d.MitTon != 0);
-    s.setValue(QStringLiteral("Optionen/LetztenZugMarkieren"), Markieren->isChecked());
-    s.setValue(QStringLiteral("Optionen/Spieler1MitTastatur"), Tastatur1->isChecked());
-    s.setValue(QStringLiteral("Optionen/Groesse"), anpassen ? 0.0 : groesse);
-    s.setValue(QStringLiteral("Optionen/Zugliste"), ZuglisteAnzeigen->isChecked());
-    s.setValue(QStringLiteral("Fenster/Position"), pos());
+    const bool ok = SchreibeEinstellungen({
+        {QStringLiteral("Optionen/Zughilfe"), d.MitZughilfe != 0},
+        {QStringLiteral("Optionen/Fehlermeldungen"), d.MitFehlermeldung != 0},
+        {QStringLiteral("Optionen/TonAn"), d.MitTon != 0},
+        {QStringLiteral("Optionen/LetztenZugMarkieren"), Markieren->isChecked()},
+        {QStringLiteral("Optionen/Spieler1MitTastatur"), Tastatur1->isChecked()},
+        {QStringLiteral("Optionen/Groesse"), anpassen ? 0.0 : groesse},
+        {QStringLiteral("Optionen/Zugliste"), ZuglisteAnzeigen->isChecked()},
+        {QStringLiteral("Fenster/Position"), pos()},
+    });
+    if (!ok && gewaehltesEnde) MeldeEinstellungsFehler(nullptr);
 }
 
-// A normal end, once: no search goes on, the kept tournament goes, the settings stay.
-void TMainform::RaeumeAuf() {
+// The end, once: no search goes on; the kept tournament goes only when the player chose
+// to end; the settings stay.
+void TMainform::RaeumeAuf(bool gewaehlt) {
     if (beendet) return;
     beendet = true;
+    gewaehltesEnde = gewaehlt && !sitzungEndet;
     denker->Abbrechen();
-    if (sicherung) sicherung->Entferne();
+    if (sicherung) {
+        if (gewaehltesEnde)
+            sicherung->Entferne();
+        else
+            sicherung->Freigeben();
+    }
     SpeichereEinstellungen();
 }
 
-void TMainform::ProgrammBeenden() {
-    RaeumeAuf();
+void TMainform::ProgrammBeenden(bool gewaehlt) {
+    RaeumeAuf(gewaehlt);
     if (programmEnde) programmEnde();
 }
 
+void TMainform::SitzungEndet() {
+    sitzungEndet = true;
+}
+
 void TMainform::closeEvent(QCloseEvent* event) {
-    RaeumeAuf();
+    RaeumeAuf(true);
     QMainWindow::closeEvent(event);
 }
 

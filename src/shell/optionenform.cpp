@@ -18,6 +18,7 @@
 
 #include "rules/texte.h"
 #include "shell/dialogparts.h"
+#include "shell/einstellungen.h"
 
 namespace lindenhof {
 namespace {
@@ -88,14 +89,18 @@ void LeseEinstellungen(TDaten& d) {
 }
 
 void SchreibeEinstellungen(const TDaten& d) {
-    QSettings s;
-    s.beginGroup(Gruppe);
-    s.setValue(QStringLiteral("Gegner"), int{d.Gegner});
-    s.setValue(QStringLiteral("Name1"), Text(d.Name1));
-    s.setValue(QStringLiteral("Name2"), Text(d.Name2));
-    s.setValue(QStringLiteral("Staerke"), int{d.Staerke});
-    s.setValue(QStringLiteral("ZeitModus"), int{d.ZeitModus});
-    s.setValue(QStringLiteral("Sekunden"), d.Sekunden);
+    const auto key = [](const char* name) {
+        return Gruppe + QLatin1Char('/') + QLatin1String(name);
+    };
+    const bool ok = lindenhof::SchreibeEinstellungen({
+        {key("Gegner"), int{d.Gegner}},
+        {key("Name1"), Text(d.Name1)},
+        {key("Name2"), Text(d.Name2)},
+        {key("Staerke"), int{d.Staerke}},
+        {key("ZeitModus"), int{d.ZeitModus}},
+        {key("Sekunden"), d.Sekunden},
+    });
+    if (!ok) MeldeEinstellungsFehler(nullptr);
 }
 
 }  // namespace

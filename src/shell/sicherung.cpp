@@ -4,37 +4,136 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <csignal>
 
-#include "shell/turnierdialoge.h"
+#include "shell/einstellungen.h"
+#include "shell/schreiben.h"
 
 namespace lindenhof {
+namespace {
 
-QString TSicherung::StandardPfad() {
-    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QDir(ordner).filePath(QStringLiteral("laufendes-turnier.sav"));
+// The first copy keeps "laufendes-turnier.sav", every further one running at the same
+// time "laufendes-turnier-2.sav" and so on.
+constexpr int HoechstensPlaetze = 64;
+const QString AbgelehntKey = QStringLiteral("Sicherung/Abgelehnt");
+
+std::unique_ptr<QLockFile> Sperre(const QString& pfad) {
+    auto sperre = std::make_unique<QLockFile>(pfad + QStringLiteral(".lock"));
+    // A lock is stale only when the copy that holds it no longer runs, however old.
+    sperre->setStaleLockTime(0);
+    return sperre;
 }
 
-bool TSicherung::Schreibe(const TTurnier& t) const {
-    QDir().mkpath(QFileInfo(pfad_).absolutePath());
-    return SpeichereTurnier(pfad_, t);
+QString Fingerabdruck(const QByteArray& inhalt) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(inhalt, QCryptographicHash::Sha256).toHex());
 }
 
-bool TSicherung::Vorhanden() const {
-    return QFileInfo::exists(pfad_);
+QStringList Abgelehnte() {
+    return QSettings().value(AbgelehntKey).toStringList();
 }
 
-bool TSicherung::LadeIn(TDaten& d) const {
-    return Vorhanden() && LadeTurnier(pfad_, d);
+}  // namespace
+
+TSicherung::TSicherung(QString ordner) : ordner_(std::move(ordner)) {}
+
+TSicherung::~TSicherung() = default;
+
+QString TSicherung::StandardOrdner() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-void TSicherung::Entferne() const {
-    QFile::remove(pfad_);
+QString TSicherung::PlatzPfad(int nr) const {
+    const QString name = nr == 1 ? QStringLiteral("laufendes-turnier.sav")
+                                 : QStringLiteral("laufendes-turnier-%1.sav").arg(nr);
+    return QDir(ordner_).filePath(name);
+}
+
+std::optional<QByteArray> TSicherung::Verwaist() {
+    const QStringList abgelehnt = Abgelehnte();
+    for (int nr = 1; nr <= HoechstensPlaetze; ++nr) {
+        const QString pfad = PlatzPfad(nr);
+        if (!QFileInfo::exists(pfad)) continue;
+        auto sperre = Sperre(pfad);
+        // Held by a running copy: its tournament is not ours to offer. A folder where no
+        // lock can be made (read-only) cannot hold a running copy's file either.
+        if (!sperre->tryLock(0)) {
+            if (sperre->error() == QLockFile::LockFailedError) continue;
+            sperre.reset();
+        }
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly)) continue;
+        const QByteArray inhalt = datei.readAll();
+        if (abgelehnt.contains(Fingerabdruck(inhalt))) continue;
+        angeboten_ = pfad;
+        angebotSperre_ = std::move(sperre);
+        return inhalt;
+    }
+    return std::nullopt;
+}
+
+void TSicherung::Annehmen() {
+    if (!angeboten_) return;
+    pfad_ = *angeboten_;
+    sperre_ = std::move(angebotSperre_);
+    angeboten_.reset();
+}
+
+void TSicherung::Ablehnen() {
+    if (!angeboten_) return;
+    QFile datei(*angeboten_);
+    const QByteArray inhalt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    datei.close();
+    if (!QFile::remove(*angeboten_)) {
+        QStringList abgelehnt = Abgelehnte();
+        abgelehnt.append(Fingerabdruck(inhalt));
+        SchreibeEinstellungen({{AbgelehntKey, abgelehnt}});
+    }
+    angeboten_.reset();
+    angebotSperre_.reset();
+}
+
+bool TSicherung::NimmFreienPlatz() {
+    QDir().mkpath(ordner_);
+    for (int nr = 1; nr <= HoechstensPlaetze; ++nr) {
+        const QString pfad = PlatzPfad(nr);
+        auto sperre = Sperre(pfad);
+        if (!sperre->tryLock(0)) {
+            if (sperre->error() == QLockFile::LockFailedError) continue;
+            return false;
+        }
+        // The file of a copy that ended without the player's choice waits for a start.
+        if (QFileInfo::exists(pfad)) continue;
+        pfad_ = pfad;
+        sperre_ = std::move(sperre);
+        return true;
+    }
+    return false;
+}
+
+bool TSicherung::Schreibe(const QByteArray& inhalt) {
+    if (pfad_.isEmpty() && !NimmFreienPlatz()) return false;
+    return SchreibeDateiSicher(pfad_, inhalt);
+}
+
+void TSicherung::Entferne() {
+    if (!pfad_.isEmpty()) QFile::remove(pfad_);
+    Freigeben();
+}
+
+void TSicherung::Freigeben() {
+    sperre_.reset();
+    angebotSperre_.reset();
+    angeboten_.reset();
+    pfad_.clear();
 }
 
 namespace {
@@ -48,17 +147,16 @@ extern "C" void SignalAngekommen(int) {
 
 }  // namespace
 
-void BeendeBeiSignal(std::function<void()> beenden) {
+void BeendeBeiSignal(std::function<void()> ende) {
     if (signalPaar[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPaar) != 0) return;
-    auto* melder = new QSocketNotifier(signalPaar[1], QSocketNotifier::Read,
-                                       QCoreApplication::instance());
-    QObject::connect(melder, &QSocketNotifier::activated, melder,
-                     [melder, beenden = std::move(beenden)] {
-                         char zeichen = 0;
-                         [[maybe_unused]] const auto n = ::read(signalPaar[1], &zeichen, 1);
-                         melder->setEnabled(false);
-                         beenden();
-                     });
+    auto* melder =
+        new QSocketNotifier(signalPaar[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(melder, &QSocketNotifier::activated, melder, [melder, ende = std::move(ende)] {
+        char zeichen = 0;
+        [[maybe_unused]] const auto n = ::read(signalPaar[1], &zeichen, 1);
+        melder->setEnabled(false);
+        ende();
+    });
     struct sigaction aktion {};
     aktion.sa_handler = SignalAngekommen;
     sigemptyset(&aktion.sa_mask);

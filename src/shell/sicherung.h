@@ -1,39 +1,67 @@
 // The running tournament kept on disk: after every turn it is written, as the record a
-// tournament file holds, to the user's data folder, and a normal end of the program
-// removes it. A file still there at the next start means the program did not end
-// normally; the game can then go on where it stood after the last complete turn.
+// tournament file holds followed by the course of the running game, to the user's data
+// folder. Only the player's own choice to end removes it (Beenden, closing the window,
+// "Nein" to the next game or to going on); any other end keeps it, and the next start
+// offers it.
+//
+// Every running copy of the program keeps its own file, guarded by a lock file while
+// it runs: a copy never offers, overwrites or removes the tournament of a copy that is
+// still running, and the file of a copy that died is offered to the next start.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "rules/daten.h"
+
+class QLockFile;
 
 namespace lindenhof {
 
 class TSicherung {
 public:
-    explicit TSicherung(QString pfad) : pfad_(std::move(pfad)) {}
+    // ordner: where the kept files lie (the program's data folder by default).
+    explicit TSicherung(QString ordner = StandardOrdner());
+    ~TSicherung();
 
-    // "laufendes-turnier.sav" in the user's data folder of the program.
-    static QString StandardPfad();
+    static QString StandardOrdner();
 
-    // Written beside the target and renamed over it, so the file is always whole.
-    bool Schreibe(const TTurnier& t) const;
-    bool Vorhanden() const;
-    // The record into the data when the file is there and complete; else false and
-    // the data stay as they were.
-    bool LadeIn(TDaten& d) const;
-    void Entferne() const;
+    // A kept file whose copy no longer runs and that the player has not declined: its
+    // content (record and course), or nothing. The file is then held for this copy
+    // until Annehmen or Ablehnen. Call once, at start.
+    std::optional<QByteArray> Verwaist();
+    // Goes on with the file offered: it becomes this copy's own.
+    void Annehmen();
+    // The player does not want it: it is removed, or where that fails, never offered again.
+    void Ablehnen();
 
-    const QString& Pfad() const { return pfad_; }
+    // Writes this copy's file; false when it could not be written (the old one stays).
+    bool Schreibe(const QByteArray& inhalt);
+    // Removes this copy's file: the player ended the program.
+    void Entferne();
+    // Lets the file go without removing it: it will be offered at the next start.
+    void Freigeben();
+
+    // This copy's file (empty before it has one).
+    QString Pfad() const { return pfad_; }
 
 private:
+    struct Platz;
+    bool NimmFreienPlatz();
+    QString PlatzPfad(int nr) const;
+
+    QString ordner_;
     QString pfad_;
+    std::unique_ptr<QLockFile> sperre_;
+    std::optional<QString> angeboten_;
+    std::unique_ptr<QLockFile> angebotSperre_;
 };
 
-// SIGTERM and SIGINT end the program as "Beenden" does: the handler only wakes the
-// event loop, which then calls beenden.
-void BeendeBeiSignal(std::function<void()> beenden);
+// The ends of the program that the player did not choose: SIGTERM (a logout, a
+// shutdown) and SIGINT. The handler only wakes the event loop, which then calls ende.
+void BeendeBeiSignal(std::function<void()> ende);
 
 }  // namespace lindenhof

@@ -8,11 +8,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <cstdint>
 #include <span>
 
 #include "rules/turnierdatei.h"
+#include "rules/verlauf.h"
+#include "shell/schreiben.h"
 #include "view/meldung.h"
 
 namespace lindenhof {
@@ -148,7 +149,10 @@ void TurnierSpeichernDialog(QWidget* parent, const TDaten& d) {
     const QString pfad =
         WaehleDatei(parent, {QStringLiteral("Turnier speichern"), true, true}, StartVerzeichnis(d));
     if (pfad.isEmpty()) return;
-    if (!SpeichereTurnier(pfad, d.Turnier())) ZeigeFehlerBox(parent, SpeicherFehler);
+    // A stone being dragged is saved on the point it was lifted from.
+    TTurnier t = d.Turnier();
+    TStellung::Aus(d).SchreibeIn(t);
+    if (!SpeichereTurnier(pfad, t)) ZeigeFehlerBox(parent, SpeicherFehler);
 }
 
 LadeErgebnis TurnierLadenDialog(QWidget* parent, TDaten& d, const QString& titel) {
@@ -163,18 +167,11 @@ LadeErgebnis TurnierLadenDialog(QWidget* parent, TDaten& d, const QString& titel
     return LadeErgebnis::Geladen;
 }
 
-// Written to a temporary file beside the target and renamed over it only when every
-// byte is on disk, so a failed save leaves an earlier file of that name as it was.
+// A failed save leaves an earlier file of that name as it was.
 bool SpeichereTurnier(const QString& pfad, const TTurnier& t) {
     const TTurnierBytes bytes = KodiereTurnier(t);
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) return false;
-    const auto groesse = static_cast<qint64>(bytes.size());
-    if (datei.write(reinterpret_cast<const char*>(bytes.data()), groesse) != groesse) {
-        datei.cancelWriting();
-        return false;
-    }
-    return datei.commit();
+    return SchreibeDateiSicher(pfad, QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<qsizetype>(bytes.size())));
 }
 
 bool LadeTurnier(const QString& pfad, TDaten& d) {

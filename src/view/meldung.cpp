@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace lindenhof {
 
@@ -14,8 +15,8 @@ namespace {
 class TMeldungsBox : public QMessageBox {
 public:
     TMeldungsBox(Icon symbol, const QString& titel, const QString& text, QWidget* parent,
-                 std::optional<QPoint> ecke)
-        : QMessageBox(parent), ecke(ecke) {
+                 std::optional<QPoint> ecke, bool mittig = false)
+        : QMessageBox(parent), ecke(ecke), mittig(mittig) {
         setIcon(symbol);
         setWindowTitle(titel);
         setTextFormat(Qt::PlainText);
@@ -33,18 +34,39 @@ private:
         const QScreen* schirm = parentWidget() ? parentWidget()->screen() : screen();
         if (!schirm) return ecke.value_or(QPoint(0, 0));
         const QSize groesse = frameGeometry().size();
-        const QPoint mitte = schirm->availableGeometry().center() -
-                             QPoint(groesse.width() / 2, groesse.height() / 2);
+        const QRect platz = schirm->availableGeometry();
+        const QPoint mitte = platz.center() - QPoint(groesse.width() / 2, groesse.height() / 2);
+        if (mittig && parentWidget()) {
+            // Over the middle of the main window, and whole on the screen.
+            const QPoint ort = parentWidget()->frameGeometry().center() -
+                               QPoint(groesse.width() / 2, groesse.height() / 2);
+            return {std::clamp(ort.x(), platz.left(),
+                               std::max(platz.left(), platz.right() + 1 - groesse.width())),
+                    std::clamp(ort.y(), platz.top(),
+                               std::max(platz.top(), platz.bottom() + 1 - groesse.height()))};
+        }
         if (!ecke) return mitte;
         return {ecke->x() >= 0 ? ecke->x() : mitte.x(), ecke->y() >= 0 ? ecke->y() : mitte.y()};
     }
 
     std::optional<QPoint> ecke;
+    bool mittig;
 };
 
 std::optional<QPoint> Ecke(QWidget* hauptfenster, int dx, int dy) {
     if (!hauptfenster) return std::nullopt;
     return hauptfenster->frameGeometry().topLeft() + QPoint(dx, dy);
+}
+
+bool Frage(QWidget* hauptfenster, const QString& text, std::optional<QPoint> ecke, bool mittig) {
+    TMeldungsBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), text, hauptfenster, ecke,
+                     mittig);
+    QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(ja);
+    box.setEscapeButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
 }
 
 }  // namespace
@@ -57,14 +79,11 @@ void ZeigeRegelMeldung(QWidget* hauptfenster, const QString& text, int dx, int d
 }
 
 bool ZeigeFrage(QWidget* hauptfenster, const QString& text, int dx, int dy) {
-    TMeldungsBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), text, hauptfenster,
-                     Ecke(hauptfenster, dx, dy));
-    QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(ja);
-    box.setEscapeButton(nein);
-    box.exec();
-    return box.clickedButton() == ja;
+    return Frage(hauptfenster, text, Ecke(hauptfenster, dx, dy), false);
+}
+
+bool ZeigeFrageMittig(QWidget* hauptfenster, const QString& text) {
+    return Frage(hauptfenster, text, std::nullopt, true);
 }
 
 void ZeigeFehlerBox(QWidget* parent, const QString& text, std::optional<QPoint> obenLinks) {

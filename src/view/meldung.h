@@ -20,6 +20,8 @@ void ZeigeRegelMeldung(QWidget* hauptfenster, const QString& text, int dx, int d
 // Question box "Bestätigung" with "&Ja" and "&Nein", placed like a rule message; true
 // for "&Ja".
 bool ZeigeFrage(QWidget* hauptfenster, const QString& text, int dx, int dy);
+// The same question centred over the main window and kept whole on the screen.
+bool ZeigeFrageMittig(QWidget* hauptfenster, const QString& text);
 
 // Error box "Fehler" with one "OK": its top-left corner at obenLinks, else centred on
 // the screen.

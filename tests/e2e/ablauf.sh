@@ -47,8 +47,13 @@ starte() {
     gestartet+=("$pid")
 }
 
+# laeuft PID: the process runs (an ended child that was not yet waited for does not).
 laeuft() {
-    kill -0 "$1" 2>/dev/null
+    kill -0 "$1" 2>/dev/null && ! grep -qs '^[0-9]* (.*) Z' "/proc/$1/stat"
+}
+
+beendet() {
+    ! laeuft "$1"
 }
 
 # stoppe PID: TERM, up to three seconds of grace, then KILL.

@@ -1,8 +1,10 @@
 # shellcheck shell=bash
 # The running tournament across a crash in the end-to-end run: killed with SIGKILL in
-# the middle of a game, the next start offers the game as it stood after the last
-# complete turn and "Ja" goes on with it; "Nein" forgets it; a normal end removes it.
-# Sourced by scripts/test-40-x11.sh after faelle.sh.
+# the middle of a game or while the winner dialog is open, ended by SIGTERM (a logout)
+# mid-game or while the question to go on is open, the next start offers the game as
+# it stood after the last complete turn and "Ja" goes on with it; "Nein" forgets it;
+# "Beenden" removes it. A second copy with the same home neither offers, overwrites nor
+# removes the first copy's tournament. Sourced by scripts/test-40-x11.sh after faelle.sh.
 
 # punkte FILE: the score of a kept record, "P1 : P2".
 punkte() {
@@ -48,10 +50,10 @@ fall_absturz() {
     brett_stabil absturz-2
     vorher=$brett
     groesse=$(stat -c %s "$sicherung" 2>/dev/null || echo 0)
-    stand=$( [ "$groesse" = 244 ] && punkte "$sicherung")
-    if [ "$groesse" = 244 ] && [ "$stand" = "0 : 1" ] && [ "$(zaehle "$vorher" 1)" = 1 ] &&
+    stand=$( [ "$groesse" -gt 244 ] && punkte "$sicherung")
+    if [ "$groesse" -gt 244 ] && [ "$stand" = "0 : 1" ] && [ "$(zaehle "$vorher" 1)" = 1 ] &&
         [ "$(zaehle "$vorher" 2)" = 2 ]; then
-        gelungen "after each turn the tournament is kept: 244 bytes, score $stand, board $vorher"
+        gelungen "after each turn the tournament is kept: the record and the course ($groesse bytes), score $stand, board $vorher"
     else
         misslungen "the tournament is kept after each turn" \
             "file $groesse bytes, score '$stand', board $vorher"
@@ -93,19 +95,123 @@ fall_absturz() {
     fi
     stoppe "$spiel"
 
-    # A normal end (here SIGTERM) removes the kept tournament.
+    # A logout (SIGTERM) mid-game keeps the tournament; so does SIGTERM while the
+    # question is open; the next start offers it again; Beenden removes it.
     starte_spiel "$arbeit/absturz" "$puls_server" "$build/lindenhof"
     if beginne_turnier 1; then
         klicke_feld 9
         sleep 0.5
         brett_stabil absturz-5
-        if [ -e "$sicherung" ]; then
-            stoppe "$spiel"
-            pruefe "SIGTERM ends the program normally and removes the kept tournament" \
-                test ! -e "$sicherung"
+        vorher=$brett
+        kill -TERM "$spiel"
+        warte_bis 5 beendet "$spiel"
+        pruefe "SIGTERM mid-game keeps the tournament" test -s "$sicherung"
+    fi
+    stoppe "$spiel"
+    behalte_sicherung=1 starte_spiel "$arbeit/absturz" "$puls_server" "$build/lindenhof"
+    if warte_bis 15 fenster_da "$spiel" "Bestätigung"; then
+        kill -TERM "$spiel"
+        warte_bis 5 beendet "$spiel"
+        pruefe "SIGTERM while the question is open keeps the tournament" test -s "$sicherung"
+    else
+        misslungen "a tournament ended by SIGTERM is offered at the next start"
+    fi
+    stoppe "$spiel"
+    behalte_sicherung=1 starte_spiel "$arbeit/absturz" "$puls_server" "$build/lindenhof"
+    if frage_beantworten Return; then
+        haupt=$(fenster "$spiel" "Lindenhof")
+        vermesse_hauptfenster "$haupt" 1
+        brett_stabil absturz-6
+        if [ "$brett" = "$vorher" ]; then
+            gelungen "after two SIGTERMs \"Ja\" goes on with the game: $brett"
         else
-            misslungen "the tournament is kept after the first turn"
+            misslungen "after two SIGTERMs \"Ja\" goes on with the game" "before $vorher, now $brett"
         fi
+        tippe "$haupt" alt+s b
+        warte_bis 5 beendet "$spiel"
+        pruefe "\"Beenden\" removes the kept tournament" test ! -e "$sicherung"
+    fi
+    stoppe "$spiel"
+
+    fall_siegerehrung_absturz
+    fall_zwei_kopien
+}
+
+# Killed while the winner dialog is open: the finished game's result is kept, and the
+# next start goes on with the next game.
+fall_siegerehrung_absturz() {
+    echo "# a crash during the winner dialog keeps the result"
+    starte_spiel "$arbeit/absturz" "$puls_server" "$build/lindenhof"
+    beginne_turnier 1 || { stoppe "$spiel"; return; }
+    if menuebefehl a "Bestätigung"; then
+        tippe "$dialog" Return
+        if warte_bis 5 fenster_da "$spiel" "Siegerehrung"; then
+            kill -KILL "$spiel"
+            stoppe "$spiel"
+            pruefe "the result is kept before the winner dialog shows (score 0 : 1)" \
+                test "$(punkte "$sicherung" 2>/dev/null)" = "0 : 1"
+            behalte_sicherung=1 starte_spiel "$arbeit/absturz" "$puls_server" "$build/lindenhof"
+            if frage_beantworten Return; then
+                haupt=$(fenster "$spiel" "Lindenhof")
+                vermesse_hauptfenster "$haupt" 1
+                sleep 2.5  # the computer begins the second game
+                brett_stabil absturz-7
+                if [ "$(zaehle "$brett" 1)" = 0 ] && [ "$(zaehle "$brett" 2)" = 1 ]; then
+                    gelungen "after the crash the next game goes on: $brett"
+                else
+                    misslungen "after the crash the next game goes on" "board $brett"
+                fi
+            fi
+        else
+            misslungen "resigning shows the winner dialog"
+        fi
+    fi
+    stoppe "$spiel"
+}
+
+# md5 FILE: the checksum of a file, or "fehlt".
+md5() {
+    md5sum "$1" 2>/dev/null | cut -d' ' -f1 || echo fehlt
+}
+
+# Two copies of the game with one home.
+fall_zwei_kopien() {
+    echo "# two copies with one home keep their own tournaments"
+    local a b vorA zweite=${sicherung%.sav}-2.sav
+    starte_spiel "$arbeit/absturz" "$puls_server" "$build/lindenhof"
+    a=$spiel
+    beginne_turnier 1 || { stoppe "$a"; return; }
+    klicke_feld 9
+    sleep 0.5
+    brett_stabil kopie-a
+    vorA=$(md5 "$sicherung")
+    behalte_sicherung=1 starte_spiel "$arbeit/absturz" "$puls_server" "$build/lindenhof"
+    b=$spiel
+    if warte_bis 15 fenster_da "$b" "Einstellungen Lindenhof"; then
+        if fenster_da "$b" "Bestätigung"; then
+            misslungen "the second copy does not offer the first copy's game"
+        else
+            gelungen "the second copy does not offer the first copy's game"
+        fi
+    fi
+    if beginne_turnier 1; then
+        klicke_feld 20
+        sleep 0.5
+        pruefe "the second copy keeps a file of its own" test -s "$zweite"
+        tippe "$haupt" alt+s b
+        warte_bis 5 beendet "$b"
+        pruefe "the second copy's Beenden removes only its own file" \
+            test ! -e "$zweite" -a "$(md5 "$sicherung")" = "$vorA"
+    fi
+    stoppe "$b"
+    kill -KILL "$a"
+    stoppe "$a"
+    behalte_sicherung=1 starte_spiel "$arbeit/absturz" "$puls_server" "$build/lindenhof"
+    if frage_beantworten Return; then
+        haupt=$(fenster "$spiel" "Lindenhof")
+        vermesse_hauptfenster "$haupt" 1
+        brett_stabil kopie-c
+        pruefe "the first copy's game is offered once it died" test "$(zaehle "$brett" 1)" = 1
     fi
     stoppe "$spiel"
 }

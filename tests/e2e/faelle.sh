@@ -48,7 +48,7 @@ frische_einstellungen() {
     rm -rf "$konfig"
     mkdir -p "$konfig"
     printf '[Optionen]\nGroesse=1\n' >"$konfig/Lindenhof.conf"
-    [ "${behalte_sicherung:-0}" = 1 ] || rm -f "$sicherung"
+    [ "${behalte_sicherung:-0}" = 1 ] || rm -f "${sicherung%.sav}"*
 }
 sicherung=$arbeit/home/.local/share/Lindenhof/Lindenhof/laufendes-turnier.sav
 

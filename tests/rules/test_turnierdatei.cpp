@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "rules/turnierdatei.h"
@@ -37,7 +38,7 @@ Bytes HandgebauterRekord() {
     b[190] = 7;                                                       // Vorrat[1]
     b[191] = 8;                                                       // Vorrat[2]
     b[192] = 10;                                                      // Steine[1]
-    b[193] = 11;                                                      // Steine[2]
+    b[193] = 10;                                                      // Steine[2]
     b[194] = 1;                                                       // Spieler
     b[195] = 4;                                                       // Phase
     b[196] = 1;                                                       // Gegner: two people
@@ -76,7 +77,7 @@ TTurnier ErwarteterRekord() {
     t.Vorrat[1] = 7;
     t.Vorrat[2] = 8;
     t.Steine[1] = 10;
-    t.Steine[2] = 11;
+    t.Steine[2] = 10;
     t.Spieler = 1;
     t.Phase = 4;
     t.Gegner = 1;
@@ -120,7 +121,7 @@ TEST(Turnierdatei, RundreiseEinerLaufendenPartie) {
         t.Entfernbar[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(t.Feld[p]);
     t.Vorrat[1] = 3;
     t.Vorrat[2] = 2;
-    t.Steine[1] = 12;
+    t.Steine[1] = 11;
     t.Steine[2] = 9;
     t.Spieler = 2;
     t.Phase = 1;
@@ -179,17 +180,17 @@ constexpr Aenderung Aenderungen[] = {
     {"Feld[1]", 4, 3, true, false},
     {"Feld[32]", 128, 0xFFFFFFFF, true, false},
     {"Feld[5]", 20, 0x100, true, false},
-    {"Feld[5]", 20, 2, true, true},
+    {"Feld[5]", 20, 2, true, false},  // a stone more than the counters say
     {"Muehle[24]", 155, 2, false, false},
     {"Muehle[24]", 155, 1, false, true},
     {"AnzahlEntfernen", 156, 4, false, false},
     {"AnzahlEntfernen", 156, 2, false, true},
     {"Vorrat[1]", 190, 13, false, false},
     {"Vorrat[2]", 191, 13, false, false},
-    {"Vorrat[2]", 191, 12, false, true},
+    {"Vorrat[2]", 191, 12, false, false},  // more to place than stones left
     {"Steine[1]", 192, 13, false, false},
     {"Steine[2]", 193, 255, false, false},
-    {"Steine[2]", 193, 0, false, true},
+    {"Steine[2]", 193, 0, false, false},
     {"Spieler", 194, 0, false, false},
     {"Spieler", 194, 3, false, false},
     {"Spieler", 194, 0xFF, false, false},
@@ -226,20 +227,40 @@ TEST(Turnierdatei, NurWerteImBereichWerdenGeladen) {
     }
 }
 
-// A complete record in range loads as it is, even when its counts do not fit the board.
-TEST(Turnierdatei, UngewoehnlicheZaehlerImBereichLadenUnveraendert) {
-    Bytes b = HandgebauterRekord();
-    b[190] = 12;  // all stones still to place, yet some stand on the board
-    b[192] = 0;   // and player 1 owns none
-    b[156] = 3;
-    b[195] = 1;   // placing, as the stock says
-    const auto t = DekodiereTurnier(b);
-    ASSERT_TRUE(t.has_value());
-    EXPECT_EQ(t->Vorrat[1], 12);
-    EXPECT_EQ(t->Steine[1], 0);
-    EXPECT_EQ(t->AnzahlEntfernen, 3);
-    EXPECT_EQ(t->Phase, 1);
-    EXPECT_EQ(t->Feld[1], 1);
+// Every stone of a running game is on the board or still to place, and each player has
+// at least three: a record that breaks this could leave the player to move with nothing
+// to do (nothing to place on, nothing to jump with), and the game would wait for ever.
+TEST(Turnierdatei, UnspielbareRekordeWerdenAbgelehnt) {
+    struct Fall {
+        const char* was;
+        std::function<void(Bytes&)> aendere;
+        bool gueltig;
+    };
+    const Fall faelle[] = {
+        {"the hand-built record", [](Bytes&) {}, true},
+        {"a full board with stones still to place",
+         [](Bytes& b) {
+             for (std::size_t p = 1; p <= 32; ++p) Put32(b, 4 * p, p % 2 + 1);
+         },
+         false},
+        {"the computer to jump without a stone",
+         [](Bytes& b) {
+             Put32(b, 4 * 17, 0);
+             Put32(b, 4 * 32, 0);
+             b[191] = 0, b[193] = 3, b[194] = 2, b[195] = 3, b[196] = 0, b[228] = 0;
+         },
+         false},
+        {"fewer than three stones", [](Bytes& b) { b[190] = 0, b[192] = 2, b[195] = 3; }, false},
+        {"all stones still to place, yet some on the board",
+         [](Bytes& b) { b[190] = 12, b[192] = 10; }, false},
+        {"a stone of the counters missing from the board", [](Bytes& b) { Put32(b, 4 * 32, 0); },
+         false},
+    };
+    for (const Fall& f : faelle) {
+        Bytes b = HandgebauterRekord();
+        f.aendere(b);
+        EXPECT_EQ(DekodiereTurnier(b).has_value(), f.gueltig) << f.was;
+    }
 }
 
 TEST(Turnierdatei, NamenOhneReste) {
@@ -275,7 +296,7 @@ TEST(Turnierdatei, EntfernenNurMitStimmigerKarte) {
         Bytes b = HandgebauterRekord();
         b[f.offset] = f.wert;
         if (f.offset == 157 + 3) Put32(b, 4 * 3, 2);  // point 3 holds the opponent's stone
-        if (f.offset == 195) b[157 + 20] = 2;          // a stale map while placing
+        if (f.offset == 195) b[157 + 20] = 2;         // a stale map while placing
         EXPECT_EQ(DekodiereTurnier(b).has_value(), f.gueltig) << f.was;
     }
 }
@@ -287,13 +308,17 @@ TEST(Turnierdatei, PhasePasstZuDenSteinen) {
         std::uint8_t phase, vorrat, steine;
         bool gueltig;
     };
-    for (const Fall f : {Fall{1, 7, 10, true}, Fall{1, 0, 10, false}, Fall{2, 7, 10, false},
-                         Fall{2, 0, 10, true}, Fall{3, 0, 10, false}, Fall{3, 0, 3, true},
-                         Fall{2, 0, 3, false}}) {
+    for (const Fall f :
+         {Fall{1, 7, 10, true}, Fall{1, 0, 10, false}, Fall{2, 7, 10, false}, Fall{2, 0, 10, true},
+          Fall{3, 0, 10, false}, Fall{3, 0, 3, true}, Fall{2, 0, 3, false}}) {
         Bytes b = HandgebauterRekord();
         b[195] = f.phase;
         b[190] = f.vorrat;  // player 1 is to move
         b[192] = f.steine;
+        // As many of player 1's stones on the board as are not in the stock.
+        const std::size_t frei[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        for (std::size_t i = 0; i < 12; ++i)
+            Put32(b, 4 * frei[i], i < std::size_t(f.steine - f.vorrat) ? 1 : 0);
         EXPECT_EQ(DekodiereTurnier(b).has_value(), f.gueltig)
             << "Phase " << int(f.phase) << ", Vorrat " << int(f.vorrat) << ", Steine "
             << int(f.steine);
@@ -307,8 +332,8 @@ TEST(Turnierdatei, ZeitlimitNurBeiZweiMenschen) {
         std::uint8_t gegner, zeitModus;
         bool gueltig;
     };
-    for (const Fall f : {Fall{0, 0, true}, Fall{0, 1, false}, Fall{0, 2, false},
-                         Fall{1, 0, true}, Fall{1, 1, true}, Fall{1, 2, true}}) {
+    for (const Fall f : {Fall{0, 0, true}, Fall{0, 1, false}, Fall{0, 2, false}, Fall{1, 0, true},
+                         Fall{1, 1, true}, Fall{1, 2, true}}) {
         Bytes b = HandgebauterRekord();
         b[196] = f.gegner;
         b[228] = f.zeitModus;

@@ -25,6 +25,7 @@
 #include "shell/optionenform.h"
 #include "shell/sieg.h"
 #include "shell/turnierdialoge.h"
+#include "volle_platte.h"
 
 namespace lindenhof {
 namespace {
@@ -530,6 +531,38 @@ TEST_F(TurnierImHauptfenster, ComputerAmZugZiehtNachDemLaden) {
     EXPECT_TRUE(w->Menue(Menuepunkt::SaveGame)->isEnabled());
     EXPECT_TRUE(w->Menue(Menuepunkt::LoadGame)->isEnabled());
     EXPECT_TRUE(w->Menue(Menuepunkt::Aufgeben)->isEnabled());
+}
+
+}  // namespace
+}  // namespace lindenhof
+
+namespace lindenhof {
+namespace {
+
+// "Turnier speichern" over an existing file on a disk without one free byte: the error
+// box, and the old file byte for byte as it was, with nothing left beside it.
+TEST_F(TurnierDialoge, VollePlatteBehaeltDieAlteDatei) {
+    BRAUCHT_VOLLE_PLATTE();
+    const QString platte = test::VollePlatte();
+    const QString pfad = platte + QStringLiteral("/alt.SAV");
+    TDaten alt = Partie();
+    alt.Punkte[1] = 7;
+    Schreibe(pfad, Bytes(alt.Turnier()));
+    test::Fuelle(platte);
+    QStringList texte;
+    BeiDialog<QFileDialog>([&](QFileDialog* dialog) {
+        Tippe(dialog, pfad);
+        Antworte({"&Ja", "OK"}, &texte);
+        Annehmen(dialog);
+    });
+    TurnierSpeichernDialog(nullptr, Partie());
+    test::Leere(platte);
+    ASSERT_EQ(texte.size(), 2);
+    EXPECT_TRUE(texte[1].contains("Es ist ein Fehler beim Speichern der"))
+        << texte[1].toStdString();
+    EXPECT_EQ(Inhalt(pfad), Bytes(alt.Turnier()));
+    EXPECT_EQ(QDir(platte).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.SAV"});
+    QFile::remove(pfad);
 }
 
 }  // namespace

@@ -4,19 +4,24 @@
 // the texts for assistive tools. Also the way back from the settings dialog after it
 // loaded a tournament.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "modal.h"
 #include "rules/lage.h"
@@ -31,6 +36,7 @@
 #include "support/invarianten.h"
 #include "view/brettbild.h"
 #include "view/spielfeld.h"
+#include "volle_platte.h"
 
 namespace lindenhof {
 namespace {
@@ -301,38 +307,52 @@ TEST_F(Zusaetze, GroesseSkaliertFensterTrefferUndMeldungen) {
 }
 
 // Killed in the middle of a game, the next start offers the game as it stood after the
-// last complete turn; Nein forgets it, a normal end removes it.
+// last complete turn, with its move list and take-back; Nein forgets it, a normal end
+// removes it.
 TEST_F(Zusaetze, TurnierUeberstehtEinenAbsturz) {
     QTemporaryDir ordner;
-    const QString pfad = ordner.filePath("laufend.sav");
+    const QString pfad = ordner.filePath("laufendes-turnier.sav");
     Erzeuge();
-    w->SetzeSicherung(pfad);
+    w->SetzeSicherung(ordner.path());
     NeuesSpiel(1);
     d().Punkte[1] = 2;
     Klick(9);
     Leertaste(12);
+    Klick(1);
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    EXPECT_EQ(datei.size(), static_cast<qint64>(TurnierGroesse));
+    EXPECT_GT(datei.size(), static_cast<qint64>(TurnierGroesse));  // the course follows
     datei.close();
     const TTurnier stand = d().Turnier();
+    const std::string zugliste = w->Verlauf().Text();
 
     // The window goes away without its normal end (as a killed program would).
     w->SetzeSicherung(QString());
     Erzeuge();
-    w->SetzeSicherung(pfad);
+    w->SetzeSicherung(ordner.path());
     {
-        ModalAntwort antwort(Klicke("&Ja"));
+        // The question stands whole over the main window.
+        ModalAntwort antwort([this](QWidget* box) {
+            EXPECT_TRUE(w->frameGeometry().contains(box->frameGeometry()));
+            KlickeKnopf(box, "&Ja");
+        });
         w->FormActivate();
         ASSERT_EQ(antwort.anzahl, 1);
     }
     EXPECT_EQ(d().Feld, stand.Feld);
     EXPECT_EQ(d().Punkte[1], 2);
-    EXPECT_EQ(d().Spieler, 1);
+    EXPECT_EQ(d().Spieler, 2);
     EXPECT_EQ(w->PSpielstand->text(), "2 : 0");
+    EXPECT_EQ(w->Verlauf().Text(), zugliste);
+    // Take-back reaches behind the restored position, to the start of the game.
+    for (int i = 0; i < 3; ++i) w->ZugZurueck->trigger();
+    EXPECT_EQ(d().Feld[9], 0);
+    EXPECT_EQ(d().Feld[12], 0);
+    EXPECT_EQ(d().Feld[1], 0);
+    EXPECT_EQ(d().Vorrat[1], 12);
 
     Erzeuge();
-    w->SetzeSicherung(pfad);
+    w->SetzeSicherung(ordner.path());
     {
         ModalAntwort antwort([](QWidget* box) {
             if (!KlickeKnopf(box, "&Nein")) box->close();  // then the settings dialog
@@ -343,11 +363,170 @@ TEST_F(Zusaetze, TurnierUeberstehtEinenAbsturz) {
     EXPECT_FALSE(QFile::exists(pfad));
 
     Erzeuge();
-    w->SetzeSicherung(pfad);
+    w->SetzeSicherung(ordner.path());
     NeuesSpiel(1);
     Klick(9);
     ASSERT_TRUE(QFile::exists(pfad));
     w->close();
+    EXPECT_FALSE(QFile::exists(pfad));
+}
+
+// Only the player's own choice removes the kept tournament: an end by a signal or by
+// the session, also while the question to go on is still open, keeps it for the next
+// start.
+TEST_F(Zusaetze, UngewaehltesEndeBehaeltDasTurnier) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("laufendes-turnier.sav");
+    Erzeuge();
+    w->SetzeSicherung(ordner.path());
+    NeuesSpiel(1);
+    Klick(9);
+    ASSERT_TRUE(QFile::exists(pfad));
+    w->ProgrammBeenden(false);
+    EXPECT_TRUE(beendet);
+    EXPECT_TRUE(QFile::exists(pfad));
+
+    // The end comes while the question is open; the box then closes unanswered.
+    Erzeuge();
+    w->SetzeSicherung(ordner.path());
+    {
+        ModalAntwort antwort([this](QWidget* box) {
+            w->ProgrammBeenden(false);
+            box->close();
+        });
+        w->FormActivate();
+        ASSERT_EQ(antwort.anzahl, 1);
+    }
+    EXPECT_TRUE(QFile::exists(pfad));
+
+    // The session ends: closing the window is then not the player's choice.
+    Erzeuge();
+    w->SetzeSicherung(ordner.path());
+    {
+        ModalAntwort antwort(Klicke("&Ja"));
+        w->FormActivate();
+    }
+    w->SitzungEndet();
+    w->close();
+    EXPECT_TRUE(QFile::exists(pfad));
+}
+
+// Two copies with one home: neither offers, overwrites or removes the other's
+// tournament; the one of a copy that died is offered to the next start.
+TEST_F(Zusaetze, ZweiKopienBehaltenIhreTurniere) {
+    QTemporaryDir ordner;
+    const QString erste = ordner.filePath("laufendes-turnier.sav");
+    const QString zweite = ordner.filePath("laufendes-turnier-2.sav");
+    TMainform a(Normal);
+    a.SetzeProgrammEnde([] {});
+    a.SetzeSicherung(ordner.path());
+    a.Daten().Gegner = 1;
+    a.Regeln().NeuesTurnier();
+    a.Regeln().ShowStein(9);
+    const QByteArray vonA = [&] {
+        QFile f(erste);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(vonA.isEmpty());
+
+    Erzeuge();
+    w->SetzeSicherung(ordner.path());
+    {
+        // No question about A's game: the settings dialog opens at once, and leaving it
+        // ends this copy without touching A's file.
+        ModalAntwort antwort([](QWidget* fenster) {
+            EXPECT_EQ(fenster->windowTitle(), "Einstellungen Lindenhof");
+            fenster->close();
+        });
+        w->FormActivate();
+        EXPECT_EQ(antwort.anzahl, 1);
+    }
+    EXPECT_TRUE(QFile::exists(erste));
+    Erzeuge();
+    w->SetzeSicherung(ordner.path());
+    NeuesSpiel(1);
+    Klick(20);
+    EXPECT_TRUE(QFile::exists(zweite));
+    w->close();
+    EXPECT_FALSE(QFile::exists(zweite));
+    QFile f(erste);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vonA);
+    f.close();
+
+    // A dies; the next start offers its game.
+    a.SetzeSicherung(QString());
+    Erzeuge();
+    w->SetzeSicherung(ordner.path());
+    {
+        ModalAntwort antwort(Klicke("&Ja"));
+        w->FormActivate();
+        ASSERT_EQ(antwort.anzahl, 1);
+    }
+    EXPECT_EQ(d().Feld[9], 1);
+}
+
+// The game's result is kept before the winner dialog shows: after a crash while it is
+// open, the next game goes on with the new score.
+TEST_F(Zusaetze, ErgebnisIstVorDerSiegerehrungGesichert) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("laufendes-turnier.sav");
+    Erzeuge();
+    w->SetzeSicherung(ordner.path());
+    NeuesSpiel(1);
+    Klick(9);
+    QByteArray waehrendDerSiegerehrung;
+    {
+        ModalAntwort antwort([&](QWidget* box) {
+            if (box == sieg.get()) {
+                QFile f(pfad);
+                if (f.open(QIODevice::ReadOnly)) waehrendDerSiegerehrung = f.readAll();
+                KlickeKnopf(box, "&Ja");
+            } else {
+                KlickeKnopf(box, "&Ja");  // resign
+            }
+        });
+        w->Menue(Menuepunkt::Aufgeben)->trigger();
+        ASSERT_EQ(antwort.anzahl, 2);
+    }
+    const auto record = DekodiereTurnier(
+        std::span(reinterpret_cast<const std::uint8_t*>(waehrendDerSiegerehrung.constData()),
+                  static_cast<std::size_t>(waehrendDerSiegerehrung.size())));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->Punkte[1], 1);  // player 2 was to move and resigned
+    EXPECT_EQ(record->SpielNr, 2);
+    EXPECT_EQ(record->Spieler, 2);
+    EXPECT_EQ(record->Vorrat[1], 12);
+    EXPECT_EQ(std::count(record->Feld.begin() + 1, record->Feld.end(), 0), 32);
+}
+
+// A kept file that is damaged, or whose player to move would have nothing to do, is
+// forgotten without a question.
+TEST_F(Zusaetze, UnspielbareSicherungWirdNichtAngeboten) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("laufendes-turnier.sav");
+    TDaten voll;
+    voll.Feld.fill(1);
+    voll.Feld[0] = -1;
+    voll.Vorrat[1] = voll.Vorrat[2] = 1;
+    voll.Steine[1] = voll.Steine[2] = 12;
+    voll.Spieler = 1;
+    voll.Phase = 1;
+    const TTurnierBytes bytes = KodiereTurnier(voll.Turnier());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    f.close();
+    Erzeuge();
+    w->SetzeSicherung(ordner.path());
+    {
+        ModalAntwort antwort([](QWidget* fenster) {
+            EXPECT_EQ(fenster->windowTitle(), "Einstellungen Lindenhof");
+            fenster->close();
+        });
+        w->FormActivate();
+        EXPECT_EQ(antwort.anzahl, 1);
+    }
     EXPECT_FALSE(QFile::exists(pfad));
 }
 
@@ -397,6 +576,119 @@ TEST_F(Zusaetze, Spieler1MitTastaturUndZugaenglicheTexte) {
     ASSERT_NE(brett, nullptr);
     ASSERT_EQ(brett->childCount(), 32);
     EXPECT_EQ(brett->child(4)->text(QAccessible::Name), "Punkt 5: schwarz");
+}
+
+// On a disk without one free byte the kept tournament and the settings keep their last
+// good files, and the player is told once.
+TEST_F(Zusaetze, VollePlatteBehaeltSicherungUndEinstellungen) {
+    BRAUCHT_VOLLE_PLATTE();
+    const QString platte = test::VollePlatte();
+    const QString daten = platte + QStringLiteral("/daten");
+    const QString einstellungen = platte + QStringLiteral("/einstellungen");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen);
+    const QString konf = QSettings().fileName();
+    const auto inhalt = [](const QString& pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("fehlt");
+    };
+
+    Erzeuge();
+    w->LadeEinstellungen();
+    w->SetzeSicherung(daten);
+    w->Menue(Menuepunkt::Zughilfe)->trigger();  // written while there is room
+    NeuesSpiel(1);
+    Klick(9);
+    const QString sicherung = daten + QStringLiteral("/laufendes-turnier.sav");
+    const QByteArray alteSicherung = inhalt(sicherung);
+    const QByteArray alteEinstellungen = inhalt(konf);
+    ASSERT_GT(alteSicherung.size(), 244);
+    ASSERT_TRUE(alteEinstellungen.contains("Zughilfe=true"));
+
+    test::Fuelle(platte);
+    QStringList texte;
+    {
+        ModalAntwort antwort([&](QWidget* box) {
+            if (auto* m = qobject_cast<QMessageBox*>(box)) texte.append(m->text());
+            box->close();
+        });
+        Leertaste(12);
+        Klick(1);
+        w->Menue(Menuepunkt::Zughilfe)->trigger();
+        w->Menue(Menuepunkt::TonAn)->trigger();
+        Warte([&] { return texte.size() >= 2; }, 2000);
+    }
+    EXPECT_EQ(inhalt(sicherung), alteSicherung);
+    EXPECT_EQ(inhalt(konf), alteEinstellungen);
+    ASSERT_EQ(texte.size(), 2) << texte.join(" | ").toStdString();
+    EXPECT_TRUE(texte.join(" ").contains("Das laufende Turnier kann nicht gesichert werden"));
+    EXPECT_TRUE(texte.join(" ").contains("Einstellungen aufgetreten"))
+        << texte.join(" | ").toStdString();
+    const QStringList reste = QDir(platte).entryList(QDir::Files | QDir::Hidden) +
+                              QDir(daten).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& rest : reste) EXPECT_FALSE(rest.endsWith(".neu")) << rest.toStdString();
+
+    test::Leere(platte);
+    w->SetzeSicherung(QString());
+    const QString ueblich = QDir::homePath() + QStringLiteral("/einstellungen");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ueblich);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ueblich);
+}
+
+// A folder that cannot be written: a kept tournament there that the player declines
+// (and that cannot be removed) is not offered again, and the player is told once that
+// the running tournament cannot be kept.
+TEST_F(Zusaetze, VollePlatteNurLesbarerOrdner) {
+    BRAUCHT_VOLLE_PLATTE();
+    const QString platte = test::VollePlatte();
+    const QString daten = platte + QStringLiteral("/nurlesbar");
+    QDir().mkpath(daten);
+    {
+        Erzeuge();
+        w->SetzeSicherung(daten);
+        NeuesSpiel(1);
+        Klick(9);
+        w->SetzeSicherung(QString());
+    }
+    const QByteArray ordner = QFile::encodeName(platte);
+    ASSERT_EQ(::mount(nullptr, ordner.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    QStringList titel;
+    const auto starte = [&] {
+        Erzeuge();
+        w->SetzeSicherung(daten);
+        ModalAntwort antwort([&](QWidget* fenster) {
+            titel.append(fenster->windowTitle());
+            if (!KlickeKnopf(fenster, "&Nein")) fenster->close();
+        });
+        w->FormActivate();
+    };
+    starte();
+    EXPECT_EQ(titel, (QStringList{"Bestätigung", "Einstellungen Lindenhof"}));
+    titel.clear();
+    starte();
+    EXPECT_EQ(titel, QStringList{"Einstellungen Lindenhof"});
+    EXPECT_TRUE(QFile::exists(daten + QStringLiteral("/laufendes-turnier.sav")));
+
+    // Playing there: told once that nothing is kept.
+    titel.clear();
+    {
+        Erzeuge();
+        w->SetzeSicherung(daten);
+        ModalAntwort antwort([&](QWidget* box) {
+            titel.append(box->windowTitle());
+            box->close();
+        });
+        NeuesSpiel(1);
+        Klick(9);
+        Leertaste(12);
+        Klick(1);
+        Warte([&] { return !titel.isEmpty(); }, 1000);
+        QTest::qWait(100);
+    }
+    EXPECT_EQ(titel, QStringList{"Fehler"});
+    w->SetzeSicherung(QString());
+    ASSERT_EQ(::mount(nullptr, ordner.constData(), nullptr, MS_REMOUNT, nullptr), 0);
+    QDir(daten).removeRecursively();
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The widget tests that save on a full disk, on a tmpfs of 64 KiB mounted in a mount
+# namespace of their own (nothing outside sees it, and it goes when they end). Where
+# mounting is not allowed (not root), they run without it and skip with a message.
+set -u
+programm=$1
+ordner=$(mktemp -d "${TMPDIR:-/tmp}/lindenhof-voll.XXXXXX")
+if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
+    unshare -m --propagation private bash -c \
+        'mount -t tmpfs -o size=64k tmpfs "$1" || exit 1
+         LINDENHOF_VOLLE_PLATTE=$1 exec "$2" --gtest_filter="*VollePlatte*"' _ "$ordner" "$programm"
+    rc=$?
+else
+    echo "mounting a tmpfs is not allowed here: the full-disk tests skip"
+    "$programm" --gtest_filter='*VollePlatte*'
+    rc=$?
+fi
+rmdir "$ordner"
+exit "$rc"
