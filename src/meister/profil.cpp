@@ -12,13 +12,14 @@ Profil Profil::Stufe(int stufe) {
         int tiefe;
         int rauschen;
     };
-    // Depth 2 at least: every level sees a mill it can close and one the opponent
-    // threatens to close with its next turn.
+    // Whatever the depth, the root filter makes every level close a mill it can close
+    // and block one the opponent would close with its next turn.
     static constexpr std::array<Zeile, AnzahlStufen> stufen{{
-        {"Stufe1", 2, 60},
-        {"Stufe2", 3, 40},
-        {"Stufe3", 4, 20},
-        {"Stufe4", 6, 0},
+        {"Stufe1", 1, 60},
+        {"Stufe2", 2, 60},
+        {"Stufe3", 3, 40},
+        {"Stufe4", 4, 30},
+        {"Stufe5", 6, 10},
     }};
     const Zeile& z = stufen[static_cast<std::size_t>(std::clamp(stufe, 1, AnzahlStufen) - 1)];
     Profil p;

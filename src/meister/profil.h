@@ -35,6 +35,6 @@ struct Profil {
     static std::optional<Profil> Nach(std::string_view name);
 };
 
-inline constexpr int AnzahlStufen = 4;
+inline constexpr int AnzahlStufen = 5;
 
 }  // namespace lindenhof::meister

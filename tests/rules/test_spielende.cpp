@@ -161,8 +161,8 @@ TEST(Spielende, TexteDerAnzeige) {
     EXPECT_EQ(r.s.SpielstandText(), "12 : 65535");
     const char* namen[] = {"Computer Leicht",    "Computer Mittel",    "Computer Schwer",
                            "Computer Meister",   "Computer Meister 1", "Computer Meister 2",
-                           "Computer Meister 3", "Computer Meister 4"};
-    for (int staerke = 0; staerke <= 7; ++staerke) {
+                           "Computer Meister 3", "Computer Meister 4", "Computer Meister 5"};
+    for (int staerke = 0; staerke <= 8; ++staerke) {
         r.d.Staerke = static_cast<std::uint8_t>(staerke);
         EXPECT_EQ(r.s.NameSpieler2Text(), namen[staerke]);
     }

@@ -2,7 +2,7 @@
 // at chosen strengths, and checks the game data after every single action.
 // Player 2 is the computer as in every game; player 1 chooses with the same level
 // routines on a colour-swapped copy of the game data and acts through the mouse
-// handlers, as a person would. Strength 3 is the searching Meister, 4 to 7 its weaker
+// handlers, as a person would. Strength 3 is the searching Meister, 4 to 8 its weaker
 // levels, R the frozen reference Meister (the Meister before running mills, quiescence
 // and the repetition penalty): as player 2 it is the game's computer, as player 1 it
 // searches the game data as they stand and clicks its whole turn. Nobody answers the
@@ -66,7 +66,7 @@ struct Einstellungen {
     bool nachbarn = false;  // only the pairings of neighbours in the list
 };
 
-// A strength by its character: 0..2 the table strengths, 3 the full Meister, 4..7 its
+// A strength by its character: 0..2 the table strengths, 3 the full Meister, 4..8 its
 // levels, R the reference.
 std::optional<Teilnehmer> TeilnehmerNach(char c) {
     static const char* tabelle[] = {"Leicht", "Mittel", "Schwer"};
