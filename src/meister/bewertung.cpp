@@ -5,10 +5,10 @@ namespace {
 
 // What one player has on the board, seen from the mills and neighbours.
 struct Seite {
-    int offeneZwei = 0;    // mills with two own stones and an empty point
-    int schliessbar = 0;   // of those, the ones the player can close with the next turn
-    int beweglich = 0;     // moves along the lines
-    int blockiert = 0;     // stones without an empty neighbour
+    int offeneZwei = 0;   // mills with two own stones and an empty point
+    int schliessbar = 0;  // of those, the ones the player can close with the next turn
+    int beweglich = 0;    // moves along the lines
+    int blockiert = 0;    // stones without an empty neighbour
     int phase = 1;
     int vorrat = 0;
 };
@@ -53,7 +53,77 @@ int Wert(const Seite& s) {
     return w;
 }
 
+// What the full Meister sees besides, for a player in the moving phase.
+struct Wissen {
+    int laufend = 0;  // closed mills that can open and close again unhindered
+    int doppel = 0;   // closed mills with a stone that closes another one by one step
+    int sicher = 0;   // open twos whose gap a stone of the player reaches and no opponent one
+};
+
+Wissen BetrachteWissen(const Stellung& s, std::size_t k) {
+    Wissen r;
+    if (s.PhaseVon(static_cast<int>(k)) != 2) return r;
+    const Maske eigen = s.Brett[k], fremd = s.Brett[1 - k], leer = s.Leer();
+    // The points the opponent can occupy with its next turn.
+    Maske reicht = 0;
+    if (s.PhaseVon(static_cast<int>(1 - k)) != 2) {
+        reicht = AlleFelder;
+    } else {
+        for (Maske m = fremd; m != 0; m &= m - 1)
+            reicht |= NachbarMasken[static_cast<std::size_t>(ErstesFeld(m))];
+    }
+    for (Maske m : MuehlenMasken) {
+        if ((eigen & m) == m) {
+            int art = 0;
+            for (Maske a = m; a != 0; a &= a - 1) {
+                const int p = ErstesFeld(a);
+                for (Maske b = NachbarMasken[static_cast<std::size_t>(p)] & leer & ~m; b != 0;
+                     b &= b - 1) {
+                    const int q = ErstesFeld(b);
+                    if (MuehlenDurch((eigen & ~Bit(p)) | Bit(q), q) > 0)
+                        art = 2;
+                    else if ((reicht & Bit(p)) == 0 && art < 1)
+                        art = 1;
+                }
+            }
+            r.laufend += art == 1;
+            r.doppel += art == 2;
+        } else if ((fremd & m) == 0 && ZweiVonDrei(eigen, m)) {
+            const Maske luecke = m & leer;
+            const int l = ErstesFeld(luecke);
+            if ((NachbarMasken[static_cast<std::size_t>(l)] & eigen & ~m) != 0 &&
+                (reicht & luecke) == 0)
+                ++r.sicher;
+        }
+    }
+    return r;
+}
+
+int WissensWert(const Wissen& w) {
+    return 50 * w.laufend + 100 * w.doppel + 30 * w.sicher;
+}
+
 }  // namespace
+
+bool KannSchliessen(const Stellung& s) {
+    const std::size_t k = s.AmZug;
+    const Maske eigen = s.Brett[k], fremd = s.Brett[1 - k], leer = s.Leer();
+    const bool zieht = s.PhaseVon(static_cast<int>(k)) == 2;
+    for (Maske m : MuehlenMasken) {
+        if ((fremd & m) != 0 || !ZweiVonDrei(eigen, m)) continue;
+        if (!zieht) return true;
+        const int l = ErstesFeld(m & leer);
+        if ((NachbarMasken[static_cast<std::size_t>(l)] & eigen & ~m) != 0) return true;
+    }
+    return false;
+}
+
+int BewerteMitWissen(const Stellung& s) {
+    const int w = Bewerte(s);
+    if (w == -Sieg) return w;
+    return w + WissensWert(BetrachteWissen(s, s.AmZug)) -
+           WissensWert(BetrachteWissen(s, 1u - s.AmZug));
+}
 
 int Bewerte(const Stellung& s) {
     const std::size_t k = s.AmZug, g = 1 - k;
@@ -65,8 +135,10 @@ int Bewerte(const Stellung& s) {
     w += SteinWert * s.Entfernen;
     // The player to move closes a mill first; two threats of the opponent cannot both
     // be blocked.
-    if (s.Entfernen == 0 && ich.schliessbar > 0) w += 60;
-    else if (er.schliessbar > 1) w -= 40;
+    if (s.Entfernen == 0 && ich.schliessbar > 0)
+        w += 60;
+    else if (er.schliessbar > 1)
+        w -= 40;
     // Against three jumping stones every further stone taken wins the game.
     if (s.Steine[g] == 3 && s.Steine[k] > 3) w += 30;
     if (s.Steine[k] == 3 && s.Steine[g] > 3) w -= 30;

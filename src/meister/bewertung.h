@@ -17,4 +17,13 @@ inline constexpr int Sieg = 30000;  // a win in n plies is worth Sieg - n
 // stones are the search's to see).
 int Bewerte(const Stellung& s);
 
+// Bewerte with what the full Meister knows besides: running mills (a closed mill whose
+// stone can step out and back because the opponent cannot reach the point it leaves),
+// double mills (a stone that closes a mill with every step between two), and open twos
+// the opponent cannot block because none of its stones reaches the gap.
+int BewerteMitWissen(const Stellung& s);
+
+// The player to move can close a mill with its next turn.
+bool KannSchliessen(const Stellung& s);
+
 }  // namespace lindenhof::meister

@@ -16,8 +16,9 @@ namespace lindenhof::meister {
 
 class MeisterGegner : public ComputerGegner {
 public:
-    explicit MeisterGegner(Grenzen grenzen = {}, std::size_t tabelleMegabytes = 16)
-        : suche(tabelleMegabytes), grenzen(grenzen) {}
+    explicit MeisterGegner(Grenzen grenzen = {}, std::size_t tabelleMegabytes = 16,
+                           const Profil& profil = Profil::Voll(), std::uint32_t saat = 1)
+        : suche(tabelleMegabytes, profil, saat), grenzen(grenzen) {}
 
     // Applies the next part of the planned turn, planning a new turn when d.Phase is
     // 1..3 or when the plan does not fit a phase-4 record. False when no legal action

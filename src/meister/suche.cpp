@@ -50,10 +50,16 @@ void SortiereAbsteigend(Zug* zuege, int* werte, int n) {
 
 }  // namespace
 
-Suche::Suche(std::size_t tabelleMegabytes)
-    : tabelle(tabelleMegabytes),
-      zugSpeicher(static_cast<std::size_t>(MaxTiefe + 1) * MaxZuege),
-      wertSpeicher(static_cast<std::size_t>(MaxTiefe + 1) * MaxZuege) {}
+Suche::Suche(std::size_t tabelleMegabytes, const Profil& p, std::uint32_t saat)
+    : profil(p), zufall(saat), tabelle(tabelleMegabytes, p.zweiEintraege) {}
+
+void Suche::SetzeProfil(const Profil& p) {
+    if (p.zweiEintraege != profil.zweiEintraege) {
+        tabelle.SetzeZweiEintraege(p.zweiEintraege);
+        tabelle.Leeren();
+    }
+    profil = p;
+}
 
 void Suche::Vergessen() {
     tabelle.Leeren();
@@ -77,8 +83,7 @@ bool Suche::Wiederholt(const Stellung& s, int ply) const {
     return false;
 }
 
-void Suche::Ordne(const Stellung& s, Zug* zuege, int* werte, int n, std::uint32_t ttZug,
-                  int ply) {
+void Suche::Ordne(const Stellung& s, Zug* zuege, int* werte, int n, std::uint32_t ttZug, int ply) {
     const std::size_t k = s.AmZug, g = 1 - k;
     const Maske zweien = OffeneZweien(s, g);
     const Maske gegnerLuecken = zweien & ~s.Brett[g];  // where the opponent closes a mill
@@ -112,13 +117,16 @@ int Suche::Alphabeta(const Stellung& s, int tiefe, int alpha, int beta, int ply)
     if (abgebrochen) return 0;
     if (s.Steine[s.AmZug] < 3) return -(Sieg - ply);
     spur[spurBasis + static_cast<std::size_t>(ply)] = {s.Schluessel, s.Stand()};
-    if (Wiederholt(s, ply)) return 0;
+    // The one who just moved repeated a position: a draw for the old search, a mild loss
+    // for the repeater where progress is asked for.
+    if (Wiederholt(s, ply)) return profil.wiederholungMeiden ? WiederholungsWert : 0;
     // No line from here can end sooner than a win on the next turn.
     alpha = std::max(alpha, -(Sieg - ply));
     beta = std::min(beta, Sieg - ply - 1);
     if (alpha >= beta) return alpha;
     if (tiefe <= 0 || ply >= MaxTiefe) {
-        const int w = Bewerte(s);
+        if (profil.ruhesuche && ply < MaxTiefe) return Ruhe(s, alpha, beta, ply, RuheTiefe);
+        const int w = Blatt(s);
         return w == -Sieg ? -(Sieg - ply) : w;
     }
 
@@ -189,20 +197,106 @@ int Suche::Alphabeta(const Stellung& s, int tiefe, int alpha, int beta, int ply)
             }
         }
     }
-    const Grenze art = best >= beta ? Grenze::Unten : best > alphaStart ? Grenze::Genau : Grenze::Oben;
+    const Grenze art = best >= beta        ? Grenze::Unten
+                       : best > alphaStart ? Grenze::Genau
+                                           : Grenze::Oben;
     tabelle.Speichere(s.Schluessel, bestZug, InTabelle(best, ply), tiefe, art);
     return best;
+}
+
+int Suche::Blatt(const Stellung& s) const {
+    return profil.laufendeMuehlen ? BewerteMitWissen(s) : Bewerte(s);
+}
+
+// Past the horizon only the closing of mills is searched, until the position is quiet;
+// the player to move may also stand on the static value.
+int Suche::Ruhe(const Stellung& s, int alpha, int beta, int ply, int rest) {
+    if ((++knoten & 1023) == 0 && MussAufhoeren()) abgebrochen = true;
+    if (abgebrochen) return 0;
+    if (s.Steine[s.AmZug] < 3) return -(Sieg - ply);
+    const int stand = Blatt(s);
+    if (stand == -Sieg) return -(Sieg - ply);
+    if (rest <= 0 || ply >= MaxTiefe || stand >= beta || s.Entfernen > 0 || !KannSchliessen(s))
+        return stand;
+    alpha = std::max(alpha, stand);
+    const std::size_t basis = static_cast<std::size_t>(ply) * MaxZuege;
+    Zug* zuege = zugSpeicher.data() + basis;
+    const int n = ErzeugeZuege(s, zuege);
+    int best = stand;
+    for (int i = 0; i < n; ++i) {
+        if (zuege[i].anzahlWeg == 0) continue;
+        const int v = -Ruhe(Ausfuehren(s, zuege[i]), -beta, -alpha, ply + 1, rest - 1);
+        if (abgebrochen) return 0;
+        if (v > best) {
+            best = v;
+            if (v > alpha) {
+                alpha = v;
+                if (v >= beta) break;
+            }
+        }
+    }
+    return best;
+}
+
+// A level never misses a mill it can close with this turn, nor, when it has none, lets
+// the opponent close one with the next turn where some turn prevents that: the root
+// list keeps only such turns (in their order).
+static int WieEinMensch(const Stellung& s, Zug* zuege, int n) {
+    auto behalte = [&](auto&& gut) {
+        int m = 0;
+        for (int i = 0; i < n; ++i)
+            if (gut(zuege[i])) zuege[m++] = zuege[i];
+        return m;
+    };
+    if (std::any_of(zuege, zuege + n, [](const Zug& z) { return z.anzahlWeg > 0; }))
+        return behalte([](const Zug& z) { return z.anzahlWeg > 0; });
+    auto blockt = [&](const Zug& z) { return !KannSchliessen(Ausfuehren(s, z)); };
+    if (std::any_of(zuege, zuege + n, blockt)) return behalte(blockt);
+    return n;
+}
+
+// The levels below the full Meister: among the turns whose value lies within the noise
+// width of the best one, the one with the highest value plus a random share of that
+// width is played. A turn that takes fewer stones than the best one is never chosen,
+// nor one that lets the opponent close a mill at once when the best one does not, nor
+// anything but the best when a forced result is in sight.
+void Suche::Streue(const Stellung& s, Ergebnis& e, const std::vector<Zug>& zuege,
+                   const std::vector<int>& werte) {
+    if (e.wert > SiegGrenze || e.wert < -SiegGrenze) return;
+    const bool bestBlockt = !KannSchliessen(Ausfuehren(s, e.zug));
+    std::uniform_int_distribution<int> wurf(0, profil.rauschen);
+    int bester = -Unendlich;
+    const Zug best = e.zug;
+    for (std::size_t i = 0; i < zuege.size(); ++i) {
+        const int w = werte[i];
+        if (w < e.wert - profil.rauschen || zuege[i].anzahlWeg < best.anzahlWeg) continue;
+        if (bestBlockt && !(zuege[i] == best) && KannSchliessen(Ausfuehren(s, zuege[i]))) continue;
+        const int mitWurf = w + wurf(zufall);
+        if (mitWurf > bester) {
+            bester = mitWurf;
+            e.zug = zuege[i];
+        }
+    }
 }
 
 Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atomic<bool>& abbruch,
                       std::span<const Stellung> vorher) {
     const auto start = std::chrono::steady_clock::now();
+    tabelle.Bereit();
+    tabelle.NeueSuche();
+    if (zugSpeicher.empty()) {
+        zugSpeicher.resize(static_cast<std::size_t>(MaxTiefe + 1) * MaxZuege);
+        wertSpeicher.resize(static_cast<std::size_t>(MaxTiefe + 1) * MaxZuege);
+    }
     stopp = &abbruch;
     knoten = 0;
     abgebrochen = false;
     knotenGrenze = grenzen.knoten;
     mitZeit = grenzen.millisekunden > 0;
-    ende = start + std::chrono::milliseconds(grenzen.millisekunden);
+    // The last iteration is cut off a little before the limit, so the answer is there
+    // in time.
+    const int reserve = profil.zeitVoll ? std::min(20, grenzen.millisekunden / 20) : 0;
+    ende = start + std::chrono::milliseconds(grenzen.millisekunden - reserve);
     spur.clear();
     for (const Stellung& v : vorher) spur.push_back({v.Schluessel, v.Stand()});
     spurBasis = spur.size();
@@ -215,14 +309,15 @@ Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atom
     Ergebnis e;
     Zug* wurzel = zugSpeicher.data();
     int* werte = wertSpeicher.data();
-    const int n = ErzeugeZuege(s, wurzel);
+    int n = ErzeugeZuege(s, wurzel);
     if (n == 0) {
         e.wert = -Sieg;
         return e;
     }
+    if (profil.rauschen > 0 || profil.tiefe < MaxTiefe) n = WieEinMensch(s, wurzel, n);
     if (n == 1) {
         e.zug = wurzel[0];
-        e.wert = Bewerte(s);
+        e.wert = Blatt(s);
         return e;
     }
     // The root list lives apart from the per-ply lists the search overwrites.
@@ -234,13 +329,19 @@ Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atom
     std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
                      [&](int a, int b) { return werte[a] > werte[b]; });
     std::vector<Zug> sortiert(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) sortiert[static_cast<std::size_t>(i)] = zuege[static_cast<std::size_t>(reihenfolge[static_cast<std::size_t>(i)])];
+    for (int i = 0; i < n; ++i)
+        sortiert[static_cast<std::size_t>(i)] =
+            zuege[static_cast<std::size_t>(reihenfolge[static_cast<std::size_t>(i)])];
     zuege.swap(sortiert);
     e.zug = zuege[0];
-    e.wert = Bewerte(s);
+    e.wert = Blatt(s);
 
     std::vector<int> wurzelWerte(static_cast<std::size_t>(n), -Unendlich);
-    const int maxTiefe = std::clamp(grenzen.tiefe, 1, MaxTiefe);
+    std::vector<int> fertigeWerte;  // of the last whole iteration, in the order of zuege then
+    std::vector<Zug> fertigeZuege;
+    const int maxTiefe = std::clamp(std::min(grenzen.tiefe, profil.tiefe), 1, MaxTiefe);
+    std::uint32_t vorigerBester = 0;
+    int vorigerWert = 0;
     for (int tiefe = 1; tiefe <= maxTiefe; ++tiefe) {
         int alpha = -Unendlich;
         int best = -Unendlich;
@@ -248,12 +349,16 @@ Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atom
         std::fill(wurzelWerte.begin(), wurzelWerte.end(), -Unendlich);
         for (int i = 0; i < n; ++i) {
             const Stellung kind = Ausfuehren(s, zuege[static_cast<std::size_t>(i)]);
+            // With noise, every turn within its width of the best gets an exact value.
+            const int a = profil.rauschen > 0 && alpha > -Unendlich
+                              ? std::max(-Unendlich + 1, alpha - profil.rauschen - 1)
+                              : alpha;
             int v;
             if (i == 0) {
                 v = -Alphabeta(kind, tiefe - 1, -Unendlich, -alpha, 1);
             } else {
-                v = -Alphabeta(kind, tiefe - 1, -alpha - 1, -alpha, 1);
-                if (v > alpha && !abgebrochen) v = -Alphabeta(kind, tiefe - 1, -Unendlich, -alpha, 1);
+                v = -Alphabeta(kind, tiefe - 1, -a - 1, -a, 1);
+                if (v > a && !abgebrochen) v = -Alphabeta(kind, tiefe - 1, -Unendlich, -a, 1);
             }
             if (abgebrochen) break;
             wurzelWerte[static_cast<std::size_t>(i)] = v;
@@ -271,24 +376,41 @@ Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atom
         }
         if (abgebrochen) break;
         e.tiefe = tiefe;
+        fertigeWerte = wurzelWerte;
+        fertigeZuege = zuege;
         tabelle.Speichere(s.Schluessel, Packe(e.zug), best, tiefe, Grenze::Genau);
         // The best turn first, the others by their values of this iteration.
         std::vector<int> ordnung(static_cast<std::size_t>(n));
         std::iota(ordnung.begin(), ordnung.end(), 0);
         std::stable_sort(ordnung.begin(), ordnung.end(), [&](int a, int b) {
             if (a == bestIndex || b == bestIndex) return a == bestIndex && b != bestIndex;
-            return wurzelWerte[static_cast<std::size_t>(a)] > wurzelWerte[static_cast<std::size_t>(b)];
+            return wurzelWerte[static_cast<std::size_t>(a)] >
+                   wurzelWerte[static_cast<std::size_t>(b)];
         });
-        for (int i = 0; i < n; ++i) sortiert[static_cast<std::size_t>(i)] = zuege[static_cast<std::size_t>(ordnung[static_cast<std::size_t>(i)])];
+        for (int i = 0; i < n; ++i)
+            sortiert[static_cast<std::size_t>(i)] =
+                zuege[static_cast<std::size_t>(ordnung[static_cast<std::size_t>(i)])];
         zuege.swap(sortiert);
         if (best > SiegGrenze || best < -SiegGrenze) {
             if (Sieg - std::abs(best) <= tiefe) break;  // the end of the game is in sight
         }
         if (mitZeit && knotenGrenze == 0) {
             const auto verbraucht = std::chrono::steady_clock::now() - start;
-            if (verbraucht * 2 > std::chrono::milliseconds(grenzen.millisekunden)) break;
+            const auto zeit = std::chrono::milliseconds(grenzen.millisekunden);
+            if (!profil.zeitVoll) {
+                if (verbraucht * 2 > zeit) break;
+            } else {
+                // The next iteration takes a few times the last one; more of the time is
+                // spent when the best turn changed or its value fell.
+                const bool unruhig = tiefe > 1 && (Packe(e.zug) != vorigerBester ||
+                                                   best < vorigerWert - SteinWert / 4);
+                if (verbraucht * 10 > zeit * (unruhig ? 7 : 5)) break;
+            }
         }
+        vorigerBester = Packe(e.zug);
+        vorigerWert = best;
     }
+    if (profil.rauschen > 0 && !fertigeWerte.empty()) Streue(s, e, fertigeZuege, fertigeWerte);
     e.knoten = knoten;
     return e;
 }

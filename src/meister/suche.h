@@ -1,18 +1,23 @@
 // The search: negamax with alpha-beta and principal-variation windows, iterative
 // deepening, the transposition table, move ordering (the table's turn, mills first,
 // killers and history), late-move reductions of quiet turns, win and loss values with
-// their distance, and repetition as a draw in the moving and jumping phase. No threads
-// inside: the caller hands in a position, the limits and a stop flag, and gets a turn.
+// their distance, a quiescence search of mill closures past the horizon, and repetition
+// in the moving and jumping phase as a mild loss for the one who repeats (the rules know
+// no draw by repetition, so the search must make progress rather than cycle). What is on
+// and how deep it looks is the Profil. No threads inside: the caller hands in a
+// position, the limits and a stop flag, and gets a turn.
 #pragma once
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <span>
 #include <vector>
 
 #include "meister/bewertung.h"
+#include "meister/profil.h"
 #include "meister/stellung.h"
 #include "meister/tt.h"
 #include "meister/zuege.h"
@@ -24,6 +29,12 @@ inline constexpr int SiegGrenze = Sieg - 1000;
 
 // The deepest the search goes, in plies (one ply = one whole turn).
 inline constexpr int MaxTiefe = 100;
+
+// A repeated position, for the player to move in it: the opponent repeated.
+inline constexpr int WiederholungsWert = SteinWert / 5;
+
+// How many mill closures in a row the quiescence search follows.
+inline constexpr int RuheTiefe = 4;
 
 struct Grenzen {
     int millisekunden = 1500;  // 0: no time limit
@@ -40,7 +51,13 @@ struct Ergebnis {
 
 class Suche {
 public:
-    explicit Suche(std::size_t tabelleMegabytes = 16);
+    // The table and the turn lists take their memory at the first search.
+    explicit Suche(std::size_t tabelleMegabytes = 16, const Profil& profil = Profil::Voll(),
+                   std::uint32_t saat = 1);
+
+    void SetzeProfil(const Profil& p);
+    const Profil& Einstellung() const { return profil; }
+    bool TabelleBelegt() const { return tabelle.Belegt(); }
 
     // The best turn found within the limits; always a legal one when one exists (a
     // zero turn only when the player to move has none). `vorher` are the game's earlier
@@ -53,6 +70,10 @@ public:
 
 private:
     int Alphabeta(const Stellung& s, int tiefe, int alpha, int beta, int ply);
+    int Ruhe(const Stellung& s, int alpha, int beta, int ply, int rest);
+    int Blatt(const Stellung& s) const;
+    void Streue(const Stellung& s, Ergebnis& e, const std::vector<Zug>& zuege,
+                const std::vector<int>& werte);
     bool Wiederholt(const Stellung& s, int ply) const;
     void Ordne(const Stellung& s, Zug* zuege, int* werte, int n, std::uint32_t ttZug, int ply);
     bool MussAufhoeren();
@@ -62,11 +83,13 @@ private:
         int stand;
     };
 
+    Profil profil;
+    std::mt19937 zufall;
     Transpositionstabelle tabelle;
-    std::vector<Zug> zugSpeicher;   // MaxZuege per ply
+    std::vector<Zug> zugSpeicher;  // MaxZuege per ply
     std::vector<int> wertSpeicher;
-    std::vector<Spur> spur;         // earlier positions, then one per ply of the search
-    std::size_t spurBasis = 0;      // index of the root in spur
+    std::vector<Spur> spur;     // earlier positions, then one per ply of the search
+    std::size_t spurBasis = 0;  // index of the root in spur
     std::array<std::array<std::uint32_t, 2>, 128> killer{};  // per ply
     std::array<std::array<int, 33>, 33> historie{};
 

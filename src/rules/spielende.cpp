@@ -74,7 +74,7 @@ std::string Spiel::SpielstandText() const {
 
 std::string Spiel::NameSpieler2Text() const {
     if (d.Gegner != 0) return d.Name2.Utf8();
-    return d.Staerke <= 3 ? std::string(ComputerName[d.Staerke]) : d.Name2.Utf8();
+    return d.Staerke <= MaxStaerke ? std::string(ComputerName[d.Staerke]) : d.Name2.Utf8();
 }
 
 void Spiel::SpielerFarben() {

@@ -48,12 +48,23 @@ inline constexpr std::string_view SekundenText = " Sek.";     // after the remai
 inline constexpr std::string_view SpielstandTrenner = " : ";  // between the two scores
 inline constexpr std::string_view ComputerSiegerName = "der Computer";
 
+// The searching strengths: 3 is the full Meister, 4 .. MaxStaerke its levels from the
+// weakest ("Meister 1") up.
+inline constexpr int MeisterStaerke = 3;
+inline constexpr int MeisterStufen = 5;
+inline constexpr int MaxStaerke = MeisterStaerke + MeisterStufen;
+
 // What the player-2 label shows in a game against the computer, by Staerke.
-inline constexpr IndexArray<std::string_view, 0, 3> ComputerName{{
+inline constexpr IndexArray<std::string_view, 0, MaxStaerke> ComputerName{{
     "Computer Leicht",
     "Computer Mittel",
     "Computer Schwer",
     "Computer Meister",
+    "Computer Meister 1",
+    "Computer Meister 2",
+    "Computer Meister 3",
+    "Computer Meister 4",
+    "Computer Meister 5",
 }};
 
 inline constexpr const char* TonSetzen = "ton1.wav";     // a stone placed or moved

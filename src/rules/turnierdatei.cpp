@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tabellen.h"
+#include "texte.h"
 
 namespace lindenhof {
 namespace {
@@ -52,8 +53,8 @@ constexpr std::array<ByteRange, 12> ByteRanges{{
     {Offset::Gegner, 1, 0, 1},
     {Offset::Name1, 1, 0, 10},  // the length byte
     {Offset::Name2, 1, 0, 10},
-    {Offset::Staerke, 1, 0, 3},      // 3 is the searching strength "Meister"
-    {Offset::MitZughilfe, 3, 0, 1},  // the three switches
+    {Offset::Staerke, 1, 0, MaxStaerke},  // 3 the searching "Meister", 4.. its levels
+    {Offset::MitZughilfe, 3, 0, 1},       // the three switches
     {Offset::ZeitModus, 1, 0, 2},
 }};
 

@@ -1,11 +1,15 @@
 #include "shell/denker.h"
 
+#include <random>
 #include <vector>
 
 #include "meister/aktion.h"
 #include "meister/stellung.h"
+#include "rules/texte.h"
 
 namespace lindenhof {
+
+static_assert(meister::AnzahlStufen == MeisterStufen, "the levels of the engine and the rules");
 namespace {
 
 // The engine's position of a turn start the course remembers.
@@ -19,7 +23,11 @@ meister::Stellung AlsStellung(const TDaten& d, const TStellung& s) {
 
 TDenker::TDenker(const TDaten& daten, ComputerGegner& tabelle, std::function<void()> weiter,
                  QObject* parent)
-    : QObject(parent), tabelle(tabelle), weiter(std::move(weiter)), daten(daten) {}
+    : QObject(parent),
+      tabelle(tabelle),
+      weiter(std::move(weiter)),
+      daten(daten),
+      suche(16, meister::Profil::Voll(), std::random_device{}()) {}
 
 TDenker::~TDenker() {
     abbruch = true;
@@ -31,7 +39,7 @@ bool TDenker::Passt(const Auftrag& a, const TDaten& d) const {
 }
 
 bool TDenker::Zug(TDaten& d) {
-    if (d.Staerke != 3) return tabelle.Zug(d);
+    if (d.Staerke < MeisterStaerke) return tabelle.Zug(d);
     // The next part of the planned turn: the move, then each removal.
     if (plan && naechsterTeil < meister::AnzahlTeile(*plan)) {
         if (meister::SchreibeTeil(d, *plan, naechsterTeil)) {
@@ -42,23 +50,25 @@ bool TDenker::Zug(TDaten& d) {
     plan.reset();
     // Asked again while it thinks about this very position (a mouse release, say).
     if (laufend && Passt(*laufend, d)) return false;
-    Starte(d, meisterZeit, [this](const meister::Zug& zug) {
-        plan = zug;
-        naechsterTeil = 0;
-        if (weiter) weiter();
-    });
+    Starte(d, meisterZeit, meister::Profil::FuerStaerke(d.Staerke),
+           [this](const meister::Zug& zug) {
+               plan = zug;
+               naechsterTeil = 0;
+               if (weiter) weiter();
+           });
     return false;
 }
 
 void TDenker::Tipp(const TDaten& d, std::function<void(const meister::Zug&)> fertig) {
-    Starte(d, tippZeit, std::move(fertig));
+    Starte(d, tippZeit, meister::Profil::Voll(), std::move(fertig));
 }
 
-void TDenker::Starte(const TDaten& d, int millisekunden,
+void TDenker::Starte(const TDaten& d, int millisekunden, const meister::Profil& profil,
                      std::function<void(const meister::Zug&)> fertig) {
     abbruch = true;
     Warte();
     abbruch = false;
+    suche.SetzeProfil(profil);
     const std::uint64_t nr = ++auftragNr;
     laufend = Auftrag{TStellung::Aus(d), d.Partie};
     const meister::Stellung stellung = meister::AusDaten(d.Turnier());
@@ -81,8 +91,7 @@ void TDenker::Starte(const TDaten& d, int millisekunden,
                 const Auftrag auftrag = *laufend;
                 laufend.reset();
                 SetzeDenkt(false);
-                if (Passt(auftrag, daten) && (zug.nach != 0 || zug.anzahlWeg > 0))
-                    fertig(zug);
+                if (Passt(auftrag, daten) && (zug.nach != 0 || zug.anzahlWeg > 0)) fertig(zug);
             },
             Qt::QueuedConnection);
     });

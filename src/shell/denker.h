@@ -1,6 +1,7 @@
 // The computer opponent as the main window uses it, and the hint. The three table
-// strengths answer at once; the Meister (Staerke 3) and the hint search in a worker
-// thread while the window goes on. A search result is used only when the game still
+// strengths answer at once; the Meister (Staerke 3, its levels 4 and up) and the hint
+// search in a worker thread while the window goes on; the search's table takes its
+// memory only at the first search. A search result is used only when the game still
 // stands where the search began; anything else (a new tournament, a load, a take-back,
 // the end of the program) cancels the search and its late answer acts on nothing.
 #pragma once
@@ -45,6 +46,8 @@ public:
     // Stops every search at once; no answer of it will arrive.
     void Abbrechen();
     bool Denkt() const { return denkt; }
+    // Whether the search has taken its table's memory yet.
+    bool TabelleBelegt() const { return suche.TabelleBelegt(); }
 
 signals:
     void DenkenGeaendert(bool denkt);
@@ -55,7 +58,8 @@ private:
         std::uint32_t partie = 0;
     };
     bool Passt(const Auftrag& a, const TDaten& d) const;
-    void Starte(const TDaten& d, int millisekunden, std::function<void(const meister::Zug&)> fertig);
+    void Starte(const TDaten& d, int millisekunden, const meister::Profil& profil,
+                std::function<void(const meister::Zug&)> fertig);
     void Warte();
     void SetzeDenkt(bool wert);
 

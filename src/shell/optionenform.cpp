@@ -3,6 +3,7 @@
 
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <utility>
 
+#include "rules/texte.h"
 #include "shell/dialogparts.h"
 #include "shell/einstellungen.h"
 
@@ -105,7 +107,7 @@ void LeseEinstellungen(TDaten& d) {
     if (!s.contains(QStringLiteral("Gegner"))) return;
     d.Gegner = static_cast<std::uint8_t>(Zahl(s, QStringLiteral("Gegner"), 0, 1).value_or(0));
     d.Staerke = static_cast<std::uint8_t>(
-        Zahl(s, QStringLiteral("Staerke"), 0, Staerken - 1).value_or(d.Staerke));
+        Zahl(s, QStringLiteral("Staerke"), 0, MaxStaerke).value_or(d.Staerke));
     for (auto [key, name] : {std::pair{"Name1", &d.Name1}, std::pair{"Name2", &d.Name2}}) {
         const QVariant v = s.value(QLatin1String(key));
         if (v.isValid()) *name = TName::AusUtf8(v.toString().toStdString());
@@ -176,6 +178,21 @@ void TOptionenform::ErzeugeAuswahl() {
     RSchwierigkeit->setObjectName(QStringLiteral("RSchwierigkeit"));
     RSchwierigkeit->setGeometry(5, 96, 170, GruppenHoehe);
     RSchwierigkeit->SetItemIndex(1);
+
+    // The Meister's levels, weakest first, then the full Meister; picking one picks
+    // the Meister.
+    CMeisterStufe = new QComboBox(RSchwierigkeit->Item(Staerken - 1));
+    CMeisterStufe->setObjectName(QStringLiteral("CMeisterStufe"));
+    for (int i = 1; i <= MeisterStufen; ++i)
+        CMeisterStufe->addItem(QStringLiteral("Stufe %1").arg(i));
+    CMeisterStufe->addItem(QStringLiteral("voll"));
+    CMeisterStufe->setCurrentIndex(MeisterStufen);
+    CMeisterStufe->setGeometry(76, 1, 80, 21);
+    CMeisterStufe->setAccessibleName(QStringLiteral("Stufe des Meisters"));
+    connect(CMeisterStufe, &QComboBox::activated, this,
+            [this] { RSchwierigkeit->SetItemIndex(Staerken - 1); });
+    // Tab reaches the level only while the Meister is chosen, right after it.
+    connect(RSchwierigkeit, &RadioGroup::ItemClicked, this, &TOptionenform::StufeImTabLauf);
 
     RGegner = new RadioGroup(QStringLiteral("Auswahl Gegner"),
                              {QStringLiteral("Computer"), QStringLiteral("Mensch")}, this);
@@ -313,13 +330,23 @@ void TOptionenform::FormShow() {
     RGegner->SetItemIndex(mensch ? 1 : 0);
     ESpieler1->setText(Text(d_.Name1));
     ESpieler2->setText(mensch ? Text(d_.Name2) : QStringLiteral("Computer"));
-    // A loaded record holds any byte here; the strongest level stands for all above.
+    // Staerke 3 is the full Meister, 4 and up its levels from the weakest.
     RSchwierigkeit->SetItemIndex(std::min<int>(d_.Staerke, Staerken - 1));
+    CMeisterStufe->setCurrentIndex(d_.Staerke > MeisterStaerke && d_.Staerke <= MaxStaerke
+                                       ? d_.Staerke - MeisterStaerke - 1
+                                       : MeisterStufen);
+    StufeImTabLauf();
     ProZug->setChecked(d_.ZeitModus == 1);
     ProSpiel->setChecked(d_.ZeitModus == 2);
     SAnzahl->setText(d_.ZeitModus == 0 ? QStringLiteral("0") : QString::number(d_.Sekunden));
     SetzeGegnerZustand(mensch, d_.ZeitModus != 0);
     OKButton->setFocus();
+}
+
+void TOptionenform::StufeImTabLauf() {
+    const bool meister = RSchwierigkeit->ItemIndex() == Staerken - 1;
+    CMeisterStufe->setFocusPolicy(meister ? Qt::StrongFocus : Qt::ClickFocus);
+    if (meister) setTabOrder(RSchwierigkeit->Item(Staerken - 1), CMeisterStufe);
 }
 
 void TOptionenform::SetzeGegnerZustand(bool mensch, bool zeitGewaehlt) {
@@ -400,6 +427,8 @@ void TOptionenform::OKButtonClick() {
     d_.Name1 = TName::AusUtf8(ESpieler1->text().toStdString());
     d_.Name2 = TName::AusUtf8(ESpieler2->text().toStdString());
     d_.Staerke = static_cast<std::uint8_t>(std::max(RSchwierigkeit->ItemIndex(), 0));
+    if (d_.Staerke == MeisterStaerke && CMeisterStufe->currentIndex() < MeisterStufen)
+        d_.Staerke = static_cast<std::uint8_t>(MeisterStaerke + 1 + CMeisterStufe->currentIndex());
     d_.Sekunden = Anzahl();
     // Only a game of two people has a time limit.
     d_.ZeitModus = d_.Gegner == 0 ? 0 : ProZug->isChecked() ? 1 : ProSpiel->isChecked() ? 2 : 0;

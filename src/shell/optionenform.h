@@ -10,6 +10,7 @@
 #include "shell/turnierdialoge.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -75,6 +76,7 @@ private:
     void FormCreate();
     void FormShow();
     void RGegnerClick();
+    void StufeImTabLauf();
     void ProZugClick();
     void ProSpielClick();
     void UpDownClick(Arrow button);
@@ -95,6 +97,7 @@ private:
     QPushButton* AbbruchButton = nullptr;
     QPushButton* LadenButton = nullptr;
     RadioGroup* RSchwierigkeit = nullptr;
+    QComboBox* CMeisterStufe = nullptr;  // the Meister's level, beside its item
     RadioGroup* RGegner = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QLabel* LSpieler1 = nullptr;

@@ -1,6 +1,8 @@
 // The search: forced mills in two and three turns on hand-set positions (checked by
 // brute force that they exist, are not shorter, and that the chosen turn forces them),
 // a win in one, repetition as a draw, and a legal turn under every limit.
+#include "meister/suche.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include "meister/bewertung.h"
 #include "meister/stellung.h"
-#include "meister/suche.h"
 #include "meister/zuege.h"
 
 namespace lindenhof::meister {
@@ -37,8 +38,9 @@ bool AlleAntwortenVerlieren(const Stellung& t, int n) {
     });
 }
 
-Ergebnis SucheBis(const Stellung& s, int tiefe, std::span<const Stellung> vorher = {}) {
-    Suche suche(1);
+Ergebnis SucheBis(const Stellung& s, int tiefe, std::span<const Stellung> vorher = {},
+                  const Profil& profil = Profil::Voll()) {
+    Suche suche(1, profil);
     std::atomic<bool> abbruch{false};
     Grenzen g;
     g.millisekunden = 0;
@@ -68,8 +70,7 @@ TEST(MeisterSuche, ErzwungeneMuehleInZweiUndDreiZuegen) {
 
 TEST(MeisterSuche, SiegInEinemZugMitEntfernung) {
     // Player 2 owns three stones; 12-13 (7-13-19) or 24-17 (7-12-17) takes the game.
-    const Stellung s =
-        BaueStellung(Punkte({7, 19, 12, 24, 29}), Punkte({1, 3, 26}), 0, 0, 5, 3, 1);
+    const Stellung s = BaueStellung(Punkte({7, 19, 12, 24, 29}), Punkte({1, 3, 26}), 0, 0, 5, 3, 1);
     const Ergebnis e = SucheBis(s, 5);
     EXPECT_EQ(e.wert, Sieg - 1);
     EXPECT_EQ(e.zug.anzahlWeg, 1);
@@ -78,15 +79,33 @@ TEST(MeisterSuche, SiegInEinemZugMitEntfernung) {
 
 TEST(MeisterSuche, WiederholungIstRemis) {
     // Two stones behind, nothing to win: the turn that repeats an earlier position of
-    // the game is worth a draw and is chosen.
-    const Stellung s = BaueStellung(Punkte({1, 14, 30, 19}), Punkte({5, 10, 16, 22, 25, 28}), 0,
-                                    0, 4, 6, 1);
-    ASSERT_LT(SucheBis(s, 3).wert, -SteinWert);
+    // the game is worth a draw to the reference and a mild loss to the full Meister,
+    // better than the rest either way, and is chosen.
+    const Stellung s =
+        BaueStellung(Punkte({1, 14, 30, 19}), Punkte({5, 10, 16, 22, 25, 28}), 0, 0, 4, 6, 1);
     const Zug z = Zuege(s).back();
     const Stellung vorher[] = {Ausfuehren(s, z)};
-    const Ergebnis e = SucheBis(s, 3, vorher);
-    EXPECT_EQ(e.zug, z);
-    EXPECT_EQ(e.wert, 0);
+    for (const auto& [profil, wert] :
+         {std::pair{Profil::Referenz(), 0}, std::pair{Profil::Voll(), -WiederholungsWert}}) {
+        ASSERT_LT(SucheBis(s, 3, {}, profil).wert, -SteinWert);
+        const Ergebnis e = SucheBis(s, 3, vorher, profil);
+        EXPECT_EQ(e.zug, z) << profil.name;
+        EXPECT_EQ(e.wert, wert) << profil.name;
+    }
+}
+
+TEST(MeisterSuche, WiederholungNurAlsAusweg) {
+    // Two stones ahead: the full Meister does not go back to a position of the game
+    // when it has a way forward.
+    const Stellung s =
+        BaueStellung(Punkte({1, 14, 30, 19}), Punkte({5, 10, 16, 22, 25, 28}), 0, 0, 4, 6, 2);
+    const Ergebnis frei = SucheBis(s, 4);
+    ASSERT_GT(frei.wert, WiederholungsWert);
+    ASSERT_EQ(frei.zug.anzahlWeg, 0);
+    const Stellung vorher[] = {Ausfuehren(s, frei.zug)};
+    const Ergebnis e = SucheBis(s, 4, vorher);
+    EXPECT_NE(e.zug, frei.zug);
+    EXPECT_GT(e.wert, 0);
 }
 
 TEST(MeisterSuche, ImmerEinLegalerZug) {
@@ -119,17 +138,16 @@ TEST(MeisterSuche, EinzigerZugSofortKeinZugNull) {
     const Ergebnis e = SucheBis(s, 10);
     EXPECT_EQ(e.zug, Zuege(s)[0]);
     EXPECT_EQ(e.knoten, 0u);
-    const Stellung zu = BaueStellung(Punkte({2, 6, 12, 13, 27, 28, 32}), Punkte({3, 7, 30, 31}),
-                                     0, 0, 7, 4, 2);
+    const Stellung zu =
+        BaueStellung(Punkte({2, 6, 12, 13, 27, 28, 32}), Punkte({3, 7, 30, 31}), 0, 0, 7, 4, 2);
     const Ergebnis keiner = SucheBis(zu, 10);
     EXPECT_EQ(keiner.zug, Zug{});
     EXPECT_EQ(keiner.wert, -Sieg);
 }
 
 TEST(MeisterSuche, GleicheGrenzenGleicheSuche) {
-    const Stellung s =
-        BaueStellung(Punkte({1, 2, 5, 9, 15, 21, 28, 30}), Punkte({12, 18, 25, 13, 23, 29, 32, 27}),
-                     0, 0, 8, 8, 1);
+    const Stellung s = BaueStellung(Punkte({1, 2, 5, 9, 15, 21, 28, 30}),
+                                    Punkte({12, 18, 25, 13, 23, 29, 32, 27}), 0, 0, 8, 8, 1);
     const Ergebnis a = SucheBis(s, 6), b = SucheBis(s, 6);
     EXPECT_EQ(a.zug, b.zug);
     EXPECT_EQ(a.knoten, b.knoten);

@@ -179,8 +179,10 @@ TEST(Spielende, TexteDerAnzeige) {
     r.d.Punkte[1] = 12;
     r.d.Punkte[2] = 65535;
     EXPECT_EQ(r.s.SpielstandText(), "12 : 65535");
-    const char* namen[] = {"Computer Leicht", "Computer Mittel", "Computer Schwer"};
-    for (int staerke = 0; staerke <= 2; ++staerke) {
+    const char* namen[] = {"Computer Leicht",    "Computer Mittel",    "Computer Schwer",
+                           "Computer Meister",   "Computer Meister 1", "Computer Meister 2",
+                           "Computer Meister 3", "Computer Meister 4", "Computer Meister 5"};
+    for (int staerke = 0; staerke <= 8; ++staerke) {
         r.d.Staerke = static_cast<std::uint8_t>(staerke);
         EXPECT_EQ(r.s.NameSpieler2Text(), namen[staerke]);
     }

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,7 +203,7 @@ TEST_F(OptionenTest, SecondsFieldHoldsThreeDigitsWithRoom) {
 // the other three; a record with a number above it shows the strongest.
 TEST_F(OptionenTest, MeisterIsTheFourthStrength) {
     EXPECT_EQ(RSchwierigkeit()->Item(3)->text(), "Meister");
-    for (std::uint8_t staerke : {0, 1, 2, 3, 7}) {
+    for (std::uint8_t staerke : {0, 1, 2, 3, 12}) {
         d.Staerke = staerke;
         dlg.show();
         EXPECT_EQ(RSchwierigkeit()->ItemIndex(), std::min<int>(staerke, 3)) << int(staerke);
@@ -219,6 +220,39 @@ TEST_F(OptionenTest, MeisterIsTheFourthStrength) {
     Klick("OKButton");
     EXPECT_EQ(d.Staerke, 3);
     EXPECT_EQ(d.Gegner, 0);
+}
+
+// The Meister's levels: the selector beside "Meister" shows the level of the data (the
+// full Meister for Staerke 3 and for a table strength), picking a level picks the
+// Meister, and "Übernehmen" stores the level as Staerke 4 and up; it is off with the
+// other strengths when a person is the opponent.
+TEST_F(OptionenTest, MeisterLevelsAreChosenBesideTheMeister) {
+    auto* stufe = Teil<QComboBox>(dlg, "CMeisterStufe");
+    ASSERT_EQ(stufe->count(), 6);
+    EXPECT_EQ(stufe->itemText(0), "Stufe 1");
+    EXPECT_EQ(stufe->itemText(5), "voll");
+    for (auto [staerke, index] : {std::pair{3, 5}, {4, 0}, {5, 1}, {8, 4}, {1, 5}}) {
+        d.Staerke = static_cast<std::uint8_t>(staerke);
+        dlg.show();
+        EXPECT_EQ(stufe->currentIndex(), index) << staerke;
+        EXPECT_EQ(RSchwierigkeit()->ItemIndex(), std::min(staerke, 3)) << staerke;
+        dlg.hide();
+    }
+    d.Staerke = 0;
+    Zeige();
+    stufe->setCurrentIndex(1);
+    emit stufe->activated(1);
+    EXPECT_EQ(RSchwierigkeit()->ItemIndex(), 3);
+    Klick("OKButton");
+    EXPECT_EQ(d.Staerke, 5);
+    Zeige();
+    Klick("Mensch");
+    EXPECT_FALSE(stufe->isEnabled());
+    Klick("Computer");
+    EXPECT_TRUE(stufe->isEnabled());
+    stufe->setCurrentIndex(5);
+    Klick("OKButton");
+    EXPECT_EQ(d.Staerke, 3);
 }
 
 // Assistive tools read every control by its German label.
@@ -268,6 +302,13 @@ TEST_F(OptionenTest, TabRunsFromUebernehmenToTunierLaden) {
     EXPECT_EQ(folge(),
               "OKButton AbbruchButton Mensch ESpieler1 ESpieler2 ProZug ProSpiel UpDown "
               "LadenButton OKButton");
+    // With the Meister chosen, its level follows it.
+    d.Gegner = 0;
+    d.ZeitModus = 0;
+    d.Staerke = 5;
+    EXPECT_EQ(folge(),
+              "OKButton AbbruchButton Meister CMeisterStufe Computer ESpieler1 LadenButton "
+              "OKButton AbbruchButton Meister");
 }
 
 // What every showing makes of the stored settings, whatever was there before.
@@ -611,7 +652,8 @@ TEST(OptionenGedaechtnis, BrokenOrContradictoryValuesAreMadeSound) {
     const Fall faelle[] = {
         {"gültig, zu zweit", 1, 0, 1, 17, "Bert", 1, 0, 1, 17, "Bert"},
         {"Gegner kaputt", "x", 2, 1, 17, "Bert", 0, 2, 0, 0, "Computer"},
-        {"Stärke zu groß", 0, 4, 0, 0, "Bert", 0, 1, 0, 0, "Computer"},
+        {"Stärke zu groß", 0, 9, 0, 0, "Bert", 0, 1, 0, 0, "Computer"},
+        {"Stufe des Meisters", 0, 5, 0, 0, "Bert", 0, 5, 0, 0, "Computer"},
         {"Computer mit Zeit", 0, 3, 2, 400, "Bert", 0, 3, 0, 0, "Computer"},
         {"Zeitmodus kaputt", 1, 1, 5, 400, "Bert", 1, 1, 0, 0, "Bert"},
         {"Sekunden zu groß", 1, 1, 2, 5000, "Bert", 1, 1, 2, 300, "Bert"},

@@ -2,51 +2,98 @@
 // at chosen strengths, and checks the game data after every single action.
 // Player 2 is the computer as in every game; player 1 chooses with the same level
 // routines on a colour-swapped copy of the game data and acts through the mouse
-// handlers, as a person would. Strength 3 is the searching Meister: as player 2 it is
-// the game's computer, as player 1 it searches the game data as they stand and clicks
-// its whole turn. Nobody answers the computer's draw offer, so a game that passes the
-// move cap counts as a draw.
+// handlers, as a person would. Strength 3 is the searching Meister, 4 to 8 its weaker
+// levels, R the frozen reference Meister (the Meister before running mills, quiescence
+// and the repetition penalty): as player 2 it is the game's computer, as player 1 it
+// searches the game data as they stand and clicks its whole turn. Nobody answers the
+// computer's draw offer, so a game that passes the move cap counts as a draw.
 //
 //   lindenhof_selbstspiel [--spiele N] [--saat S] [--staerken 0123] [--grenze Z]
 //                         [--knoten K] [--zeit MS] [--tiefe T] [--elo 1] [--gleiche 0]
+//                         [--nachbarn 1]
 //
-// N games are played for every pairing of the listed strengths (player 1 x player 2).
-// The Meister searches K nodes a turn (default 60000), or MS milliseconds with --zeit
-// (the program's real 1500), or to depth T; its first stone of a game lies on a random
-// point, so that its games differ. --elo 1 rates the strengths from the results;
-// --gleiche 0 leaves out the games of a strength against itself.
+// N games are played for every pairing of the listed strengths (player 1 x player 2),
+// so each pairing of two strengths is played in both seatings. The strengths are one
+// character each ("0123"), or a comma-separated list whose entries may carry their own
+// budget: "3@60000,R@60000" (nodes) or "3@t1500,R@t150" (milliseconds); "P:name" is
+// any profile by its name ("P:Referenz+Q": the reference with the quiescence search
+// on). A Meister
+// searches K nodes a turn (default 60000), or MS milliseconds with --zeit (the
+// program's real 1500), or to depth T; its first stone of a game lies on a random point,
+// so that its games differ. --elo 1 rates the strengths from the results; --gleiche 0
+// leaves out the games of a strength against itself, --nachbarn 1 plays only the
+// pairings of neighbours in the list (a ladder).
+#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/stilles_fenster.h"
 #include "computer/computer.h"
 #include "meister/meister.h"
-#include "selbstspiel/elo.h"
 #include "rules/spiel.h"
 #include "rules/tabellen.h"
+#include "selbstspiel/elo.h"
 #include "support/farbentausch.h"
 #include "support/invarianten.h"
 
 namespace lindenhof::werkzeug {
 namespace {
 
+// One side of a pairing: a table strength, or a Meister profile with its budget.
+struct Teilnehmer {
+    int staerke = 0;  // what the game data say (0..2 table, 3.. Meister)
+    bool meister = false;
+    meister::Profil profil;
+    std::optional<meister::Grenzen> grenzen;  // its own budget, else the common one
+    std::string name;
+};
+
 struct Einstellungen {
     long spiele = 100;
     std::uint32_t saat = 1;
-    std::vector<int> staerken{0, 1, 2};
+    std::vector<Teilnehmer> staerken;
     int grenze = 600;  // actions of both players before a game counts as a draw
     meister::Grenzen meister{0, 60000, 64};
     bool elo = false;
-    bool gleiche = true;  // also the pairings of a strength with itself
+    bool gleiche = true;    // also the pairings of a strength with itself
+    bool nachbarn = false;  // only the pairings of neighbours in the list
 };
 
-constexpr int Meister = 3;
+// A strength by its character: 0..2 the table strengths, 3 the full Meister, 4..8 its
+// levels, R the reference.
+std::optional<Teilnehmer> TeilnehmerNach(char c) {
+    static const char* tabelle[] = {"Leicht", "Mittel", "Schwer"};
+    Teilnehmer t;
+    if (c >= '0' && c <= '2') {
+        t.staerke = c - '0';
+        t.name = tabelle[t.staerke];
+        return t;
+    }
+    t.meister = true;
+    if (c == '3') {
+        t.staerke = 3;
+        t.profil = meister::Profil::Voll();
+        t.name = "Meister";
+    } else if (c == 'R' || c == 'r') {
+        t.staerke = 3;
+        t.profil = meister::Profil::Referenz();
+        t.name = "Referenz";
+    } else if (c >= '4' && c < '4' + meister::AnzahlStufen) {
+        t.staerke = c - '0';
+        t.profil = meister::Profil::Stufe(c - '3');
+        t.name = "Meister" + std::to_string(c - '3');
+    } else {
+        return std::nullopt;
+    }
+    return t;
+}
 
 struct Ergebnis {
     long siege1 = 0, siege2 = 0, remis = 0, aktionen = 0;
@@ -90,7 +137,9 @@ std::uint8_t ZufallsFeld(const TDaten& d, Zufall& zufall) {
 // The Meister as player 2: the game's computer, with a random first stone.
 class MeisterAlsComputer : public ComputerGegner {
 public:
-    MeisterAlsComputer(const meister::Grenzen& g, Zufall& zufall) : meister(g), zufall(zufall) {}
+    MeisterAlsComputer(const meister::Grenzen& g, const meister::Profil& p, Zufall& zufall,
+                       std::uint32_t saat)
+        : meister(g, 16, p, saat), zufall(zufall) {}
     bool Zug(TDaten& d) override {
         if (d.Phase == 1 && d.Vorrat[2] == 12) {
             meister::Zug z;
@@ -108,7 +157,9 @@ private:
 // The Meister as player 1: searches the data as they stand and clicks the whole turn.
 class MeisterAlsSpieler1 {
 public:
-    MeisterAlsSpieler1(const meister::Grenzen& g, Zufall& zufall) : grenzen(g), zufall(zufall) {}
+    MeisterAlsSpieler1(const meister::Grenzen& g, const meister::Profil& p, Zufall& zufall,
+                       std::uint32_t saat)
+        : grenzen(g), zufall(zufall), suche(16, p, saat) {}
     void Ziehe(Spiel& spiel, const TDaten& d) {
         if (d.Phase == 1 && d.Vorrat[1] == 12) {
             Klicke(spiel, 0, ZufallsFeld(d, zufall));
@@ -126,7 +177,7 @@ public:
 private:
     meister::Grenzen grenzen;
     Zufall& zufall;
-    meister::Suche suche{16};
+    meister::Suche suche;
     std::atomic<bool> abbruch{false};
     std::vector<meister::Stellung> verlauf;
 };
@@ -148,8 +199,9 @@ void ZugSpieler1(Spiel& spiel, const TDaten& d, TComputer& wahl, int staerke) {
 }
 
 // One game; returns 1 or 2 for the winner, 0 for a draw.
-int SpieleEins(int staerke1, int staerke2, std::uint32_t saat, long nr, long& aktionen,
-               int grenze, const meister::Grenzen& grenzen) {
+int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, long nr,
+               long& aktionen, int grenze, const meister::Grenzen& grenzen) {
+    const int staerke1 = t1.staerke, staerke2 = t2.staerke;
     TDaten d;
     d.Gegner = 0;
     d.Staerke = static_cast<std::uint8_t>(staerke2);
@@ -162,8 +214,12 @@ int SpieleEins(int staerke1, int staerke2, std::uint32_t saat, long nr, long& ak
     TComputer computer1(zufall1), computer2(zufall2);
     std::unique_ptr<MeisterAlsComputer> meister2;
     std::unique_ptr<MeisterAlsSpieler1> meister1;
-    if (staerke2 == Meister) meister2 = std::make_unique<MeisterAlsComputer>(grenzen, zufall2);
-    if (staerke1 == Meister) meister1 = std::make_unique<MeisterAlsSpieler1>(grenzen, zufall1);
+    if (t2.meister)
+        meister2 = std::make_unique<MeisterAlsComputer>(t2.grenzen.value_or(grenzen), t2.profil,
+                                                        zufall2, saat * 2 + 2);
+    if (t1.meister)
+        meister1 = std::make_unique<MeisterAlsSpieler1>(t1.grenzen.value_or(grenzen), t1.profil,
+                                                        zufall1, saat * 2 + 1);
     Spiel spiel(d, f, meister2 ? static_cast<ComputerGegner*>(meister2.get()) : &computer2);
     spiel.NextGame();
 
@@ -198,22 +254,68 @@ Einstellungen LiesArgumente(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         const char* wert = argv[i + 1];
-        if (name == "--spiele") e.spiele = std::atol(wert);
-        else if (name == "--saat") e.saat = static_cast<std::uint32_t>(std::atol(wert));
-        else if (name == "--grenze") e.grenze = std::atoi(wert);
-        else if (name == "--knoten") e.meister.knoten = static_cast<std::uint64_t>(std::atoll(wert));
+        if (name == "--spiele")
+            e.spiele = std::atol(wert);
+        else if (name == "--saat")
+            e.saat = static_cast<std::uint32_t>(std::atol(wert));
+        else if (name == "--grenze")
+            e.grenze = std::atoi(wert);
+        else if (name == "--knoten")
+            e.meister.knoten = static_cast<std::uint64_t>(std::atoll(wert));
         else if (name == "--zeit") {
             e.meister.millisekunden = std::atoi(wert);
             e.meister.knoten = 0;
         } else if (name == "--tiefe") {
             e.meister.tiefe = std::atoi(wert);
             e.meister.knoten = 0;
-        } else if (name == "--elo") e.elo = std::atoi(wert) != 0;
-        else if (name == "--gleiche") e.gleiche = std::atoi(wert) != 0;
+        } else if (name == "--elo")
+            e.elo = std::atoi(wert) != 0;
+        else if (name == "--gleiche")
+            e.gleiche = std::atoi(wert) != 0;
+        else if (name == "--nachbarn")
+            e.nachbarn = std::atoi(wert) != 0;
         else if (name == "--staerken") {
             e.staerken.clear();
-            for (const char* c = wert; *c; ++c)
-                if (*c >= '0' && *c <= '3') e.staerken.push_back(*c - '0');
+            const std::string liste = wert;
+            if (liste.find(',') == std::string::npos && liste.find('@') == std::string::npos) {
+                for (char c : liste)
+                    if (auto t = TeilnehmerNach(c)) e.staerken.push_back(*t);
+                continue;
+            }
+            std::size_t pos = 0;
+            while (pos <= liste.size()) {
+                const std::size_t komma = std::min(liste.find(',', pos), liste.size());
+                const std::string eintrag = liste.substr(pos, komma - pos);
+                pos = komma + 1;
+                if (eintrag.empty()) continue;
+                const std::size_t at = eintrag.find('@');
+                std::optional<Teilnehmer> t;
+                if (eintrag.rfind("P:", 0) == 0) {
+                    // Any profile by its name: "P:Referenz+Q".
+                    const std::string name =
+                        eintrag.substr(2, at == std::string::npos ? std::string::npos : at - 2);
+                    if (auto p = meister::Profil::Nach(name)) {
+                        t = Teilnehmer{3, true, *p, std::nullopt, name};
+                    }
+                } else if (eintrag.size() == 1 || at == 1) {
+                    t = TeilnehmerNach(eintrag[0]);
+                }
+                if (!t) {
+                    std::fprintf(stderr, "unbekannte Staerke %s\n", eintrag.c_str());
+                    std::exit(2);
+                }
+                if (at != std::string::npos && t->meister) {
+                    meister::Grenzen g{0, 0, 64};
+                    const std::string budget = eintrag.substr(at + 1);
+                    if (!budget.empty() && budget[0] == 't')
+                        g.millisekunden = std::atoi(budget.c_str() + 1);
+                    else
+                        g.knoten = static_cast<std::uint64_t>(std::atoll(budget.c_str()));
+                    t->grenzen = g;
+                    t->name += "@" + budget;
+                }
+                e.staerken.push_back(*t);
+            }
         } else {
             std::fprintf(stderr, "unbekannte Angabe %s\n", name.c_str());
             std::exit(2);
@@ -227,28 +329,36 @@ Einstellungen LiesArgumente(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using namespace lindenhof::werkzeug;
-    static const char* namen[] = {"Leicht", "Mittel", "Schwer", "Meister"};
-    const Einstellungen e = LiesArgumente(argc, argv);
+    Einstellungen e = LiesArgumente(argc, argv);
+    if (e.staerken.empty())
+        for (char c : {'0', '1', '2'}) e.staerken.push_back(*TeilnehmerNach(c));
+    std::vector<const char*> namen;
+    for (const Teilnehmer& t : e.staerken) namen.push_back(t.name.c_str());
     const auto start = std::chrono::steady_clock::now();
     long gesamt = 0, aktionenGesamt = 0;
     std::vector<Paarung> tabelle;
-    std::printf("%-8s %-8s %8s %8s %8s %8s %10s\n", "Spieler1", "Computer", "Spiele", "Sieg 1",
+    std::printf("%-14s %-14s %8s %8s %8s %8s %10s\n", "Spieler1", "Computer", "Spiele", "Sieg 1",
                 "Sieg 2", "Remis", "Aktionen");
-    for (int s1 : e.staerken) {
-        for (int s2 : e.staerken) {
+    const int anzahl = static_cast<int>(e.staerken.size());
+    for (int s1 = 0; s1 < anzahl; ++s1) {
+        for (int s2 = 0; s2 < anzahl; ++s2) {
             if (s1 == s2 && !e.gleiche) continue;
+            if (e.nachbarn && std::abs(s1 - s2) != 1) continue;
+            const Teilnehmer& t1 = e.staerken[static_cast<std::size_t>(s1)];
+            const Teilnehmer& t2 = e.staerken[static_cast<std::size_t>(s2)];
             Ergebnis r;
             for (long n = 0; n < e.spiele; ++n) {
                 const auto saat = static_cast<std::uint32_t>(e.saat * 1000003u + gesamt);
                 const int sieger =
-                    SpieleEins(s1, s2, saat, gesamt, r.aktionen, e.grenze, e.meister);
+                    SpieleEins(t1, t2, saat, gesamt, r.aktionen, e.grenze, e.meister);
                 (sieger == 1 ? r.siege1 : sieger == 2 ? r.siege2 : r.remis)++;
                 ++gesamt;
             }
             tabelle.push_back({s1, s2, r.siege1, r.siege2, r.remis});
             aktionenGesamt += r.aktionen;
-            std::printf("%-8s %-8s %8ld %8ld %8ld %8ld %10.1f\n", namen[s1], namen[s2], e.spiele,
-                        r.siege1, r.siege2, r.remis,
+            std::printf("%-14s %-14s %8ld %8ld %8ld %8ld %10.1f\n",
+                        namen[static_cast<std::size_t>(s1)], namen[static_cast<std::size_t>(s2)],
+                        e.spiele, r.siege1, r.siege2, r.remis,
                         static_cast<double>(r.aktionen) / static_cast<double>(e.spiele));
         }
     }
@@ -257,6 +367,6 @@ int main(int argc, char** argv) {
     std::printf("%ld Spiele, %.1f Aktionen je Spiel im Mittel, %.0f Spiele/s\n", gesamt,
                 static_cast<double>(aktionenGesamt) / static_cast<double>(gesamt),
                 static_cast<double>(gesamt) / sekunden);
-    if (e.elo) DruckeElo(tabelle, namen, e.saat);
+    if (e.elo) DruckeElo(tabelle, namen.data(), e.saat);
     return 0;
 }

@@ -1,0 +1,68 @@
+#include "meister/profil.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace lindenhof::meister {
+
+Profil Profil::Stufe(int stufe) {
+    struct Zeile {
+        const char* name;
+        int tiefe;
+        int rauschen;
+    };
+    // Whatever the depth, the root filter makes every level close a mill it can close
+    // and block one the opponent would close with its next turn.
+    static constexpr std::array<Zeile, AnzahlStufen> stufen{{
+        {"Stufe1", 1, 60},
+        {"Stufe2", 2, 60},
+        {"Stufe3", 3, 40},
+        {"Stufe4", 4, 30},
+        {"Stufe5", 6, 10},
+    }};
+    const Zeile& z = stufen[static_cast<std::size_t>(std::clamp(stufe, 1, AnzahlStufen) - 1)];
+    Profil p;
+    p.name = z.name;
+    p.tiefe = z.tiefe;
+    p.rauschen = z.rauschen;
+    return p;
+}
+
+std::optional<Profil> Profil::Nach(std::string_view name) {
+    // "Referenz+LQ": the reference with single parts of the full Meister switched on
+    // (L running mills, Q quiescence, W repetition, T two-entry table, Z time use).
+    if (const std::size_t plus = name.find('+'); plus != std::string_view::npos) {
+        std::optional<Profil> p = Nach(name.substr(0, plus));
+        if (!p) return p;
+        for (char c : name.substr(plus + 1)) {
+            switch (c) {
+                case 'L':
+                    p->laufendeMuehlen = true;
+                    break;
+                case 'Q':
+                    p->ruhesuche = true;
+                    break;
+                case 'W':
+                    p->wiederholungMeiden = true;
+                    break;
+                case 'T':
+                    p->zweiEintraege = true;
+                    break;
+                case 'Z':
+                    p->zeitVoll = true;
+                    break;
+                default:
+                    return std::nullopt;
+            }
+        }
+        return p;
+    }
+    if (name == "Voll") return Voll();
+    if (name == "Referenz") return Referenz();
+    for (int i = 1; i <= AnzahlStufen; ++i)
+        if (name == "Stufe" + std::to_string(i)) return Stufe(i);
+    return std::nullopt;
+}
+
+}  // namespace lindenhof::meister

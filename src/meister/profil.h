@@ -1,0 +1,40 @@
+// How the Meister plays: which of its knowledge and search techniques are on, how deep
+// it may look and how much noise it puts on close choices. "Referenz" is the Meister as
+// it stood before running mills, the quiescence search, the repetition penalty, the
+// two-entry table and the fuller time use, kept bit for bit so that every change can be
+// measured against it; "Voll" is the full Meister; the ladder levels play weaker by a
+// shallower search and noise among turns whose values lie close together.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace lindenhof::meister {
+
+struct Profil {
+    const char* name = "Voll";
+    bool laufendeMuehlen = true;     // running and double mills, reach of open points
+    bool ruhesuche = false;          // mill closures searched on past the horizon (at equal node
+                                     // budgets it cost more than it gained)
+    bool wiederholungMeiden = true;  // repeating is a mild loss for the one who repeats
+    bool zweiEintraege = true;       // two table entries per slot: deepest and newest
+    bool zeitVoll = true;            // iterations begun until 60 % of the time, not 50 %
+    int tiefe = 100;                 // the deepest iteration
+    int rauschen = 0;                // turns within this many hundredths of a stone of the best
+                                     // are chosen among at random
+
+    static Profil Voll() { return {}; }
+    static Profil Referenz() { return {"Referenz", false, false, false, false, false, 100, 0}; }
+    // The levels between the table strengths and the full Meister, 1 (weakest) to
+    // AnzahlStufen.
+    static Profil Stufe(int stufe);
+    // The profile of a searching Staerke of the game data: 3 the full Meister, 4 and up
+    // the levels from the weakest.
+    static Profil FuerStaerke(int staerke) { return staerke <= 3 ? Voll() : Stufe(staerke - 3); }
+    // A profile by its name ("Voll", "Referenz", "Stufe1" ...), for the tools.
+    static std::optional<Profil> Nach(std::string_view name);
+};
+
+inline constexpr int AnzahlStufen = 5;
+
+}  // namespace lindenhof::meister
