@@ -28,9 +28,13 @@ struct Profil {
     // The levels between the table strengths and the full Meister, 1 (weakest) to
     // AnzahlStufen.
     static Profil Stufe(int stufe);
-    // The profile of a searching Staerke of the game data: 3 the full Meister, 4 and up
-    // the levels from the weakest.
-    static Profil FuerStaerke(int staerke) { return staerke <= 3 ? Voll() : Stufe(staerke - 3); }
+    // The profile of a searching Staerke of the game data: 3 (and the hint) the Meister
+    // the game has always played, 4 and up the levels from the weakest. "Voll" stays an
+    // experiment until a match shows it stronger than the reference (so far 48.2 % over
+    // 200 games at 60,000 nodes, -12 Elo [-60, +36]).
+    static Profil FuerStaerke(int staerke) {
+        return staerke <= 3 ? Referenz() : Stufe(staerke - 3);
+    }
     // A profile by its name ("Voll", "Referenz", "Stufe1" ...), for the tools.
     static std::optional<Profil> Nach(std::string_view name);
 };

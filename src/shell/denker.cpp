@@ -27,7 +27,7 @@ TDenker::TDenker(const TDaten& daten, ComputerGegner& tabelle, std::function<voi
       tabelle(tabelle),
       weiter(std::move(weiter)),
       daten(daten),
-      suche(16, meister::Profil::Voll(), std::random_device{}()) {}
+      suche(16, meister::Profil::FuerStaerke(3), std::random_device{}()) {}
 
 TDenker::~TDenker() {
     abbruch = true;
@@ -60,7 +60,7 @@ bool TDenker::Zug(TDaten& d) {
 }
 
 void TDenker::Tipp(const TDaten& d, std::function<void(const meister::Zug&)> fertig) {
-    Starte(d, tippZeit, meister::Profil::Voll(), std::move(fertig));
+    Starte(d, tippZeit, meister::Profil::FuerStaerke(3), std::move(fertig));
 }
 
 void TDenker::Starte(const TDaten& d, int millisekunden, const meister::Profil& profil,

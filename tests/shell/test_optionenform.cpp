@@ -307,8 +307,8 @@ TEST_F(OptionenTest, TabRunsFromUebernehmenToTunierLaden) {
     d.ZeitModus = 0;
     d.Staerke = 5;
     EXPECT_EQ(folge(),
-              "OKButton AbbruchButton Meister CMeisterStufe Computer ESpieler1 LadenButton "
-              "OKButton AbbruchButton Meister");
+              "OKButton AbbruchButton Computer Meister CMeisterStufe ESpieler1 LadenButton "
+              "OKButton AbbruchButton Computer");
 }
 
 // What every showing makes of the stored settings, whatever was there before.

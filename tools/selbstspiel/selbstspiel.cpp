@@ -79,7 +79,7 @@ std::optional<Teilnehmer> TeilnehmerNach(char c) {
     t.meister = true;
     if (c == '3') {
         t.staerke = 3;
-        t.profil = meister::Profil::Voll();
+        t.profil = meister::Profil::FuerStaerke(3);
         t.name = "Meister";
     } else if (c == 'R' || c == 'r') {
         t.staerke = 3;
