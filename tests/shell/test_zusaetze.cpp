@@ -102,6 +102,15 @@ protected:
         while (!bedingung() && uhr.elapsed() < ms) QTest::qWait(10);
         return bedingung();
     }
+    // The first activation asks nothing: the settings dialog opens at once and is left.
+    void OeffneOhneFrage() {
+        ModalAntwort antwort([](QWidget* fenster) {
+            EXPECT_EQ(fenster->windowTitle(), "Einstellungen Lindenhof");
+            fenster->close();
+        });
+        w->FormActivate();
+        EXPECT_EQ(antwort.anzahl, 1);
+    }
     void BlinkenAus() {
         for (int i = 0; i < 100 && d().Blinken != 0; ++i) w->Regeln().UhrTimer();
     }
@@ -484,16 +493,9 @@ TEST_F(Zusaetze, ZweiKopienBehaltenIhreTurniere) {
 
     Erzeuge();
     w->SetzeSicherung(ordner.path());
-    {
-        // No question about A's game: the settings dialog opens at once, and leaving it
-        // ends this copy without touching A's file.
-        ModalAntwort antwort([](QWidget* fenster) {
-            EXPECT_EQ(fenster->windowTitle(), "Einstellungen Lindenhof");
-            fenster->close();
-        });
-        w->FormActivate();
-        EXPECT_EQ(antwort.anzahl, 1);
-    }
+    // No question about A's game; leaving the settings dialog ends this copy without
+    // touching A's file.
+    OeffneOhneFrage();
     EXPECT_TRUE(QFile::exists(erste));
     Erzeuge();
     w->SetzeSicherung(ordner.path());
@@ -572,14 +574,7 @@ TEST_F(Zusaetze, UnspielbareSicherungWirdNichtAngeboten) {
     f.close();
     Erzeuge();
     w->SetzeSicherung(ordner.path());
-    {
-        ModalAntwort antwort([](QWidget* fenster) {
-            EXPECT_EQ(fenster->windowTitle(), "Einstellungen Lindenhof");
-            fenster->close();
-        });
-        w->FormActivate();
-        EXPECT_EQ(antwort.anzahl, 1);
-    }
+    OeffneOhneFrage();
     EXPECT_FALSE(QFile::exists(pfad));
 }
 
