@@ -75,6 +75,7 @@ std::optional<QByteArray> TSicherung::Verwaist() {
         if (abgelehnt.contains(Fingerabdruck(inhalt))) continue;
         angeboten_ = pfad;
         angebotSperre_ = std::move(sperre);
+        angebotFingerabdruck_ = Fingerabdruck(inhalt);
         return inhalt;
     }
     return std::nullopt;
@@ -89,12 +90,9 @@ void TSicherung::Annehmen() {
 
 void TSicherung::Ablehnen() {
     if (!angeboten_) return;
-    QFile datei(*angeboten_);
-    const QByteArray inhalt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-    datei.close();
     if (!QFile::remove(*angeboten_)) {
         QStringList abgelehnt = Abgelehnte();
-        abgelehnt.append(Fingerabdruck(inhalt));
+        abgelehnt.append(angebotFingerabdruck_);
         SchreibeEinstellungen({{AbgelehntKey, abgelehnt}});
     }
     angeboten_.reset();

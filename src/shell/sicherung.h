@@ -49,7 +49,6 @@ public:
     QString Pfad() const { return pfad_; }
 
 private:
-    struct Platz;
     bool NimmFreienPlatz();
     QString PlatzPfad(int nr) const;
 
@@ -58,6 +57,7 @@ private:
     std::unique_ptr<QLockFile> sperre_;
     std::optional<QString> angeboten_;
     std::unique_ptr<QLockFile> angebotSperre_;
+    QString angebotFingerabdruck_;  // of the file offered, as it was read
 };
 
 // The ends of the program that the player did not choose: SIGTERM (a logout, a

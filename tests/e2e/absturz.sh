@@ -27,6 +27,18 @@ frage_beantworten() {
     warte_bis 5 fenster_weg "$spiel" "Bestätigung"
 }
 
+# weiter_wie_vorher SHOT TEXT: the main window after "Ja" shows the board $vorher.
+weiter_wie_vorher() {
+    haupt=$(fenster "$spiel" "Lindenhof")
+    vermesse_hauptfenster "$haupt" 1
+    brett_stabil "$1"
+    if [ "$brett" = "$vorher" ]; then
+        gelungen "$2: $brett"
+    else
+        misslungen "$2" "before $vorher, now $brett"
+    fi
+}
+
 fall_absturz() {
     echo "# a tournament survives a crash"
     local vorher stand groesse
@@ -63,14 +75,7 @@ fall_absturz() {
     stoppe "$spiel"
     behalte_sicherung=1 starte_spiel "$arbeit/absturz" "$puls_server" "$build/lindenhof"
     if frage_beantworten Return; then
-        haupt=$(fenster "$spiel" "Lindenhof")
-        vermesse_hauptfenster "$haupt" 1
-        brett_stabil absturz-3
-        if [ "$brett" = "$vorher" ]; then
-            gelungen "\"Ja\" goes on with the game as it stood: $brett"
-        else
-            misslungen "\"Ja\" goes on with the game as it stood" "before $vorher, now $brett"
-        fi
+        weiter_wie_vorher absturz-3 "\"Ja\" goes on with the game as it stood"
         # The next turn writes the record again: its score is the one from before.
         frei=${brett%%.*}
         klicke_feld $((${#frei} + 1))
@@ -119,14 +124,7 @@ fall_absturz() {
     stoppe "$spiel"
     behalte_sicherung=1 starte_spiel "$arbeit/absturz" "$puls_server" "$build/lindenhof"
     if frage_beantworten Return; then
-        haupt=$(fenster "$spiel" "Lindenhof")
-        vermesse_hauptfenster "$haupt" 1
-        brett_stabil absturz-6
-        if [ "$brett" = "$vorher" ]; then
-            gelungen "after two SIGTERMs \"Ja\" goes on with the game: $brett"
-        else
-            misslungen "after two SIGTERMs \"Ja\" goes on with the game" "before $vorher, now $brett"
-        fi
+        weiter_wie_vorher absturz-6 "after two SIGTERMs \"Ja\" goes on with the game"
         tippe "$haupt" alt+s b
         warte_bis 5 beendet "$spiel"
         pruefe "\"Beenden\" removes the kept tournament" test ! -e "$sicherung"

@@ -102,6 +102,11 @@ protected:
         while (!bedingung() && uhr.elapsed() < ms) QTest::qWait(10);
         return bedingung();
     }
+    // A window that keeps its running tournament in ordner.
+    void ErzeugeMitSicherung(const QString& ordner) {
+        Erzeuge();
+        w->SetzeSicherung(ordner);
+    }
     // The first activation asks nothing: the settings dialog opens at once and is left.
     void OeffneOhneFrage() {
         ModalAntwort antwort([](QWidget* fenster) {
@@ -374,8 +379,7 @@ TEST_F(Zusaetze, GroessenDieNichtPassenSindGesperrt) {
 TEST_F(Zusaetze, TurnierUeberstehtEinenAbsturz) {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath("laufendes-turnier.sav");
-    Erzeuge();
-    w->SetzeSicherung(ordner.path());
+    ErzeugeMitSicherung(ordner.path());
     NeuesSpiel(1);
     d().Punkte[1] = 2;
     Klick(9);
@@ -390,8 +394,7 @@ TEST_F(Zusaetze, TurnierUeberstehtEinenAbsturz) {
 
     // The window goes away without its normal end (as a killed program would).
     w->SetzeSicherung(QString());
-    Erzeuge();
-    w->SetzeSicherung(ordner.path());
+    ErzeugeMitSicherung(ordner.path());
     {
         // The question stands whole over the main window.
         ModalAntwort antwort([this](QWidget* box) {
@@ -413,8 +416,7 @@ TEST_F(Zusaetze, TurnierUeberstehtEinenAbsturz) {
     EXPECT_EQ(d().Feld[1], 0);
     EXPECT_EQ(d().Vorrat[1], 12);
 
-    Erzeuge();
-    w->SetzeSicherung(ordner.path());
+    ErzeugeMitSicherung(ordner.path());
     {
         ModalAntwort antwort([](QWidget* box) {
             if (!KlickeKnopf(box, "&Nein")) box->close();  // then the settings dialog
@@ -424,8 +426,7 @@ TEST_F(Zusaetze, TurnierUeberstehtEinenAbsturz) {
     }
     EXPECT_FALSE(QFile::exists(pfad));
 
-    Erzeuge();
-    w->SetzeSicherung(ordner.path());
+    ErzeugeMitSicherung(ordner.path());
     NeuesSpiel(1);
     Klick(9);
     ASSERT_TRUE(QFile::exists(pfad));
@@ -439,8 +440,7 @@ TEST_F(Zusaetze, TurnierUeberstehtEinenAbsturz) {
 TEST_F(Zusaetze, UngewaehltesEndeBehaeltDasTurnier) {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath("laufendes-turnier.sav");
-    Erzeuge();
-    w->SetzeSicherung(ordner.path());
+    ErzeugeMitSicherung(ordner.path());
     NeuesSpiel(1);
     Klick(9);
     ASSERT_TRUE(QFile::exists(pfad));
@@ -449,8 +449,7 @@ TEST_F(Zusaetze, UngewaehltesEndeBehaeltDasTurnier) {
     EXPECT_TRUE(QFile::exists(pfad));
 
     // The end comes while the question is open; the box then closes unanswered.
-    Erzeuge();
-    w->SetzeSicherung(ordner.path());
+    ErzeugeMitSicherung(ordner.path());
     {
         ModalAntwort antwort([this](QWidget* box) {
             w->ProgrammBeenden(false);
@@ -462,8 +461,7 @@ TEST_F(Zusaetze, UngewaehltesEndeBehaeltDasTurnier) {
     EXPECT_TRUE(QFile::exists(pfad));
 
     // The session ends: closing the window is then not the player's choice.
-    Erzeuge();
-    w->SetzeSicherung(ordner.path());
+    ErzeugeMitSicherung(ordner.path());
     {
         ModalAntwort antwort(Klicke("&Ja"));
         w->FormActivate();
@@ -491,14 +489,12 @@ TEST_F(Zusaetze, ZweiKopienBehaltenIhreTurniere) {
     }();
     ASSERT_FALSE(vonA.isEmpty());
 
-    Erzeuge();
-    w->SetzeSicherung(ordner.path());
+    ErzeugeMitSicherung(ordner.path());
     // No question about A's game; leaving the settings dialog ends this copy without
     // touching A's file.
     OeffneOhneFrage();
     EXPECT_TRUE(QFile::exists(erste));
-    Erzeuge();
-    w->SetzeSicherung(ordner.path());
+    ErzeugeMitSicherung(ordner.path());
     NeuesSpiel(1);
     Klick(20);
     EXPECT_TRUE(QFile::exists(zweite));
@@ -511,8 +507,7 @@ TEST_F(Zusaetze, ZweiKopienBehaltenIhreTurniere) {
 
     // A dies; the next start offers its game.
     a.SetzeSicherung(QString());
-    Erzeuge();
-    w->SetzeSicherung(ordner.path());
+    ErzeugeMitSicherung(ordner.path());
     {
         ModalAntwort antwort(Klicke("&Ja"));
         w->FormActivate();
@@ -526,8 +521,7 @@ TEST_F(Zusaetze, ZweiKopienBehaltenIhreTurniere) {
 TEST_F(Zusaetze, ErgebnisIstVorDerSiegerehrungGesichert) {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath("laufendes-turnier.sav");
-    Erzeuge();
-    w->SetzeSicherung(ordner.path());
+    ErzeugeMitSicherung(ordner.path());
     NeuesSpiel(1);
     Klick(9);
     QByteArray waehrendDerSiegerehrung;
@@ -572,8 +566,7 @@ TEST_F(Zusaetze, UnspielbareSicherungWirdNichtAngeboten) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     f.close();
-    Erzeuge();
-    w->SetzeSicherung(ordner.path());
+    ErzeugeMitSicherung(ordner.path());
     OeffneOhneFrage();
     EXPECT_FALSE(QFile::exists(pfad));
 }
