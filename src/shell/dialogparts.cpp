@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 
@@ -57,11 +56,10 @@ QFrame* MakeSunkenPanel(QWidget* parent, const QRect& geometry) {
     return panel;
 }
 
-QPushButton* MakePictureButton(QWidget* parent, const QString& text, int standardPixmap,
+QPushButton* MakePictureButton(QWidget* parent, const QString& text, Knopfbild bild,
                                const QRect& geometry) {
     auto* button = new QPushButton(text, parent);
-    button->setIcon(
-        parent->style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardPixmap)));
+    button->setIcon(KnopfSymbol(bild));
     button->setIconSize(QSize(16, 16));
     button->setGeometry(geometry);
     return button;

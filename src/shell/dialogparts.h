@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "shell/knopfbilder.h"
+
 class QButtonGroup;
 class QFrame;
 class QPushButton;
@@ -32,8 +34,8 @@ void GrowToText(QLabel* label);
 // A panel with a lowered one-pixel bevel.
 QFrame* MakeSunkenPanel(QWidget* parent, const QRect& geometry);
 
-// A push button with a standard picture of the style.
-QPushButton* MakePictureButton(QWidget* parent, const QString& text, int standardPixmap,
+// A push button with one of the program's button pictures.
+QPushButton* MakePictureButton(QWidget* parent, const QString& text, Knopfbild bild,
                                const QRect& geometry);
 
 // A framed group of radio buttons laid out one below the other, the chosen one given

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QStyle>
 #include <QUrl>
 #include <algorithm>
 
@@ -89,7 +88,7 @@ TInfoBox::TInfoBox(const THersteller& hersteller, QWidget* parent)
     SetDialogLook(this, 277, VolleHoehe);
     ErzeugeKopf();
     auto* ok =
-        MakePictureButton(this, QStringLiteral("OK"), QStyle::SP_DialogOkButton, {94, 230, 80, 25});
+        MakePictureButton(this, QStringLiteral("OK"), Knopfbild::Ok, {94, 230, 80, 25});
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TInfoBox::OKButtonClick);

@@ -1,8 +1,6 @@
 #include "shell/klang.h"
 
-#include <QAudioDevice>
 #include <QFile>
-#include <QMediaDevices>
 
 #include "shell/klang_puls.h"
 #include "shell/klang_welle.h"
@@ -13,10 +11,6 @@ namespace lindenhof {
 TKlang::TKlang(QObject* parent) : QObject(parent), ausgabe_(std::make_unique<TKlangPuls>()) {}
 
 TKlang::~TKlang() = default;
-
-bool TKlang::HatAudioAusgabe() {
-    return !QMediaDevices::audioOutputs().isEmpty();
-}
 
 bool TKlang::Verbinde() {
     return ausgabe_->Bereit();
@@ -45,7 +39,7 @@ TKlang::Werte TKlang::Lade(const QString& pfad) {
     if (datei.open(QIODevice::ReadOnly)) {
         if (const auto klang = LiesWelle(datei.readAll()))
             werte = std::make_shared<const std::vector<float>>(
-                Wandle(*klang, format_.sampleRate(), format_.channelCount()).Werte);
+                Wandle(*klang, format_.Rate, format_.Kanaele).Werte);
     }
     geladen_.insert(pfad, werte);
     return werte;

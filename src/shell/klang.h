@@ -8,12 +8,13 @@
 // sound plays to its end and the idle program holds no stream open.
 #pragma once
 
-#include <QAudioFormat>
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <memory>
 #include <vector>
+
+#include "shell/klang_format.h"
 
 namespace lindenhof {
 
@@ -29,11 +30,8 @@ public:
     void Spiele(const QString& datei);
 
     // Connects to the sound server now rather than with the first sound; false when
-    // there is none. Spiele connects by itself.
+    // there is none or it has no output. Spiele connects by itself.
     bool Verbinde();
-
-    // Whether the system has any audio output device.
-    static bool HatAudioAusgabe();
 
     // Whether the audio stream is open at the moment.
     bool StromOffen() const;
@@ -44,7 +42,7 @@ private:
     Werte Lade(const QString& pfad);
 
     std::unique_ptr<TKlangPuls> ausgabe_;
-    QAudioFormat format_;
+    TKlangFormat format_;
     // The files read so far, by path, in format_; an empty entry for an unreadable file.
     QHash<QString, Werte> geladen_;
 };

@@ -94,12 +94,16 @@ bool TKlangPuls::Verbinde() {
         struct TAnfrage {
             pa_threaded_mainloop* schleife;
             pa_sample_spec* art;
+            bool ausgabe = false;
         } anfrage{schleife_, &art};
         pa_operation* o = verbunden
                               ? pa_context_get_server_info(
                                     kontext_,
                                     [](pa_context*, const pa_server_info* info, void* a) {
                                         auto* anfrage = static_cast<TAnfrage*>(a);
+                                        // A server without an output names no default sink.
+                                        anfrage->ausgabe = info && info->default_sink_name &&
+                                                           *info->default_sink_name;
                                         if (info && pa_sample_spec_valid(&info->sample_spec)) {
                                             anfrage->art->rate = info->sample_spec.rate;
                                             anfrage->art->channels = info->sample_spec.channels;
@@ -113,14 +117,13 @@ bool TKlangPuls::Verbinde() {
                 pa_threaded_mainloop_wait(schleife_);
             pa_operation_unref(o);
         }
+        verbunden = verbunden && anfrage.ausgabe;
     }
     if (!verbunden) {
         Trenne();
         return false;
     }
-    format_.setSampleRate(static_cast<int>(art.rate));
-    format_.setChannelCount(art.channels);
-    format_.setSampleFormat(QAudioFormat::Float);
+    format_ = {static_cast<int>(art.rate), art.channels, TKlangFormat::Float};
     return true;
 }
 
@@ -165,13 +168,13 @@ void TKlangPuls::Spiele(TKlangStrom::Werte werte) {
     }
     // A buffer that grew on a busy machine shrinks again with each new stream.
     puffer_ = std::max<std::uint64_t>(PufferMikrosekunden, puffer_ / 2);
-    strom_ = new TKlangStrom(format_, format_.framesForDuration(SchlussMillisekunden * 1000),
-                             format_.framesForDuration(qint64(VorlaufMikrosekunden)), this);
+    strom_ = new TKlangStrom(format_, format_.FramesFuer(SchlussMillisekunden * 1000),
+                             format_.FramesFuer(qint64(VorlaufMikrosekunden)), this);
     strom_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     connect(strom_, &TKlangStrom::Verklungen, this, &TKlangPuls::Verklungen, Qt::QueuedConnection);
     strom_->Mische(std::move(werte));
-    const pa_sample_spec art{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(format_.sampleRate()),
-                             static_cast<std::uint8_t>(format_.channelCount())};
+    const pa_sample_spec art{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(format_.Rate),
+                             static_cast<std::uint8_t>(format_.Kanaele)};
     if (!OeffneStream(art)) Schliesse();
 }
 
@@ -238,7 +241,7 @@ void TKlangPuls::Verklungen() {
     {
         TSperre sperre(schleife_);
         still = !strom_->Klingt() &&
-                strom_->StilleFrames() >= format_.framesForDuration(SchlussMillisekunden * 1000);
+                strom_->StilleFrames() >= format_.FramesFuer(SchlussMillisekunden * 1000);
     }
     if (still) Schliesse();
 }
@@ -246,7 +249,7 @@ void TKlangPuls::Verklungen() {
 // The server asks for data: the mix, from the server connection's thread with its lock held.
 void TKlangPuls::Fuelle(pa_stream* s, std::size_t bytes, void* selbst) {
     auto* k = static_cast<TKlangPuls*>(selbst);
-    const auto frame = static_cast<std::size_t>(k->format_.bytesPerFrame());
+    const auto frame = static_cast<std::size_t>(k->format_.BytesJeFrame());
     while (bytes >= frame && k->strom_) {
         void* ziel = nullptr;
         std::size_t n = bytes;

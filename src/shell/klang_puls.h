@@ -6,7 +6,6 @@
 // a second of its request.
 #pragma once
 
-#include <QAudioFormat>
 #include <QObject>
 #include <cstdint>
 
@@ -30,7 +29,7 @@ public:
 
     // The stream's format (the server's rate and channels, float samples); valid once
     // Bereit said yes.
-    const QAudioFormat& Format() const { return format_; }
+    const TKlangFormat& Format() const { return format_; }
 
     // Adds the sound to the mix, opening the stream if it is closed. Needs Bereit.
     void Spiele(TKlangStrom::Werte werte);
@@ -51,7 +50,7 @@ private:
     pa_context* kontext_ = nullptr;
     pa_stream* stream_ = nullptr;
     TKlangStrom* strom_ = nullptr;
-    QAudioFormat format_;
+    TKlangFormat format_;
     std::uint64_t puffer_;  // the stream's buffer in microseconds
 };
 

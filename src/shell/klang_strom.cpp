@@ -7,7 +7,7 @@
 
 namespace lindenhof {
 
-TKlangStrom::TKlangStrom(const QAudioFormat& format, qint64 schluss, qint64 vorlauf,
+TKlangStrom::TKlangStrom(const TKlangFormat& format, qint64 schluss, qint64 vorlauf,
                          QObject* parent)
     : QIODevice(parent), format_(format), schluss_(schluss), vorlauf_(vorlauf) {}
 
@@ -20,7 +20,7 @@ void TKlangStrom::Mische(Werte werte) {
 
 // Endless: a read always gets all it asks for.
 qint64 TKlangStrom::bytesAvailable() const {
-    return QIODevice::bytesAvailable() + 16 * qint64(format_.bytesPerFrame()) * 1024;
+    return QIODevice::bytesAvailable() + 16 * qint64(format_.BytesJeFrame()) * 1024;
 }
 
 qint64 TKlangStrom::writeData(const char*, qint64) {
@@ -28,8 +28,8 @@ qint64 TKlangStrom::writeData(const char*, qint64) {
 }
 
 qint64 TKlangStrom::readData(char* data, qint64 maxlen) {
-    const int kanaele = format_.channelCount();
-    const int frameBytes = format_.bytesPerFrame();
+    const int kanaele = format_.Kanaele;
+    const int frameBytes = format_.BytesJeFrame();
     if (kanaele <= 0 || frameBytes <= 0) return -1;
     const qint64 frames = maxlen / frameBytes;
     if (frames == 0) return 0;
@@ -64,24 +64,24 @@ qint64 TKlangStrom::readData(char* data, qint64 maxlen) {
 
 // The mix in the output's sample format, clipped to full scale.
 void TKlangStrom::Schreibe(char* ziel, qint64 frames) const {
-    const auto n = static_cast<std::size_t>(frames * format_.channelCount());
+    const auto n = static_cast<std::size_t>(frames * format_.Kanaele);
     for (std::size_t i = 0; i < n; ++i) {
         const float w = std::clamp(summe_[i], -1.0f, 1.0f);
-        switch (format_.sampleFormat()) {
-            case QAudioFormat::UInt8:
+        switch (format_.Probe) {
+            case TKlangFormat::UInt8:
                 ziel[i] = static_cast<char>(static_cast<std::uint8_t>(std::lround(128 + w * 127)));
                 break;
-            case QAudioFormat::Int16: {
+            case TKlangFormat::Int16: {
                 const auto s = static_cast<std::int16_t>(std::lround(w * 32767));
                 std::memcpy(ziel + 2 * i, &s, 2);
                 break;
             }
-            case QAudioFormat::Int32: {
+            case TKlangFormat::Int32: {
                 const auto s = static_cast<std::int32_t>(std::llround(double(w) * 2147483647.0));
                 std::memcpy(ziel + 4 * i, &s, 4);
                 break;
             }
-            case QAudioFormat::Float:
+            case TKlangFormat::Float:
                 std::memcpy(ziel + 4 * i, &w, 4);
                 break;
             default:

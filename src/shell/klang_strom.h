@@ -5,10 +5,11 @@
 // output's own buffer holds nothing but silence, so no sound loses its end.
 #pragma once
 
-#include <QAudioFormat>
 #include <QIODevice>
 #include <memory>
 #include <vector>
+
+#include "shell/klang_format.h"
 
 namespace lindenhof {
 
@@ -22,7 +23,7 @@ public:
     // format: the output's format (unsigned 8, signed 16 or 32 bits, or float);
     // schluss: the frames of silence after the last sound that make it Verklungen;
     // vorlauf: the frames of silence the stream begins with, before any sound.
-    TKlangStrom(const QAudioFormat& format, qint64 schluss, qint64 vorlauf = 0,
+    TKlangStrom(const TKlangFormat& format, qint64 schluss, qint64 vorlauf = 0,
                 QObject* parent = nullptr);
 
     // Adds the sound to the mix; it starts at the first frame of the next read (or
@@ -55,7 +56,7 @@ private:
 
     void Schreibe(char* ziel, qint64 frames) const;
 
-    QAudioFormat format_;
+    TKlangFormat format_;
     qint64 schluss_;
     qint64 vorlauf_;
     std::vector<TStimme> stimmen_;

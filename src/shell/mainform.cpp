@@ -168,7 +168,10 @@ void TMainform::FormCreate(const Umgebung& u) {
     spiel.SetzeComputer(denker.get());
 
     d.VonCD = (u.vonCD ? *u.vonCD : AufOptischemDatentraeger(QDir::currentPath())) ? 1 : 0;
-    d.SoundKarte = (u.audioAusgabe ? *u.audioAusgabe : TKlang::HatAudioAusgabe()) ? 1 : 0;
+    // Whether there is sound at all is asked of the sound server, whose connection
+    // then stays for the game's sounds.
+    if (!u.audioAusgabe) klang = new TKlang(this);
+    d.SoundKarte = (u.audioAusgabe ? *u.audioAusgabe : klang->Verbinde()) ? 1 : 0;
     if (!d.SoundKarte) Menue(Menuepunkt::TonAn)->setEnabled(false);
 
     d.Vorrat[1] = 12;

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QShowEvent>
-#include <QStyle>
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
@@ -150,7 +149,7 @@ TOptionenform::TOptionenform(TDaten& d, QWidget* parent)
     ErzeugeNamen();
     ErzeugeBedenkzeit();
     LadenButton = MakePictureButton(this, QStringLiteral("Tunier laden"),
-                                    QStyle::SP_DialogOpenButton, {144, KnopfOben, 120, 25});
+                                    Knopfbild::Oeffnen, {144, KnopfOben, 120, 25});
     LadenButton->setObjectName(QStringLiteral("LadenButton"));
     connect(LadenButton, &QPushButton::clicked, this, &TOptionenform::LadenButtonClick);
     SetzeTabFolge();
@@ -158,14 +157,14 @@ TOptionenform::TOptionenform(TDaten& d, QWidget* parent)
 }
 
 void TOptionenform::ErzeugeKnoepfe() {
-    OKButton = MakePictureButton(this, QStringLiteral("Übernehmen"), QStyle::SP_DialogOkButton,
+    OKButton = MakePictureButton(this, QStringLiteral("Übernehmen"), Knopfbild::Ok,
                                  {6, KnopfOben, 120, 25});
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TOptionenform::OKButtonClick);
 
     AbbruchButton = MakePictureButton(this, QStringLiteral("Spiel beenden"),
-                                      QStyle::SP_DialogCloseButton, {280, KnopfOben, 120, 25});
+                                      Knopfbild::Schliessen, {280, KnopfOben, 120, 25});
     AbbruchButton->setObjectName(QStringLiteral("AbbruchButton"));
     connect(AbbruchButton, &QPushButton::clicked, this, &TOptionenform::AbbruchButtonClick);
 }
@@ -298,7 +297,7 @@ void TOptionenform::SetzeLader(Lader laden) {
 
 void TOptionenform::ErsteOeffnungVorbei() {
     AbbruchButton->setText(QStringLiteral("Zum Spiel zurück"));
-    AbbruchButton->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    AbbruchButton->setIcon(KnopfSymbol(Knopfbild::Zurueck));
     abbruchErgebnis_ = mrCancel;
 }
 

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyle>
 #include <utility>
 
 #include "shell/dialogparts.h"
@@ -50,12 +49,12 @@ TSiegForm::TSiegForm(const TDaten& d, std::function<void(const QString&)> spiele
     GrowToText(label2);
 
     NaechstesSpielButton = MakePictureButton(this, QStringLiteral("&Ja"),
-                                             QStyle::SP_DialogYesButton, {22, 128, 110, 25});
+                                             Knopfbild::Ja, {22, 128, 110, 25});
     NaechstesSpielButton->setObjectName(QStringLiteral("NaechstesSpielButton"));
     NaechstesSpielButton->setDefault(true);
     connect(NaechstesSpielButton, &QPushButton::clicked, this, [this] { done(mrYes); });
 
-    SpielEndeButton = MakePictureButton(this, QStringLiteral("&Nein"), QStyle::SP_DialogNoButton,
+    SpielEndeButton = MakePictureButton(this, QStringLiteral("&Nein"), Knopfbild::Nein,
                                         {151, 128, 110, 25});
     SpielEndeButton->setObjectName(QStringLiteral("SpielEndeButton"));
     connect(SpielEndeButton, &QPushButton::clicked, this, &TSiegForm::SpielEndeButtonClick);

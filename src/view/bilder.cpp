@@ -295,9 +295,12 @@ QImage ProgrammSymbolBild(int groesse) {
     return bild;
 }
 
+// The window's icon in the sizes a title bar and a window switcher show. Each window
+// hands every size to the window system, so the large ones are left to the desktop's
+// own icon (installed as SVG with the program).
 QIcon ProgrammSymbol() {
     QIcon symbol;
-    for (int groesse : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int groesse : {16, 22, 24, 32, 48, 64})
         symbol.addPixmap(QPixmap::fromImage(ProgrammSymbolBild(groesse)));
     return symbol;
 }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -30,18 +31,68 @@ std::array<QImage*, 9> Teile(TBilder& b) {
             &b.M1,       &b.M2,     &b.Zahlen, &b.Markierung};
 }
 
-// A fast sum over the bytes, enough to see a file cut short or overwritten.
-quint64 Pruefsumme(const char* p, qsizetype n) {
-    quint64 s = 1469598103934665603ULL;
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 w;
-        std::memcpy(&w, p + i, 8);
-        s = (s ^ w) * 1099511628211ULL;
+// A fast sum over the bytes, enough to see a file cut short or overwritten. It takes
+// the bytes in pieces of any length, as they are read or written.
+class TPruefsumme {
+public:
+    void Dazu(const char* p, qsizetype n) {
+        qsizetype i = 0;
+        for (; fuellung_ != 0 && i < n; ++i) Byte(p[i]);
+        for (; i + 8 <= n; i += 8) {
+            quint64 w;
+            std::memcpy(&w, p + i, 8);
+            summe_ = (summe_ ^ w) * 1099511628211ULL;
+        }
+        for (; i < n; ++i) Byte(p[i]);
     }
-    for (; i < n; ++i) s = (s ^ static_cast<unsigned char>(p[i])) * 1099511628211ULL;
-    return s;
-}
+    quint64 Wert() const {
+        quint64 s = summe_;
+        for (int i = 0; i < fuellung_; ++i) s = (s ^ ((wort_ >> (8 * i)) & 0xFF)) * 1099511628211ULL;
+        return s;
+    }
+
+private:
+    void Byte(char c) {
+        wort_ |= static_cast<quint64>(static_cast<unsigned char>(c)) << (8 * fuellung_);
+        if (++fuellung_ == 8) {
+            summe_ = (summe_ ^ wort_) * 1099511628211ULL;
+            wort_ = 0;
+            fuellung_ = 0;
+        }
+    }
+
+    quint64 summe_ = 1469598103934665603ULL;
+    quint64 wort_ = 0;
+    int fuellung_ = 0;
+};
+
+// Reads the file up to its last eight bytes (the sum) and sums what passes. The
+// pictures' rows are read straight into the pictures: the file is never held whole.
+class TSummierterLeser : public QIODevice {
+public:
+    TSummierterLeser(QFile& datei, qint64 laenge) : datei_(datei), rest_(laenge) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    quint64 Summe() const { return summe_.Wert(); }
+    qint64 Rest() const { return rest_; }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* ziel, qint64 max) override {
+        const qint64 n = datei_.read(ziel, std::min(max, rest_));
+        if (n > 0) {
+            summe_.Dazu(ziel, n);
+            rest_ -= n;
+        }
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QFile& datei_;
+    qint64 rest_;
+    TPruefsumme summe_;
+};
 
 }  // namespace
 
@@ -51,19 +102,13 @@ QString BildvorratPfad(qreal verhaeltnis) {
     return ordner + QStringLiteral("/bilder-%1.bin").arg(verhaeltnis, 0, 'g', 10);
 }
 
-// The file is mapped, not read: its pixels are copied once, straight into the pictures.
 std::optional<TBilder> LadeBildvorrat(const QString& pfad, qreal verhaeltnis) {
     QFile datei(pfad);
-    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly) || datei.size() < 8) return std::nullopt;
-    const qsizetype laenge = datei.size() - 8;
-    const auto* daten = reinterpret_cast<const char*>(datei.map(0, datei.size()));
-    if (!daten) return std::nullopt;
-    quint64 summe = 0;
-    std::memcpy(&summe, daten + laenge, 8);
-    if (summe != Pruefsumme(daten, laenge)) return std::nullopt;
-
-    const QByteArray inhalt = QByteArray::fromRawData(daten, laenge);
-    QDataStream s(inhalt);
+    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        datei.size() < 8)
+        return std::nullopt;
+    TSummierterLeser leser(datei, datei.size() - 8);
+    QDataStream s(&leser);
     quint32 marke = 0;
     QString schluessel;
     double v = 0;
@@ -77,8 +122,9 @@ std::optional<TBilder> LadeBildvorrat(const QString& pfad, qreal verhaeltnis) {
         qint64 bytes = 0;
         s >> format >> breite >> hoehe >> dpr >> bytes;
         if (s.status() != QDataStream::Ok || breite <= 0 || hoehe <= 0 || format <= 0 ||
-            format >= QImage::NImageFormats)
-            return std::nullopt;
+            format >= QImage::NImageFormats || bytes > leser.Rest() ||
+            qint64(breite) * hoehe > bytes * 8)
+            return std::nullopt;  // a header that would ask for more than the file holds
         QImage geladen(breite, hoehe, static_cast<QImage::Format>(format));
         if (geladen.isNull() || bytes != geladen.sizeInBytes() ||
             s.readRawData(reinterpret_cast<char*>(geladen.bits()), static_cast<int>(bytes)) !=
@@ -87,7 +133,10 @@ std::optional<TBilder> LadeBildvorrat(const QString& pfad, qreal verhaeltnis) {
         geladen.setDevicePixelRatio(dpr);
         *bild = std::move(geladen);
     }
-    if (!s.atEnd()) return std::nullopt;
+    quint64 summe = 0;
+    if (s.status() != QDataStream::Ok || leser.read(1).size() != 0 ||
+        datei.read(reinterpret_cast<char*>(&summe), 8) != 8 || summe != leser.Summe())
+        return std::nullopt;
     return b;
 }
 
@@ -107,7 +156,9 @@ bool SchreibeBildvorrat(const QString& pfad, const TBilder& bilder) {
                            static_cast<int>(bild->sizeInBytes()));
         }
     }
-    const quint64 summe = Pruefsumme(inhalt.constData(), inhalt.size());
+    TPruefsumme pruefsumme;
+    pruefsumme.Dazu(inhalt.constData(), inhalt.size());
+    const quint64 summe = pruefsumme.Wert();
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) return false;
     datei.write(inhalt);

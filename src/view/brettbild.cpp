@@ -44,23 +44,38 @@ void Zeichne(QPainter& p, const TBilder& b, const TZeichnung& z) {
 }  // namespace
 
 TBrettBild::TBrettBild(qreal verhaeltnis)
-    : bilder(&Bilder(verhaeltnis)), kopie(bilder->Original), sichtbar(kopie) {}
+    : bilder(&Bilder(verhaeltnis)), sichtbar(bilder->Original) {}
 
 void TBrettBild::SpielfeldPaint(const TDaten& d) {
     SpielfeldPaint(d, {});
 }
 
+// Only the visible picture is kept at the board's size besides Original: what Kopie
+// holds under a frame is painted again from Original and the plan when the frame goes.
 void TBrettBild::SpielfeldPaint(const TDaten& d, const std::vector<std::uint8_t>& markierung) {
+    plan = Zeichenplan(d, markierung);
+    kopie.reset();
     // Sharing Original and then painting detaches it: one copy of the background.
-    kopie = bilder->Original;
+    sichtbar = bilder->Original;
     {
-        TMaler p(&kopie);
-        for (const TZeichnung& z : Zeichenplan(d, markierung)) Zeichne(p, *bilder, z);
+        TMaler p(&sichtbar);
+        for (const TZeichnung& z : plan) Zeichne(p, *bilder, z);
     }
-    sichtbar = kopie;
     const TRahmenplan rahmen = Rahmenplan(d);
     if (rahmen.Weiss != 0) ZeichneRahmen(rahmen.Weiss, Qt::white);
     if (rahmen.Rot != 0) ZeichneRahmen(rahmen.Rot, QColor(255, 0, 0));
+}
+
+const QImage& TBrettBild::Kopie() const {
+    if (!kopie) {
+        QImage bild = bilder->Original;
+        {
+            TMaler p(&bild);
+            for (const TZeichnung& z : plan) Zeichne(p, *bilder, z);
+        }
+        kopie = std::move(bild);
+    }
+    return *kopie;
 }
 
 void TBrettBild::ZeichneStein(int feld, int spieler) {
@@ -73,8 +88,23 @@ void TBrettBild::LoescheFeld(int feld) {
     Kopiere(bilder->Original, FeldRechteck(feld));
 }
 
+// Original's pixels of the frame's area, and the plan painted again inside it alone:
+// the same pixels as composing the whole board. The painter works in image pixels
+// with the ratio as its own scale, so the cut is exact at any ratio.
 void TBrettBild::RahmenWiederherstellen(int feld) {
-    Kopiere(kopie, RahmenRechteck(feld));
+    const qreal v = bilder->Verhaeltnis;
+    const QRect pixel = Bildpixel(RahmenRechteck(feld), v, sichtbar);
+    if (pixel.isEmpty()) return;
+    Kopiere(bilder->Original, RahmenRechteck(feld));
+    const qreal dpr = sichtbar.devicePixelRatio();
+    sichtbar.setDevicePixelRatio(1);
+    {
+        QPainter p(&sichtbar);
+        p.setClipRect(pixel);
+        p.scale(v, v);
+        for (const TZeichnung& z : plan) Zeichne(p, *bilder, z);
+    }
+    sichtbar.setDevicePixelRatio(dpr);
 }
 
 // An outline one board pixel wide (at least one image pixel) just inside the frame

@@ -1,6 +1,7 @@
 // The pictures behind the board widget: Kopie, composed from the game data, and the
 // visible picture, which is Kopie plus what was drawn straight onto the screen since
-// (the keyboard frames, the blinking of the computer's action). Both hold the board's
+// (the keyboard frames, the blinking of the computer's action). Only the visible one
+// is kept; Kopie is composed when asked for. Both hold the board's
 // 421 x 500 pixels at a device pixel ratio, which may be any positive number (a board
 // shown larger or smaller has its pictures painted at that scale); all places are in
 // board pixels.
@@ -9,10 +10,12 @@
 #include <QColor>
 #include <QImage>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "rules/daten.h"
 #include "view/bilder.h"
+#include "view/zeichenplan.h"
 
 namespace lindenhof {
 
@@ -30,7 +33,8 @@ public:
     void RahmenWiederherstellen(int feld);     // the frame's area from Kopie
     void ZeichneRahmen(int feld, const QColor& farbe);
 
-    const QImage& Kopie() const { return kopie; }
+    // Composed on demand: the board keeps no second picture of its size for it.
+    const QImage& Kopie() const;
     const QImage& Sichtbar() const { return sichtbar; }
     qreal Verhaeltnis() const { return bilder->Verhaeltnis; }
 
@@ -38,7 +42,8 @@ private:
     void Kopiere(const QImage& quelle, const TRechteck& r);
 
     const TBilder* bilder;
-    QImage kopie;
+    TZeichenplan plan;  // what SpielfeldPaint drew on Original
+    mutable std::optional<QImage> kopie;
     QImage sichtbar;
 };
 

@@ -2,7 +2,6 @@
 // that mixes overlapping sounds, runs on in silence and reports when it may be closed.
 #include <gtest/gtest.h>
 
-#include <QAudioFormat>
 #include <QSignalSpy>
 #include <cmath>
 #include <cstdint>
@@ -125,12 +124,8 @@ TEST(KlangWelle, ConvertsRateAndChannels) {
 
 // --- the stream
 
-QAudioFormat Format(QAudioFormat::SampleFormat art, int kanaele = 1) {
-    QAudioFormat f;
-    f.setSampleRate(1000);
-    f.setChannelCount(kanaele);
-    f.setSampleFormat(art);
-    return f;
+TKlangFormat Format(TKlangFormat::Art art, int kanaele = 1) {
+    return {1000, kanaele, art};
 }
 
 TKlangStrom::Werte Klang(std::vector<float> werte) {
@@ -154,7 +149,7 @@ class KlangStromTest : public ::testing::Test {
 protected:
     KlangStromTest() { strom.open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
 
-    TKlangStrom strom{Format(QAudioFormat::Int16), 10};
+    TKlangStrom strom{Format(TKlangFormat::Int16), 10};
     QSignalSpy verklungen{&strom, &TKlangStrom::Verklungen};
 };
 
@@ -207,7 +202,7 @@ TEST_F(KlangStromTest, SaysVerklungenOnceTheSilenceAfterTheLastSoundIsLongEnough
 }
 
 TEST(KlangStrom, BeginsWithItsLeadOfSilence) {
-    TKlangStrom strom(Format(QAudioFormat::Int16), 4, 3);
+    TKlangStrom strom(Format(TKlangFormat::Int16), 4, 3);
     strom.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     QSignalSpy verklungen(&strom, &TKlangStrom::Verklungen);
     strom.Mische(Klang({0.5f, 0.5f}));
@@ -224,17 +219,17 @@ TEST(KlangStrom, BeginsWithItsLeadOfSilence) {
 TEST(KlangStrom, WritesEverySampleFormatOfTheOutput) {
     const std::vector<float> werte = {0.5f, -1.0f};
     struct Fall {
-        QAudioFormat::SampleFormat art;
+        TKlangFormat::Art art;
         QByteArray erwartet;
     };
     float halb = 0.5f, eins = -1.0f;
     QByteArray gleit(reinterpret_cast<const char*>(&halb), 4);
     gleit.append(reinterpret_cast<const char*>(&eins), 4);
     const std::vector<Fall> faelle = {
-        {QAudioFormat::UInt8, Proben({192, 1}, 1)},
-        {QAudioFormat::Int16, Proben({16384, 0x8001}, 2)},
-        {QAudioFormat::Int32, Proben({1073741824, 0x80000001}, 4)},
-        {QAudioFormat::Float, gleit},
+        {TKlangFormat::UInt8, Proben({192, 1}, 1)},
+        {TKlangFormat::Int16, Proben({16384, 0x8001}, 2)},
+        {TKlangFormat::Int32, Proben({1073741824, 0x80000001}, 4)},
+        {TKlangFormat::Float, gleit},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.art);

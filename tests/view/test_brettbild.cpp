@@ -410,5 +410,28 @@ TEST_P(BrettBild, LastTurnRingAroundStoneAndEmptyPoint) {
     }
 }
 
+// Taking a frame away paints the board again inside the frame's area alone: at every
+// ratio, fractional ones included, and on every point of a full board with stones in
+// stock and last-turn rings, the visible picture is then exactly the composed one.
+TEST(BrettBildRahmen, TakingAFrameAwayLeavesExactlyTheComposedBoard) {
+    TDaten d = Leer();
+    for (int feld = 1; feld <= 32; ++feld) d.Feld[static_cast<std::size_t>(feld)] = feld % 3;
+    d.Vorrat[1] = 5;
+    d.Vorrat[2] = 4;
+    const std::vector<std::uint8_t> ringe = {3, 4, 12, 20};
+    for (qreal v : {0.75, 1.0, 1.25, 1.5, 1.725, 1.8, 2.0, 3.0}) {
+        SCOPED_TRACE(v);
+        TBrettBild bild(v);
+        bild.SpielfeldPaint(d, ringe);
+        const QImage komponiert = bild.Kopie();
+        for (int feld = 1; feld <= 32; ++feld) {
+            bild.ZeichneRahmen(feld, feld % 2 ? QColor(255, 0, 0) : QColor(Qt::white));
+            ASSERT_NE(bild.Sichtbar(), komponiert);
+            bild.RahmenWiederherstellen(feld);
+            ASSERT_EQ(bild.Sichtbar(), komponiert) << "point " << feld;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lindenhof

@@ -262,8 +262,9 @@ TEST(Spielfeld, HintPulsesOverTheBoardAndEnds) {
         EXPECT_GT(ring.green(), 200) << p;
         EXPECT_LT(ring.red(), 120) << p;
     }
-    // The next beat is fainter, and a later hint replaces this one.
-    QTest::qWait(350);
+    // The next beat is fainter, and a later hint replaces this one. The hint lasts
+    // twelve beats, so it still runs when the first beat has changed the picture.
+    QTRY_VERIFY_WITH_TIMEOUT(!Unterschied(feld.Gezeigt(), stark).isEmpty(), 2500);
     EXPECT_TRUE(feld.TippLaeuft());
     EXPECT_FALSE(Unterschied(feld.Gezeigt(), stark).isEmpty());
     feld.ZeigeTipp({30});
@@ -276,7 +277,7 @@ TEST(Spielfeld, HintPulsesOverTheBoardAndEnds) {
     feld.BeendeTipp();
     EXPECT_FALSE(feld.TippLaeuft());
     feld.ZeigeTipp({1});
-    QTRY_VERIFY_WITH_TIMEOUT(!feld.TippLaeuft(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(!feld.TippLaeuft(), 10000);
     EXPECT_TRUE(Unterschied(feld.grab().toImage(), feld.Sichtbar()).isEmpty());
 }
 

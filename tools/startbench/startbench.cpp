@@ -6,7 +6,10 @@
 // resident memory, then ends at once. The parent prints the medians and the ratios
 // game / bare window.
 //
-//   lindenhof_startbench [runs]      (default 10; needs a display, e.g. Xvfb)
+//   lindenhof_startbench [runs] [size]   (default 10 runs; needs a display, e.g. Xvfb)
+//
+// Without a size the game starts as at a first start, fitted to the screen; with one
+// (1 for 100 %) it starts at that remembered size, the bare window's size for 1.
 #include <QApplication>
 #include <QAudioDevice>
 #include <QDialog>
@@ -15,6 +18,7 @@
 #include <QMainWindow>
 #include <QMediaDevices>
 #include <QMenuBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
@@ -90,6 +94,11 @@ int Spiel(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication::setApplicationName(QStringLiteral("LindenhofStartbench"));
     QApplication::setOrganizationName(QStringLiteral("Lindenhof"));
+    {
+        QSettings einstellungen;
+        einstellungen.clear();
+        if (argc > 2) einstellungen.setValue(QStringLiteral("Optionen/Groesse"), std::atof(argv[2]));
+    }
     QApplication::setWindowIcon(lindenhof::ProgrammSymbol());
     Ziel ziel;
     app.installEventFilter(&ziel);
@@ -111,7 +120,7 @@ struct Messung {
     double mib;
 };
 
-bool Lauf(const std::string& programm, const char* art, Messung& m) {
+bool Lauf(const std::string& programm, const std::string& art, Messung& m) {
     const std::string befehl = "'" + programm + "' " + art;
     const long long start = JetztNs();
     FILE* kind = popen(befehl.c_str(), "r");
@@ -138,27 +147,29 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--spiel") == 0) return Spiel(argc, argv);
     const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const std::string selbst = argv[0];
+    const std::string spiel = argc > 2 ? std::string("--spiel ") + argv[2] : "--spiel";
     std::vector<double> zeitN, zeitS, speicherN, speicherS;
     Messung m{};
     // One run of each first, unmeasured, so that both find the libraries in the cache.
-    if (!Lauf(selbst, "--nackt", m) || !Lauf(selbst, "--spiel", m)) {
+    if (!Lauf(selbst, "--nackt", m) || !Lauf(selbst, spiel, m)) {
         std::fprintf(stderr, "startbench: a child did not report (is there a display?)\n");
         return 1;
     }
     for (int i = 0; i < laeufe; ++i) {
-        for (const char* art : {i % 2 ? "--spiel" : "--nackt", i % 2 ? "--nackt" : "--spiel"}) {
+        for (const bool istSpiel : {i % 2 == 1, i % 2 == 0}) {
+            const std::string art = istSpiel ? spiel : "--nackt";
             if (!Lauf(selbst, art, m)) {
-                std::fprintf(stderr, "startbench: %s did not report\n", art);
+                std::fprintf(stderr, "startbench: %s did not report\n", art.c_str());
                 return 1;
             }
-            const bool spiel = std::strcmp(art, "--spiel") == 0;
-            (spiel ? zeitS : zeitN).push_back(m.ms);
-            (spiel ? speicherS : speicherN).push_back(m.mib);
+            (istSpiel ? zeitS : zeitN).push_back(m.ms);
+            (istSpiel ? speicherS : speicherN).push_back(m.mib);
         }
     }
     const double tn = Median(zeitN), ts = Median(zeitS);
     const double sn = Median(speicherN), ss = Median(speicherS);
-    std::printf("runs %d (medians)\n", laeufe);
+    std::printf("runs %d (medians), game at %s\n", laeufe,
+                argc > 2 ? (std::string("size ") + argv[2]).c_str() : "the fitted size");
     std::printf("bare window : %7.1f ms  %6.1f MiB\n", tn, sn);
     std::printf("Lindenhof   : %7.1f ms  %6.1f MiB\n", ts, ss);
     std::printf("start ratio  %.2f\npeak memory ratio  %.2f\n", ts / tn, ss / sn);
