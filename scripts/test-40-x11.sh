@@ -86,6 +86,7 @@ fall_gegen_computer
 fall_absturz
 fall_klaenge
 fall_sechs_steine
+fall_ganzes_spiel
 fall_ohne_ton
 fall_doppelte_dichte
 fall_installiert

@@ -270,3 +270,130 @@ paplay_folge_pruefen() {
             "heard (start, length): $(tr '\n' ' ' <<<"$laute_text")"
     fi
 }
+
+# A whole game of two people, loaded from a record with two stones in stock each and
+# three on the board: both sides place, move, jump, close mills and take stones until
+# player 1 wins. Player 1 clicks and drags, player 2 walks the cursor with the arrow
+# keys (the way read from the program's cursor table) and presses Space. Each action
+# must show on the board and be heard: the placing and moving sound (ton1.wav) or the
+# removal sound (ton2.wav), each whole and in the order of the actions. The last
+# removal ends the game: its sound and the winner's (ton4.wav) start together and are
+# mixed, heard as one sound as long as the longer. paplay plays the same files in the
+# same recording as the control.
+GANZ_DUNKEL="7 17 25"
+GANZ_WEISS="3 11 26"
+GANZ_AKTIONEN=("1 setzt 12" "1 nimmt 3" "2 setzt 32" "1 setzt 18" "1 nimmt 11" "2 setzt 31"
+    "1 zieht 7 13" "2 springt 26 30" "2 nimmt 13" "1 zieht 12 6" "2 springt 32 29"
+    "1 zieht 6 12" "1 nimmt 29")
+
+# ziehe_feld FROM TO: player 1 drags the stone from FROM to TO.
+ziehe_feld() {
+    local x y x2 y2
+    read -r x y <<<"$(mitte "$1")"
+    read -r x2 y2 <<<"$(mitte "$2")"
+    xdotool mousemove "$x" "$y" mousedown 1 sleep 0.1 mousemove $(((x + x2) / 2)) \
+        $(((y + y2) / 2)) sleep 0.1 mousemove "$x2" "$y2" sleep 0.1 mouseup 1
+}
+
+# cursor_zu P: player 2's cursor from $cursor to P, then Space.
+cursor_zu() {
+    local tasten
+    tasten=$(python3 "$E2E_ORDNER/tastenweg.py" "$wurzel/src/rules/tabellen.h" "$cursor" "$1")
+    # shellcheck disable=SC2086  # one word per key
+    tippe "$haupt" $tasten space
+    cursor=$1
+}
+
+# setze_punkt TEXT P V: TEXT with point P set to V.
+setze_punkt() {
+    echo "${1:0:$2-1}$3${1:$2}"
+}
+
+# sound_folge_pruefen MARK EXPECTED...: the sounds since MARK are the files given, in
+# that order, each within 30 ms of the file's own length; "A+B" stands for two files
+# that start together, heard as long as the longer.
+sound_folge_pruefen() {
+    local marke=$1 laute_text datei teil soll i=0 ok=1 laengen=()
+    shift
+    laute_text=$(laute_seit "$marke")
+    mapfile -t laengen < <(awk '{ print $2 }' <<<"$laute_text")
+    if [ ${#laengen[@]} != $# ]; then ok=0; fi
+    for datei in "$@"; do
+        soll=$(for teil in ${datei//+/ }; do datei_dauer "$build/$teil"; done | sort -g | tail -n1)
+        awk -v d="${laengen[i]:-0}" -v s="$soll" \
+            'BEGIN { x = d - s; if (x < 0) x = -x; exit !(x <= 0.030) }' || ok=0
+        i=$((i + 1))
+    done
+    echo "    heard (start, length): $(tr '\n' ' ' <<<"$laute_text")" >&2
+    [ "$ok" = 1 ]
+}
+
+fall_ganzes_spiel() {
+    echo "# the sounds of a whole game of two people"
+    local punkte marke aktion wer was von nach erwartet toene=() kontrolle teil spieler=()
+    starte_spiel "$arbeit/ganz" "$puls_server" "$build/lindenhof"
+    beginne_turnier 1 || { stoppe "$spiel"; return; }
+    punkte=$(brett_aus "$GANZ_DUNKEL" "$GANZ_WEISS")
+    schreibe_turnier "$arbeit/ganz.sav" "${punkte//./0}" 190=2 191=2 192=5 193=5 194=1 195=1 \
+        196=1 NAME1=Anna NAME2=Bert 221=1 222=1 223=1
+    if ! lade_datei "$arbeit/ganz.sav" || ! warte_bis 3 brett_ist ganz-geladen "$punkte"; then
+        misslungen "the record of the whole game loads" "board $brett"
+        stoppe "$spiel"
+        return
+    fi
+    erwartet=$punkte
+    cursor=1
+    sleep 0.5
+    marke=$(ton_marke)
+    for aktion in "${GANZ_AKTIONEN[@]}"; do
+        read -r wer was von nach <<<"$aktion"
+        case $wer-$was in
+            1-setzt) klicke_feld "$von" ;;
+            1-nimmt) klicke_feld "$von" ;;
+            1-zieht) ziehe_feld "$von" "$nach" ;;
+            2-setzt | 2-nimmt) cursor_zu "$von" ;;
+            2-springt) cursor_zu "$von" && cursor_zu "$nach" ;;
+        esac
+        case $was in
+            setzt) erwartet=$(setze_punkt "$erwartet" "$von" "$wer") toene+=(ton1.wav) ;;
+            nimmt) erwartet=$(setze_punkt "$erwartet" "$von" .) toene+=(ton2.wav) ;;
+            *)
+                erwartet=$(setze_punkt "$(setze_punkt "$erwartet" "$von" .)" "$nach" "$wer")
+                toene+=(ton1.wav)
+                ;;
+        esac
+        # The last action ends the game: the winner dialog then covers the board.
+        [ "${#toene[@]}" = "${#GANZ_AKTIONEN[@]}" ] && break
+        if ! warte_bis 3 brett_ist "ganz-${#toene[@]}" "$erwartet"; then
+            misslungen "whole game: \"$aktion\" shows on the board" \
+                "expected $erwartet, board $brett"
+            stoppe "$spiel"
+            return
+        fi
+        sleep 0.3
+    done
+    toene[-1]=ton2.wav+ton4.wav
+    if warte_bis 5 fenster_da "$spiel" "Siegerehrung"; then
+        gelungen "whole game: all ${#GANZ_AKTIONEN[@]} actions of both players show," \
+            "and player 1 wins"
+    else
+        misslungen "whole game: player 1 wins after the last removal"
+    fi
+    sleep 1.5
+    pruefe "whole game: each action's sound and the winner's sound heard whole, in order (${toene[*]})" \
+        sound_folge_pruefen "$marke" "${toene[@]}"
+    stoppe "$spiel"
+    # The control: the same files through paplay, as far apart, in the same recording.
+    marke=$(ton_marke)
+    for kontrolle in "${toene[@]}"; do
+        for teil in ${kontrolle//+/ }; do
+            PULSE_SERVER=$puls_server paplay "$build/$teil" &
+            spieler+=($!)
+        done
+        sleep 0.8
+    done
+    wait "${spieler[@]}"
+    sleep 1
+    pruefe "control: paplay's ${#toene[@]} sounds of the game heard whole, in order" \
+        sound_folge_pruefen "$marke" "${toene[@]}"
+}
