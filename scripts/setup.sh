@@ -10,7 +10,7 @@ modus=${1:-run}
 
 build_pakete=(cmake ninja-build ccache g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
               qt6-base-dev qt6-multimedia-dev libpulse-dev libgl-dev)
-lauf_pakete=(qt6-qpa-plugins libqt6multimedia6 libpulse0 qt6-translations-l10n fonts-dejavu-core)
+lauf_pakete=(qt6-qpa-plugins libpulse0 qt6-translations-l10n fonts-dejavu-core)
 test_pakete=(clang libclang-rt-14-dev xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils
              sox desktop-file-utils appstream dpkg-dev file
              at-spi2-core python3-pyatspi dbus dbus-x11 orca)

@@ -158,7 +158,7 @@ fall_paket() {
     gelungen "scripts/paket.sh builds $(basename "$paket")"
     local depends lib fehlt=() inhalt ausserhalb f
     depends=$(dpkg-deb -f "$paket" Depends)
-    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins; do
+    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 qt6-qpa-plugins; do
         [[ ", $depends," =~ ,\ ${lib}[\ ,] ]] || fehlt+=("$lib")
     done
     pruefe "Depends names the Qt 6 runtime: $depends" test ${#fehlt[@]} = 0
