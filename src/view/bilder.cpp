@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "rules/tabellen.h"
@@ -248,12 +249,30 @@ TBilder GeladeneOderGemalteBilder(qreal v) {
     return b;
 }
 
-const TBilder& Bilder(qreal v) {
-    static std::vector<std::unique_ptr<const TBilder>> vorrat;
-    for (const auto& b : vorrat)
+namespace {
+
+std::vector<std::unique_ptr<TBilder>>& Vorrat() {
+    static std::vector<std::unique_ptr<TBilder>> vorrat;
+    return vorrat;
+}
+
+TBilder& GemerkteBilder(qreal v) {
+    for (const auto& b : Vorrat())
         if (b->Verhaeltnis == v) return *b;
-    vorrat.push_back(std::make_unique<const TBilder>(GeladeneOderGemalteBilder(v)));
-    return *vorrat.back();
+    Vorrat().push_back(std::make_unique<TBilder>(GeladeneOderGemalteBilder(v)));
+    return *Vorrat().back();
+}
+
+}  // namespace
+
+const TBilder& Bilder(qreal v) {
+    return GemerkteBilder(v);
+}
+
+QImage NimmOriginal(qreal v) {
+    QImage original = std::exchange(GemerkteBilder(v).Original, QImage());
+    if (original.isNull()) original = GeladeneOderGemalteBilder(v).Original;
+    return original;
 }
 
 const QImage& TBilder::operator[](Bild b) const {

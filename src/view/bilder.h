@@ -31,8 +31,12 @@ TBilder MaleBilder(qreal verhaeltnis);
 // The pictures from the cache folder's file when it is whole and of this program file,
 // else painted and the file written afresh.
 TBilder GeladeneOderGemalteBilder(qreal verhaeltnis);
-// Painted once per ratio and kept for the whole run.
+// Painted once per ratio and kept for the whole run, except Original: the first board
+// of a ratio takes it (NimmOriginal) and owns it from then on, so the kept set has a
+// null Original once a board has been made.
 const TBilder& Bilder(qreal verhaeltnis);
+// Original of the ratio, taken from the kept set, or loaded again when it was taken.
+QImage NimmOriginal(qreal verhaeltnis);
 
 // The centre of a point, where the board's lines cross.
 QPointF FeldMitte(int feld);

@@ -41,26 +41,89 @@ void Zeichne(QPainter& p, const TBilder& b, const TZeichnung& z) {
         ZeichneBild(p, QPointF(z.X, z.Y), b[z.Motiv]);
 }
 
+// The board rectangle a drawing of the plan covers.
+TRechteck Flaeche(const TZeichnung& z, const TBilder& b) {
+    if (z.Motiv == Bild::Zahlen) return {z.X, z.Y, z.X + z.Breite, z.Y + z.Hoehe};
+    const QSizeF g = b[z.Motiv].deviceIndependentSize();
+    return {z.X, z.Y, z.X + static_cast<std::int32_t>(std::ceil(g.width())),
+            z.Y + static_cast<std::int32_t>(std::ceil(g.height()))};
+}
+
 }  // namespace
 
+TUntergrund::TUntergrund(QSize bild)
+    : groesse(bild),
+      spalten((bild.width() + Kante - 1) / Kante),
+      kacheln(static_cast<std::size_t>(spalten * ((bild.height() + Kante - 1) / Kante))) {}
+
+QRect TUntergrund::Kachel(int i) const {
+    return QRect(i % spalten * Kante, i / spalten * Kante, Kante, Kante) & QRect({}, groesse);
+}
+
+void TUntergrund::Sichere(const QImage& sichtbar, const QRect& r) {
+    const QRect b = r & QRect({}, groesse);
+    if (b.isEmpty()) return;
+    for (int z = b.top() / Kante; z <= b.bottom() / Kante; ++z)
+        for (int s = b.left() / Kante; s <= b.right() / Kante; ++s) {
+            const int i = z * spalten + s;
+            QImage& k = kacheln[static_cast<std::size_t>(i)];
+            if (k.isNull()) k = sichtbar.copy(Kachel(i));
+        }
+}
+
+void TUntergrund::Zurueck(QImage& sichtbar, const QRect& r) const {
+    const int tiefe = sichtbar.depth() / 8;
+    for (std::size_t i = 0; i < kacheln.size(); ++i) {
+        const QImage& k = kacheln[i];
+        if (k.isNull()) continue;
+        const QRect kachel = Kachel(static_cast<int>(i));
+        const QRect teil = kachel & r;
+        if (teil.isEmpty()) continue;
+        for (int y = teil.top(); y <= teil.bottom(); ++y)
+            std::memcpy(sichtbar.scanLine(y) + teil.left() * tiefe,
+                        k.constScanLine(y - kachel.top()) + (teil.left() - kachel.left()) * tiefe,
+                        static_cast<std::size_t>(teil.width() * tiefe));
+    }
+}
+
+void TUntergrund::Zurueck(QImage& sichtbar) const {
+    Zurueck(sichtbar, QRect({}, groesse));
+}
+
+int TUntergrund::Gesichert() const {
+    return static_cast<int>(
+        std::count_if(kacheln.begin(), kacheln.end(), [](const QImage& k) { return !k.isNull(); }));
+}
+
+// The visible picture starts as Original, which the board then owns: no second picture
+// of the board's size is kept.
 TBrettBild::TBrettBild(qreal verhaeltnis)
-    : bilder(&Bilder(verhaeltnis)), sichtbar(bilder->Original) {}
+    : bilder(&Bilder(verhaeltnis)),
+      sichtbar(NimmOriginal(verhaeltnis)),
+      untergrund(sichtbar.size()) {}
 
 void TBrettBild::SpielfeldPaint(const TDaten& d) {
     SpielfeldPaint(d, {});
 }
 
-// Only the visible picture is kept at the board's size besides Original: what Kopie
-// holds under a frame is painted again from Original and the plan when the frame goes.
+// The image pixels a board rectangle touches, and one more all round, for what a
+// painter may spill at a fractional ratio.
+QRect TBrettBild::Pixel(const TRechteck& r) const {
+    return Bildpixel(r, bilder->Verhaeltnis, sichtbar).adjusted(-1, -1, 1, 1) & sichtbar.rect();
+}
+
+// Draws the plan on a picture that shows Original.
+void TBrettBild::ZeichnePlan(QImage& bild) const {
+    TMaler p(&bild);
+    for (const TZeichnung& z : plan) Zeichne(p, *bilder, z);
+}
+
 void TBrettBild::SpielfeldPaint(const TDaten& d, const std::vector<std::uint8_t>& markierung) {
     plan = Zeichenplan(d, markierung);
     kopie.reset();
-    // Sharing Original and then painting detaches it: one copy of the background.
-    sichtbar = bilder->Original;
-    {
-        TMaler p(&sichtbar);
-        for (const TZeichnung& z : plan) Zeichne(p, *bilder, z);
-    }
+    untergrund.Zurueck(sichtbar);
+    for (const TZeichnung& z : plan) untergrund.Sichere(sichtbar, Pixel(Flaeche(z, *bilder)));
+    ZeichnePlan(sichtbar);
     const TRahmenplan rahmen = Rahmenplan(d);
     if (rahmen.Weiss != 0) ZeichneRahmen(rahmen.Weiss, Qt::white);
     if (rahmen.Rot != 0) ZeichneRahmen(rahmen.Rot, QColor(255, 0, 0));
@@ -68,11 +131,9 @@ void TBrettBild::SpielfeldPaint(const TDaten& d, const std::vector<std::uint8_t>
 
 const QImage& TBrettBild::Kopie() const {
     if (!kopie) {
-        QImage bild = bilder->Original;
-        {
-            TMaler p(&bild);
-            for (const TZeichnung& z : plan) Zeichne(p, *bilder, z);
-        }
+        QImage bild = sichtbar.copy();
+        untergrund.Zurueck(bild);
+        ZeichnePlan(bild);
         kopie = std::move(bild);
     }
     return *kopie;
@@ -80,12 +141,13 @@ const QImage& TBrettBild::Kopie() const {
 
 void TBrettBild::ZeichneStein(int feld, int spieler) {
     const TRechteck r = FeldRechteck(feld);
+    untergrund.Sichere(sichtbar, Pixel(r));
     TMaler p(&sichtbar);
     ZeichneBild(p, QPointF(r.Links, r.Oben), spieler == 1 ? bilder->Stein1 : bilder->Stein2);
 }
 
 void TBrettBild::LoescheFeld(int feld) {
-    Kopiere(bilder->Original, FeldRechteck(feld));
+    untergrund.Zurueck(sichtbar, Bildpixel(FeldRechteck(feld), bilder->Verhaeltnis, sichtbar));
 }
 
 // Original's pixels of the frame's area, and the plan painted again inside it alone:
@@ -95,7 +157,7 @@ void TBrettBild::RahmenWiederherstellen(int feld) {
     const qreal v = bilder->Verhaeltnis;
     const QRect pixel = Bildpixel(RahmenRechteck(feld), v, sichtbar);
     if (pixel.isEmpty()) return;
-    Kopiere(bilder->Original, RahmenRechteck(feld));
+    untergrund.Zurueck(sichtbar, pixel);
     const qreal dpr = sichtbar.devicePixelRatio();
     sichtbar.setDevicePixelRatio(1);
     {
@@ -111,25 +173,13 @@ void TBrettBild::RahmenWiederherstellen(int feld) {
 // rectangle, set in image pixels so that it is sharp at any ratio.
 void TBrettBild::ZeichneRahmen(int feld, const QColor& farbe) {
     const QRect r = Bildpixel(RahmenRechteck(feld), bilder->Verhaeltnis, sichtbar);
+    untergrund.Sichere(sichtbar, r);
     const int t = std::max(1, static_cast<int>(std::lround(bilder->Verhaeltnis)));
     const QRgb f = farbe.rgb();
     Fuelle(sichtbar, QRect(r.left(), r.top(), r.width(), t), f);
     Fuelle(sichtbar, QRect(r.left(), r.bottom() - t + 1, r.width(), t), f);
     Fuelle(sichtbar, QRect(r.left(), r.top(), t, r.height()), f);
     Fuelle(sichtbar, QRect(r.right() - t + 1, r.top(), t, r.height()), f);
-}
-
-// Copies the rectangle's pixels unchanged; both pictures have the same size and format.
-void TBrettBild::Kopiere(const QImage& quelle, const TRechteck& r) {
-    const QRect pixel = Bildpixel(r, bilder->Verhaeltnis, sichtbar);
-    if (pixel.isEmpty()) return;
-    const QImage q =
-        quelle.format() == sichtbar.format() ? quelle : quelle.convertToFormat(sichtbar.format());
-    const int tiefe = sichtbar.depth() / 8;
-    for (int y = pixel.top(); y <= pixel.bottom(); ++y)
-        std::memcpy(sichtbar.scanLine(y) + pixel.left() * tiefe,
-                    q.constScanLine(y) + pixel.left() * tiefe,
-                    static_cast<std::size_t>(pixel.width() * tiefe));
 }
 
 }  // namespace lindenhof

@@ -1,14 +1,17 @@
 // The pictures behind the board widget: Kopie, composed from the game data, and the
 // visible picture, which is Kopie plus what was drawn straight onto the screen since
 // (the keyboard frames, the blinking of the computer's action). Only the visible one
-// is kept; Kopie is composed when asked for. Both hold the board's
-// 421 x 500 pixels at a device pixel ratio, which may be any positive number (a board
-// shown larger or smaller has its pictures painted at that scale); all places are in
-// board pixels.
+// is kept whole; Kopie is composed when asked for, and of Original (the landscape
+// under everything) only the tiles that something has been drawn over. Both hold the
+// board's 421 x 500 pixels at a device pixel ratio, which may be any positive number (a
+// board shown larger or smaller has its pictures painted at that scale); all places
+// are in board pixels.
 #pragma once
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,6 +21,30 @@
 #include "view/zeichenplan.h"
 
 namespace lindenhof {
+
+// Original's pixels, kept in square tiles only where something has been drawn over
+// them: everywhere else the visible picture still shows Original. Every drawing on the
+// visible picture keeps its area first (Sichere), so the tiles hold Original's pixels.
+class TUntergrund {
+public:
+    static constexpr int Kante = 32;  // a tile's edge in image pixels
+
+    explicit TUntergrund(QSize bild = {});
+    // Keeps the tiles that r touches and that are not kept yet, from the picture,
+    // which must still show Original there.
+    void Sichere(const QImage& sichtbar, const QRect& r);
+    // Puts Original's pixels back inside r (the whole picture without r).
+    void Zurueck(QImage& sichtbar, const QRect& r) const;
+    void Zurueck(QImage& sichtbar) const;
+    int Gesichert() const;  // how many tiles are kept
+
+private:
+    QRect Kachel(int i) const;
+
+    QSize groesse;
+    int spalten = 0;
+    std::vector<QImage> kacheln;  // row by row; null where not kept
+};
 
 class TBrettBild {
 public:
@@ -39,12 +66,14 @@ public:
     qreal Verhaeltnis() const { return bilder->Verhaeltnis; }
 
 private:
-    void Kopiere(const QImage& quelle, const TRechteck& r);
+    QRect Pixel(const TRechteck& r) const;
+    void ZeichnePlan(QImage& bild) const;
 
     const TBilder* bilder;
     TZeichenplan plan;  // what SpielfeldPaint drew on Original
     mutable std::optional<QImage> kopie;
     QImage sichtbar;
+    TUntergrund untergrund;
 };
 
 }  // namespace lindenhof

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "rules/tabellen.h"
@@ -22,7 +23,14 @@ using test::Unterschied;
 class BrettBild : public testing::TestWithParam<qreal> {
 protected:
     qreal v() const { return GetParam(); }
-    const TBilder& bilder() const { return Bilder(v()); }
+    // The pictures as a board gets them, with an Original of their own (a board owns
+    // the one it takes).
+    const TBilder& bilder() const {
+        static std::map<qreal, TBilder> vorrat;
+        auto it = vorrat.find(v());
+        if (it == vorrat.end()) it = vorrat.emplace(v(), GeladeneOderGemalteBilder(v())).first;
+        return it->second;
+    }
 
     // The composed picture of the data, and the one with the frames.
     QImage Kopie(const TDaten& d) {
@@ -430,6 +438,37 @@ TEST(BrettBildRahmen, TakingAFrameAwayLeavesExactlyTheComposedBoard) {
             bild.RahmenWiederherstellen(feld);
             ASSERT_EQ(bild.Sichtbar(), komponiert) << "point " << feld;
         }
+    }
+}
+
+// The board keeps Original only in the tiles something was drawn over: after stones,
+// rings, frames and blinking on empty points all over the board, composing other data
+// gives exactly what a fresh board composes, and empty data exactly Original.
+TEST(BrettBildRahmen, ComposingAgainOverEarlierDrawingsIsExact) {
+    TDaten voll = Leer();
+    for (int feld = 1; feld <= 32; feld += 2) voll.Feld[static_cast<std::size_t>(feld)] = 1;
+    voll.Vorrat[1] = 12;
+    voll.Vorrat[2] = 11;
+    TDaten wenig = Leer();
+    wenig.Feld[7] = 1;
+    wenig.Feld[30] = 2;
+    wenig.Vorrat[1] = 3;
+    for (qreal v : {0.75, 1.25, 1.725, 2.0}) {
+        SCOPED_TRACE(v);
+        TBrettBild bild(v);
+        bild.SpielfeldPaint(voll, {1, 2, 31, 32});
+        for (int feld = 1; feld <= 32; feld += 2) {
+            bild.ZeichneRahmen(feld, QColor(255, 0, 0));
+            bild.LoescheFeld(feld);
+            bild.ZeichneStein(feld + 1, 2);  // on an empty point
+        }
+        bild.SpielfeldPaint(wenig, {7});
+        TBrettBild frisch(v);
+        frisch.SpielfeldPaint(wenig, {7});
+        EXPECT_EQ(bild.Sichtbar(), frisch.Sichtbar());
+        EXPECT_EQ(bild.Kopie(), frisch.Kopie());
+        bild.SpielfeldPaint(Leer());
+        EXPECT_EQ(bild.Sichtbar(), GeladeneOderGemalteBilder(v).Original);
     }
 }
 
