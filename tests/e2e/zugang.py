@@ -5,7 +5,8 @@ bus with pyatspi as Orca does and, where Orca is installed, runs Orca itself wit
 debug log and reads what it spoke.
 
 First the settings dialog: the focus names the checked radio button, the toggle action
-on "Mensch" works as a click does, the seconds field is a spin button with its value.
+on "Mensch" and on the time-limit boxes works as a click does, the seconds field is a
+spin button with its value.
 Then a short game against the computer from a kept tournament, player 1 at the keys:
 the selected stone, the own move with its mill and the removal request, the removal,
 the computer's turn, F3, F6 into the move list and back, resigning and the winner.
@@ -226,8 +227,26 @@ def einstellungen(home):
                  name2.queryText().getText(0, -1) == "Spieler 2", 5),
            name2.queryText().getText(0, -1))
 
-    # "pro Zug" by the keyboard, then the arrows: a spin button with value and bounds.
+    # The toggle action on the time-limit boxes acts as a click: "pro Spiel" turns the
+    # seconds on with their bounds, "pro Zug" then takes its place, and off again.
+    pro_spiel = finde(dialog, pyatspi.ROLE_CHECK_BOX, "pro Spiel")
     pro_zug = finde(dialog, pyatspi.ROLE_CHECK_BOX, "pro Zug")
+    sekunden = finde(dialog, pyatspi.ROLE_SPIN_BUTTON, "Sekunden")
+
+    def zeit():
+        w = sekunden.queryValue()
+        return (hat(pro_zug, pyatspi.STATE_CHECKED), hat(pro_spiel, pyatspi.STATE_CHECKED),
+                hat(sekunden, pyatspi.STATE_ENABLED),
+                (int(w.currentValue), int(w.minimumValue), int(w.maximumValue)))
+
+    for box, erwartet in ((pro_spiel, (False, True, True, (300, 30, 900))),
+                          (pro_zug, (True, False, True, (10, 5, 30))),
+                          (pro_zug, (False, False, False, (0, 0, 0)))):
+        aktion(box, "toggle", "press", "click")
+        pruefe("toggle action on %s acts as a click %s" % (box.name, erwartet),
+               warte(lambda: zeit() == erwartet, 5), zeit())
+
+    # "pro Zug" by the keyboard, then the arrows: a spin button with value and bounds.
     pro_zug.queryComponent().grabFocus()
     pumpe(0.3)
     taste("Einstellungen Lindenhof", "space", "Tab", "Tab")
