@@ -8,8 +8,10 @@ First the settings dialog: the focus names the checked radio button, the toggle 
 on "Mensch" and on the time-limit boxes works as a click does, the seconds field is a
 spin button with its value.
 Then a short game against the computer from a kept tournament, player 1 at the keys:
-the selected stone, the own move with its mill and the removal request, the removal,
-the computer's turn, F3, F6 into the move list and back, resigning and the winner.
+the selected stone (taken up, put back, taken up again), the point under the frame read
+out anew when its stone changes (no name change Orca cannot speak), the own move with
+its mill and the removal request, the removal, the computer's turn, F3, F6 into the
+move list and back, resigning and the winner.
 
 Usage: zugang.py BUILD_DIR WORK_DIR.  Prints "ok ..." / "FAIL ..." lines and ends with
 "N passed, M failed"; the exit status is 1 when a check failed."""
@@ -195,6 +197,22 @@ def orca_sagte(log, teil):
         return any("SPEECH OUTPUT" in zeile and teil in zeile for zeile in f)
 
 
+def orca_sagte_nach(log, vorher, teil):
+    """Whether Orca spoke teil right after vorher, with nothing spoken between."""
+    if log is None:
+        return False
+    with open(log, errors="replace") as f:
+        gesagt = [zeile for zeile in f if "SPEECH OUTPUT" in zeile]
+    return any(vorher in a and teil in b for a, b in zip(gesagt, gesagt[1:]))
+
+
+def orca_zeilen(log, teil):
+    if log is None:
+        return []
+    with open(log, errors="replace") as f:
+        return [zeile.strip() for zeile in f if teil in zeile]
+
+
 # ---------------------------------------------------------------------------------------
 
 
@@ -290,8 +308,18 @@ def partie(home):
     aktion(schalter, "click", "press", "toggle")
     brettobj = warte(lambda: finde(app, pyatspi.ROLE_PANEL, "Spielbrett") or
                      finde(app, pyatspi.ROLE_FILLER, "Spielbrett"))
-    punkte = {int(k.name.split(":")[0].split()[1]): k for k in brettobj}
     pumpe(0.5)
+
+    class Punkte:
+        """The points as the board has them now: a point whose stone changed under the
+        keyboard frame is a new object."""
+        def __getitem__(self, n):
+            return brettobj.getChildAtIndex(n - 1)
+
+        def items(self):
+            return ((n, self[n]) for n in range(1, 33))
+
+    punkte = Punkte()
 
     def fokus_punkt():
         for n, k in punkte.items():
@@ -335,6 +363,13 @@ def partie(home):
     pruefe("the selected stone has its state and name",
            warte(lambda: hat(punkte[6], pyatspi.STATE_SELECTED) and
                  punkte[6].name == "Punkt 6: schwarz, ausgewählt", 5), punkte[6].name)
+    # Put back and taken up again: the selected state goes and comes.
+    taste("Lindenhof", "space")
+    pruefe("the stone put back loses its state",
+           warte(lambda: not hat(punkte[6], pyatspi.STATE_SELECTED) and
+                 punkte[6].name == "Punkt 6: schwarz", 5), punkte[6].name)
+    taste("Lindenhof", "space")
+    pruefe("the stone taken up again", warte(lambda: hat(punkte[6], pyatspi.STATE_SELECTED), 5))
     gehe_zu(3)
     ab = len(ereignisse)
     taste("Lindenhof", "space")
@@ -416,6 +451,17 @@ def main():
                          "'notification Spielende. Sieger ist der Computer.'",
                          "Sieger im letzten Spiel war der Computer. Soll es noch ein Spiel sein?"):
                 pruefe("Orca spoke: " + teil, orca_sagte(orca_log, teil))
+            # The point under the frame is read out anew when its stone changes or is
+            # taken up or put back.
+            for vorher, teil in (("'space '", "'Punkt 6: schwarz, ausgewählt push button.'"),
+                                 ("'space '", "'Punkt 6: schwarz push button.'"),
+                                 ("'space '", "'Punkt 3: schwarz push button.'"),
+                                 ("'notification Du nimmst den Stein auf 7.",
+                                  "'Punkt 7: leer push button.'")):
+                pruefe("Orca spoke %s right after %s" % (teil, vorher),
+                       orca_sagte_nach(orca_log, vorher, teil))
+            schlecht = orca_zeilen(orca_log, "bad content sent to speak()")
+            pruefe("Orca got nothing it could not speak", not schlecht, schlecht[:3])
     finally:
         for p in reversed(prozesse):
             stoppe(p)
