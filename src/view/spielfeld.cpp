@@ -276,7 +276,8 @@ void TSpielfeld::ZugangAuffrischen() {
         }
     }
     gemeldet = d.Feld;
-    for (int feld = 1; feld <= AnzahlFelder; ++feld) gemeldeteWahl[feld] = PunktAusgewaehlt(d, feld);
+    for (int feld = 1; feld <= AnzahlFelder; ++feld)
+        gemeldeteWahl[feld] = PunktAusgewaehlt(d, feld);
     gemeldeterFokus = fokus;
 }
 

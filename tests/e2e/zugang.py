@@ -286,6 +286,55 @@ def einstellungen(home):
     stoppe(p)
 
 
+def hilfe():
+    """F1 opens the help; F6 goes to its contents list, where the arrows name the
+    headings; Return shows a section and puts the keyboard into the text at its
+    heading; Tab there selects the next link, Return follows it; Esc closes."""
+    ab = len(ereignisse)
+    taste("Lindenhof", "F1")
+    fenster = warte(lambda: finde_fenster(pyatspi.ROLE_FRAME, "Lindenhof - Hilfe") or
+                    finde_fenster(pyatspi.ROLE_WINDOW, "Lindenhof - Hilfe"), 10)
+    pruefe("F1 opens the help window", fenster is not None)
+    if fenster is None:
+        return
+    inhalt = warte(lambda: finde(fenster, pyatspi.ROLE_TREE, "Inhalt") or
+                   finde(fenster, pyatspi.ROLE_TREE_TABLE, "Inhalt"), 5)
+    pruefe("the help has its contents list", inhalt is not None)
+    pumpe(1)
+    taste("Lindenhof - Hilfe", "F6")
+    gesehen = []
+    for _ in range(3):
+        ab = len(ereignisse)
+        taste("Lindenhof - Hilfe", "Down")
+        f = warte(lambda: letzter_fokus(ab), 3)
+        gesehen.append(f[2] if f else None)
+    pruefe("the arrows in the contents name the headings",
+           gesehen[-1] == "2. Das Spielbrett", gesehen)
+    ab = len(ereignisse)
+    taste("Lindenhof - Hilfe", "Return")
+    # Qt 6.4 shows the read-only text as a label with the text interface.
+    f = warte(lambda: (lambda f: f and f[2] == "Hilfetext" and f)(letzter_fokus(ab)), 3)
+    pruefe("Return puts the keyboard into the text", f, letzter_fokus(ab))
+    text = finde(fenster, None, "Hilfetext")
+    def auswahl():
+        t = text.queryText()
+        if t.getNSelections() < 1:
+            return ""
+        a, b = t.getSelection(0)
+        return t.getText(a, b)
+    pruefe("the text is at the heading", warte(lambda: auswahl() == "2. Das Spielbrett", 3),
+           auswahl())
+    taste("Lindenhof - Hilfe", "Tab")
+    pruefe("Tab selects the section's first link", warte(lambda: auswahl() == "Zugliste", 3),
+           auswahl())
+    taste("Lindenhof - Hilfe", "Return")
+    pruefe("Return follows the link", warte(lambda: auswahl().endswith("Die Zugliste"), 3),
+           auswahl())
+    pumpe(1)
+    taste("Lindenhof - Hilfe", "Escape")
+    pruefe("Esc closes the help", warte(lambda: not hat(fenster, pyatspi.STATE_SHOWING), 5))
+
+
 def partie(home):
     # Against the computer ("Leicht"), moving phase, Anna to move: 6-3 closes a mill,
     # 7 is the computer's stone to take, after which it has three and jumps.
@@ -405,6 +454,8 @@ def partie(home):
            warte(lambda: any(e[0] == "object:state-changed:focused" and e[2].startswith("Punkt")
                              for e in ereignisse[ab:]), 5))
 
+    hilfe()
+
     # Resigning: the question, then the winner.
     ab = len(ereignisse)
     aktion_ohne_antwort(finde(app, None, "Spiel aufgeben"), "click", "press", "toggle")
@@ -458,6 +509,15 @@ def main():
                                  ("'space '", "'Punkt 3: schwarz push button.'"),
                                  ("'notification Du nimmst den Stein auf 7.",
                                   "'Punkt 7: leer push button.'")):
+                pruefe("Orca spoke %s right after %s" % (teil, vorher),
+                       orca_sagte_nach(orca_log, vorher, teil))
+            # The help: the headings in the contents list, the heading the text is put
+            # at, a link that Tab selects, the heading it leads to.
+            for vorher, teil in (("'Inhalt tree'", "'Lindenhof – Hilfe.'"),
+                                 ("'1. Das Spiel im Überblick.'", "'2. Das Spielbrett.'"),
+                                 ("'return '", "'2. Das Spielbrett'"),
+                                 ("'unselected'", "'Zugliste'"),
+                                 ("'unselected'", "'20. Die Zugliste'")):
                 pruefe("Orca spoke %s right after %s" % (teil, vorher),
                        orca_sagte_nach(orca_log, vorher, teil))
             schlecht = orca_zeilen(orca_log, "bad content sent to speak()")

@@ -412,7 +412,8 @@ TEST_F(OptionenTest, TheTwoBoxesExcludeEachOther) {
         {"ProSpiel", false, true, "300", true}, {"ProSpiel", false, false, "0", false},
     };
     Zeige();
-    for (auto [weg, wie] : {std::pair{Weg::Klick, "click"}, {Weg::Leertaste, "Space"},
+    for (auto [weg, wie] : {std::pair{Weg::Klick, "click"},
+                            {Weg::Leertaste, "Space"},
                             {Weg::Umschalten, "toggle action"}}) {
         SCOPED_TRACE(wie);
         Betaetige("Computer", weg);

@@ -429,17 +429,32 @@ TEST_F(Zugang, TheFocusedPointIsRenewedInsteadOfRenamed) {
         bool erneuert;
     };
     const Schritt schritte[] = {
-        {"a stone set under the frame", [&] { d.Feld[2] = 1; d.Feld[9] = 2; },
-         {{QAccessible::NameChanged, 8}, {QAccessible::Focus, 1}}, true},
-        {"the stone taken up", [&] { d.Phase = 2; d.Spieler = 1; d.VonFeld = 2; },
-         {{QAccessible::Focus, 1}}, true},
+        {"a stone set under the frame",
+         [&] {
+             d.Feld[2] = 1;
+             d.Feld[9] = 2;
+         },
+         {{QAccessible::NameChanged, 8}, {QAccessible::Focus, 1}},
+         true},
+        {"the stone taken up",
+         [&] {
+             d.Phase = 2;
+             d.Spieler = 1;
+             d.VonFeld = 2;
+         },
+         {{QAccessible::Focus, 1}},
+         true},
         {"and put back", [&] { d.VonFeld = 0; }, {{QAccessible::Focus, 1}}, true},
         {"the frame off", [&] { feld.SetzeTastaturRahmen(false); }, {}, false},
         {"the stone taken meanwhile", [&] { d.Feld[2] = 0; }, {}, true},
-        {"the frame back", [&] { feld.SetzeTastaturRahmen(true); }, {{QAccessible::Focus, 1}},
+        {"the frame back",
+         [&] { feld.SetzeTastaturRahmen(true); },
+         {{QAccessible::Focus, 1}},
          false},
         {"the frame moved on", [&] { d.CursorFeld = 3; }, {{QAccessible::Focus, 2}}, false},
-        {"a stone on the point left", [&] { d.Feld[2] = 2; }, {{QAccessible::NameChanged, 1}},
+        {"a stone on the point left",
+         [&] { d.Feld[2] = 2; },
+         {{QAccessible::NameChanged, 1}},
          false},
     };
     for (const Schritt& s : schritte) {
