@@ -1,17 +1,25 @@
 // The help window: the program's own German help text (lindenhof.html) in a browser
-// window of its own, opened at its contents page, centred over the main window. A
-// missing help file is reported in a message box.
+// window of its own, opened at its contents page, centred over the main window, with
+// the text's headings as a list to jump by. A missing help file is reported in a
+// message box.
 #pragma once
 
 #include <QWidget>
 
 class QPushButton;
 class QTextBrowser;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace lindenhof {
 
 // One window for the whole run: "Hilfe" while it is open only brings it to the front.
 // Esc and "Schließen" close it.
+//
+// Screen readers read the text as one long field that names no headings, so the
+// headings stand once more in a narrow list beside it ("Inhalt"): Return on one shows
+// its section and puts the keyboard into the text at its heading. In the text, Tab
+// moves from link to link and Return follows one; F6 goes between list and text.
 class THilfe : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +30,7 @@ public:
     bool ZeigeInhalt();
 
     QTextBrowser* Browser() const { return browser; }
+    QTreeWidget* Inhalt() const { return inhalt; }
     QPushButton* SchliessenKnopf() const { return schliessen; }
 
     static constexpr const char* Dateiname = "lindenhof.html";
@@ -31,7 +40,13 @@ public:
 
 private:
     void Zentriere();
+    void LeseUeberschriften();
+    void ZeigeAbschnitt(QTreeWidgetItem* eintrag);
+    void SpringeZuAnker(const QUrl& ziel);
+    void ZeigeStelle(int position);
+    void WechsleBereich();
 
+    QTreeWidget* inhalt;
     QTextBrowser* browser;
     QPushButton* schliessen;
 };

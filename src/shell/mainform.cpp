@@ -279,6 +279,7 @@ void TMainform::ErzeugeMenue() {
 
     Hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"), this, &TMainform::HilfeClick);
     Hilfe->setObjectName(QStringLiteral("Hilfe"));
+    Hilfe->setShortcut(QKeySequence(Qt::Key_F1));
     Info = menuBar()->addAction(QStringLiteral("&Info"), this, &TMainform::InfoClick);
     Info->setObjectName(QStringLiteral("Info"));
     for (QMenu* m : {SpielMenue, OptionenMenue, GroesseMenue})

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
@@ -239,8 +240,10 @@ void TOptionenform::ErzeugeBedenkzeit() {
     ProSpiel->setGeometry(10, 40, 97, 17);
     ErzeugeSekunden();
     SetzeAktiv({ProZug, ProSpiel, LSekunden, SAnzahl, UpDown}, false);
-    connect(ProZug, &QCheckBox::clicked, this, &TOptionenform::ProZugClick);
-    connect(ProSpiel, &QCheckBox::clicked, this, &TOptionenform::ProSpielClick);
+    // A toggle (as assistive tools do it) counts as a click; the program's own setting of
+    // the boxes blocks their signals.
+    connect(ProZug, &QCheckBox::toggled, this, &TOptionenform::ProZugClick);
+    connect(ProSpiel, &QCheckBox::toggled, this, &TOptionenform::ProSpielClick);
     connect(UpDown, &UpDownControl::Clicked, this, &TOptionenform::UpDownClick);
 }
 
@@ -335,6 +338,7 @@ void TOptionenform::FormShow() {
                                        ? d_.Staerke - MeisterStaerke - 1
                                        : MeisterStufen);
     StufeImTabLauf();
+    const QSignalBlocker zug(ProZug), spiel(ProSpiel);
     ProZug->setChecked(d_.ZeitModus == 1);
     ProSpiel->setChecked(d_.ZeitModus == 2);
     SAnzahl->setText(d_.ZeitModus == 0 ? QStringLiteral("0") : QString::number(d_.Sekunden));
@@ -364,6 +368,7 @@ void TOptionenform::RGegnerClick() {
     ESpieler2->setText(mensch ? QStringLiteral("Spieler 2") : QStringLiteral("Computer"));
     ESpieler1->setEnabled(true);
     if (!mensch) {
+        const QSignalBlocker zug(ProZug), spiel(ProSpiel);
         ProZug->setChecked(false);
         ProSpiel->setChecked(false);
         SAnzahl->setText(QStringLiteral("0"));
@@ -373,7 +378,10 @@ void TOptionenform::RGegnerClick() {
 
 void TOptionenform::ProZugClick() {
     const bool an = ProZug->isChecked();
-    if (an) ProSpiel->setChecked(false);
+    if (an) {
+        const QSignalBlocker spiel(ProSpiel);
+        ProSpiel->setChecked(false);
+    }
     UpDown->setEnabled(an);
     SAnzahl->setText(QString::number(an ? ZeitProZug.Start : 0));
     MeldeSekunden();
@@ -381,7 +389,10 @@ void TOptionenform::ProZugClick() {
 
 void TOptionenform::ProSpielClick() {
     const bool an = ProSpiel->isChecked();
-    if (an) ProZug->setChecked(false);
+    if (an) {
+        const QSignalBlocker zug(ProZug);
+        ProZug->setChecked(false);
+    }
     UpDown->setEnabled(an);
     SAnzahl->setText(QString::number(an ? ZeitProSpiel.Start : 0));
     MeldeSekunden();

@@ -240,24 +240,44 @@ QRect TSpielfeld::FeldFlaeche(int feld) const {
                  QPoint(Aufgerundet(r.Rechts, groesse) - 1, Aufgerundet(r.Unten, groesse) - 1));
 }
 
-// Only the points whose stone changed are announced, and the keyboard point when it
-// moved; nothing is sent while no assistive tool listens.
+// Only the points that changed are announced, and the keyboard point when it moved;
+// nothing is sent while no assistive tool listens.
+//
+// Qt 6.4 sends a name change with the object in place of the new name; Orca cannot
+// speak that and, for the object it holds as focused, logs it as bad content. So the
+// point last given the focus gets no name change: when its stone changes, or the stone
+// is taken up or put back, it becomes a new object, which Orca reads out whole when it
+// gets the focus (at once while the keyboard frame stays on it, else when the frame
+// comes back). Orca would not speak a selected state that goes on a button.
 void TSpielfeld::ZugangAuffrischen() {
     const std::uint8_t fokus = tastaturRahmen && IstFeld(d.CursorFeld) ? d.CursorFeld : 0;
     if (ZugangGefragt()) {
-        for (int feld = 1; feld <= AnzahlFelder; ++feld) {
-            if (gemeldet[feld] == d.Feld[feld]) continue;
-            QAccessibleEvent e(this, QAccessible::NameChanged);
+        const auto melde = [this](QAccessible::Event art, int feld) {
+            QAccessibleEvent e(this, art);
             e.setChild(feld - 1);
             lindenhof::MeldeZugang(&e);
+        };
+        bool fokusMelden = fokus != gemeldeterFokus;
+        for (int feld = 1; feld <= AnzahlFelder; ++feld) {
+            const bool gewaehlt = PunktAusgewaehlt(d, feld);
+            const bool steinNeu = gemeldet[feld] != d.Feld[feld];
+            const bool wahlNeu = gemeldeteWahl[feld] != gewaehlt;
+            if (feld == vorleserFokus) {
+                if (!steinNeu && !wahlNeu) continue;
+                ErneuerePunkt(this, feld);
+                fokusMelden = fokusMelden || feld == fokus;
+            } else if (steinNeu || wahlNeu) {
+                melde(QAccessible::NameChanged, feld);
+            }
         }
-        if (fokus != gemeldeterFokus && fokus != 0) {
-            QAccessibleEvent e(this, QAccessible::Focus);
-            e.setChild(fokus - 1);
-            lindenhof::MeldeZugang(&e);
+        if (fokusMelden && fokus != 0) {
+            melde(QAccessible::Focus, fokus);
+            vorleserFokus = fokus;
         }
     }
     gemeldet = d.Feld;
+    for (int feld = 1; feld <= AnzahlFelder; ++feld)
+        gemeldeteWahl[feld] = PunktAusgewaehlt(d, feld);
     gemeldeterFokus = fokus;
 }
 

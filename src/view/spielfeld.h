@@ -110,7 +110,9 @@ private:
     int tippSchritt = 0;
     bool tastaturRahmen = false;
     TBrett gemeldet{};
+    std::array<bool, 33> gemeldeteWahl{};  // the selected stone, by point
     std::uint8_t gemeldeterFokus = 0;
+    std::uint8_t vorleserFokus = 0;  // the point last given the focus; a reader keeps it
 };
 
 // The panel PSpielfeld: lowered, silver, 431 x 510 times the size, with the board at

@@ -87,6 +87,13 @@ public:
             if (id != 0) QAccessible::deleteAccessibleInterface(id);
     }
 
+    // The old object is gone and the next child(index) is a new one.
+    void Erneuere(int index) {
+        if (index < 0 || index >= AnzahlFelder) return;
+        const QAccessible::Id alt = std::exchange(kinder[static_cast<std::size_t>(index)], 0);
+        if (alt != 0) QAccessible::deleteAccessibleInterface(alt);
+    }
+
     int childCount() const override { return AnzahlFelder; }
 
     QAccessibleInterface* child(int index) const override {
@@ -189,6 +196,11 @@ QString PunktBeschreibung(int feld) {
         .arg(Reihe(feld))
         .arg(Spalte(feld))
         .arg(liste);
+}
+
+void ErneuerePunkt(QWidget* brett, int feld) {
+    auto* zugang = dynamic_cast<TSpielfeldZugang*>(QAccessible::queryAccessibleInterface(brett));
+    if (zugang != nullptr) zugang->Erneuere(feld - 1);
 }
 
 void ZeigeAlsFenster(QWidget* fenster) {

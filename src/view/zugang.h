@@ -53,6 +53,10 @@ private:
 // its title rather than as a nameless filler.
 void ZeigeAlsFenster(QWidget* fenster);
 
+// Gives the point a new accessible object in place of the old one, which is gone: a
+// screen reader that gets the focus on the new one reads it out as a new object.
+void ErneuerePunkt(QWidget* brett, int feld);
+
 // Makes Qt ask us for the board widget's accessible interface; the board widget calls
 // it when it is made. Installing twice does nothing more.
 void InstalliereSpielfeldZugang();

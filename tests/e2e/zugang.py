@@ -5,10 +5,13 @@ bus with pyatspi as Orca does and, where Orca is installed, runs Orca itself wit
 debug log and reads what it spoke.
 
 First the settings dialog: the focus names the checked radio button, the toggle action
-on "Mensch" works as a click does, the seconds field is a spin button with its value.
+on "Mensch" and on the time-limit boxes works as a click does, the seconds field is a
+spin button with its value.
 Then a short game against the computer from a kept tournament, player 1 at the keys:
-the selected stone, the own move with its mill and the removal request, the removal,
-the computer's turn, F3, F6 into the move list and back, resigning and the winner.
+the selected stone (taken up, put back, taken up again), the point under the frame read
+out anew when its stone changes (no name change Orca cannot speak), the own move with
+its mill and the removal request, the removal, the computer's turn, F3, F6 into the
+move list and back, resigning and the winner.
 
 Usage: zugang.py BUILD_DIR WORK_DIR.  Prints "ok ..." / "FAIL ..." lines and ends with
 "N passed, M failed"; the exit status is 1 when a check failed."""
@@ -194,6 +197,22 @@ def orca_sagte(log, teil):
         return any("SPEECH OUTPUT" in zeile and teil in zeile for zeile in f)
 
 
+def orca_sagte_nach(log, vorher, teil):
+    """Whether Orca spoke teil right after vorher, with nothing spoken between."""
+    if log is None:
+        return False
+    with open(log, errors="replace") as f:
+        gesagt = [zeile for zeile in f if "SPEECH OUTPUT" in zeile]
+    return any(vorher in a and teil in b for a, b in zip(gesagt, gesagt[1:]))
+
+
+def orca_zeilen(log, teil):
+    if log is None:
+        return []
+    with open(log, errors="replace") as f:
+        return [zeile.strip() for zeile in f if teil in zeile]
+
+
 # ---------------------------------------------------------------------------------------
 
 
@@ -226,8 +245,26 @@ def einstellungen(home):
                  name2.queryText().getText(0, -1) == "Spieler 2", 5),
            name2.queryText().getText(0, -1))
 
-    # "pro Zug" by the keyboard, then the arrows: a spin button with value and bounds.
+    # The toggle action on the time-limit boxes acts as a click: "pro Spiel" turns the
+    # seconds on with their bounds, "pro Zug" then takes its place, and off again.
+    pro_spiel = finde(dialog, pyatspi.ROLE_CHECK_BOX, "pro Spiel")
     pro_zug = finde(dialog, pyatspi.ROLE_CHECK_BOX, "pro Zug")
+    sekunden = finde(dialog, pyatspi.ROLE_SPIN_BUTTON, "Sekunden")
+
+    def zeit():
+        w = sekunden.queryValue()
+        return (hat(pro_zug, pyatspi.STATE_CHECKED), hat(pro_spiel, pyatspi.STATE_CHECKED),
+                hat(sekunden, pyatspi.STATE_ENABLED),
+                (int(w.currentValue), int(w.minimumValue), int(w.maximumValue)))
+
+    for box, erwartet in ((pro_spiel, (False, True, True, (300, 30, 900))),
+                          (pro_zug, (True, False, True, (10, 5, 30))),
+                          (pro_zug, (False, False, False, (0, 0, 0)))):
+        aktion(box, "toggle", "press", "click")
+        pruefe("toggle action on %s acts as a click %s" % (box.name, erwartet),
+               warte(lambda: zeit() == erwartet, 5), zeit())
+
+    # "pro Zug" by the keyboard, then the arrows: a spin button with value and bounds.
     pro_zug.queryComponent().grabFocus()
     pumpe(0.3)
     taste("Einstellungen Lindenhof", "space", "Tab", "Tab")
@@ -247,6 +284,55 @@ def einstellungen(home):
                                  e[1] == pyatspi.ROLE_SPIN_BUTTON for e in ereignisse[ab:]), 5)
                and sekunden.queryValue().currentValue == 11, sekunden.queryValue().currentValue)
     stoppe(p)
+
+
+def hilfe():
+    """F1 opens the help; F6 goes to its contents list, where the arrows name the
+    headings; Return shows a section and puts the keyboard into the text at its
+    heading; Tab there selects the next link, Return follows it; Esc closes."""
+    ab = len(ereignisse)
+    taste("Lindenhof", "F1")
+    fenster = warte(lambda: finde_fenster(pyatspi.ROLE_FRAME, "Lindenhof - Hilfe") or
+                    finde_fenster(pyatspi.ROLE_WINDOW, "Lindenhof - Hilfe"), 10)
+    pruefe("F1 opens the help window", fenster is not None)
+    if fenster is None:
+        return
+    inhalt = warte(lambda: finde(fenster, pyatspi.ROLE_TREE, "Inhalt") or
+                   finde(fenster, pyatspi.ROLE_TREE_TABLE, "Inhalt"), 5)
+    pruefe("the help has its contents list", inhalt is not None)
+    pumpe(1)
+    taste("Lindenhof - Hilfe", "F6")
+    gesehen = []
+    for _ in range(3):
+        ab = len(ereignisse)
+        taste("Lindenhof - Hilfe", "Down")
+        f = warte(lambda: letzter_fokus(ab), 3)
+        gesehen.append(f[2] if f else None)
+    pruefe("the arrows in the contents name the headings",
+           gesehen[-1] == "2. Das Spielbrett", gesehen)
+    ab = len(ereignisse)
+    taste("Lindenhof - Hilfe", "Return")
+    # Qt 6.4 shows the read-only text as a label with the text interface.
+    f = warte(lambda: (lambda f: f and f[2] == "Hilfetext" and f)(letzter_fokus(ab)), 3)
+    pruefe("Return puts the keyboard into the text", f, letzter_fokus(ab))
+    text = finde(fenster, None, "Hilfetext")
+    def auswahl():
+        t = text.queryText()
+        if t.getNSelections() < 1:
+            return ""
+        a, b = t.getSelection(0)
+        return t.getText(a, b)
+    pruefe("the text is at the heading", warte(lambda: auswahl() == "2. Das Spielbrett", 3),
+           auswahl())
+    taste("Lindenhof - Hilfe", "Tab")
+    pruefe("Tab selects the section's first link", warte(lambda: auswahl() == "Zugliste", 3),
+           auswahl())
+    taste("Lindenhof - Hilfe", "Return")
+    pruefe("Return follows the link", warte(lambda: auswahl().endswith("Die Zugliste"), 3),
+           auswahl())
+    pumpe(1)
+    taste("Lindenhof - Hilfe", "Escape")
+    pruefe("Esc closes the help", warte(lambda: not hat(fenster, pyatspi.STATE_SHOWING), 5))
 
 
 def partie(home):
@@ -271,8 +357,18 @@ def partie(home):
     aktion(schalter, "click", "press", "toggle")
     brettobj = warte(lambda: finde(app, pyatspi.ROLE_PANEL, "Spielbrett") or
                      finde(app, pyatspi.ROLE_FILLER, "Spielbrett"))
-    punkte = {int(k.name.split(":")[0].split()[1]): k for k in brettobj}
     pumpe(0.5)
+
+    class Punkte:
+        """The points as the board has them now: a point whose stone changed under the
+        keyboard frame is a new object."""
+        def __getitem__(self, n):
+            return brettobj.getChildAtIndex(n - 1)
+
+        def items(self):
+            return ((n, self[n]) for n in range(1, 33))
+
+    punkte = Punkte()
 
     def fokus_punkt():
         for n, k in punkte.items():
@@ -316,6 +412,13 @@ def partie(home):
     pruefe("the selected stone has its state and name",
            warte(lambda: hat(punkte[6], pyatspi.STATE_SELECTED) and
                  punkte[6].name == "Punkt 6: schwarz, ausgewählt", 5), punkte[6].name)
+    # Put back and taken up again: the selected state goes and comes.
+    taste("Lindenhof", "space")
+    pruefe("the stone put back loses its state",
+           warte(lambda: not hat(punkte[6], pyatspi.STATE_SELECTED) and
+                 punkte[6].name == "Punkt 6: schwarz", 5), punkte[6].name)
+    taste("Lindenhof", "space")
+    pruefe("the stone taken up again", warte(lambda: hat(punkte[6], pyatspi.STATE_SELECTED), 5))
     gehe_zu(3)
     ab = len(ereignisse)
     taste("Lindenhof", "space")
@@ -350,6 +453,8 @@ def partie(home):
     pruefe("the board has the keys again",
            warte(lambda: any(e[0] == "object:state-changed:focused" and e[2].startswith("Punkt")
                              for e in ereignisse[ab:]), 5))
+
+    hilfe()
 
     # Resigning: the question, then the winner.
     ab = len(ereignisse)
@@ -397,6 +502,26 @@ def main():
                          "'notification Spielende. Sieger ist der Computer.'",
                          "Sieger im letzten Spiel war der Computer. Soll es noch ein Spiel sein?"):
                 pruefe("Orca spoke: " + teil, orca_sagte(orca_log, teil))
+            # The point under the frame is read out anew when its stone changes or is
+            # taken up or put back.
+            for vorher, teil in (("'space '", "'Punkt 6: schwarz, ausgewählt push button.'"),
+                                 ("'space '", "'Punkt 6: schwarz push button.'"),
+                                 ("'space '", "'Punkt 3: schwarz push button.'"),
+                                 ("'notification Du nimmst den Stein auf 7.",
+                                  "'Punkt 7: leer push button.'")):
+                pruefe("Orca spoke %s right after %s" % (teil, vorher),
+                       orca_sagte_nach(orca_log, vorher, teil))
+            # The help: the headings in the contents list, the heading the text is put
+            # at, a link that Tab selects, the heading it leads to.
+            for vorher, teil in (("'Inhalt tree'", "'Lindenhof – Hilfe.'"),
+                                 ("'1. Das Spiel im Überblick.'", "'2. Das Spielbrett.'"),
+                                 ("'return '", "'2. Das Spielbrett'"),
+                                 ("'unselected'", "'Zugliste'"),
+                                 ("'unselected'", "'20. Die Zugliste'")):
+                pruefe("Orca spoke %s right after %s" % (teil, vorher),
+                       orca_sagte_nach(orca_log, vorher, teil))
+            schlecht = orca_zeilen(orca_log, "bad content sent to speak()")
+            pruefe("Orca got nothing it could not speak", not schlecht, schlecht[:3])
     finally:
         for p in reversed(prozesse):
             stoppe(p)

@@ -1,8 +1,10 @@
 // The help window: Esc and "Schließen" close it, it opens centred over the main window
 // and stays on the screen, a second "Hilfe" brings the open window to the front as it
-// stands, and the help text covers every command of the menus.
+// stands, its headings stand in a contents list that leads to them by the keyboard, Tab
+// and Return work its links, and the help text covers every command of the menus.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -10,17 +12,23 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTreeWidget>
 #include <QtTest/QTest>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "shell/hilfe.h"
 #include "shell/mainform.h"
+#include "view/zugang.h"
 
 namespace lindenhof {
 namespace {
@@ -145,6 +153,121 @@ TEST_F(HilfeFenster, ASecondCallRaisesTheOpenWindowAsItStands) {
     hilfe->close();
     ASSERT_TRUE(hilfe->ZeigeInhalt());
     EXPECT_EQ(rollen->value(), 0);
+}
+
+// The sections the text's own contents list links to, as (anchor, title).
+QList<std::pair<QString, QString>> Abschnitte() {
+    QFile datei(HilfeQuelle());
+    if (!datei.open(QIODevice::ReadOnly)) return {};
+    const QString html = QString::fromUtf8(datei.readAll());
+    QList<std::pair<QString, QString>> abschnitte;
+    static const QRegularExpression eintrag(
+        QStringLiteral("<li><a href=\"#(\\w+)\">([^<]+)</a></li>"));
+    for (const auto& m : eintrag.globalMatch(html))
+        abschnitte.append({m.captured(1), m.captured(2)});
+    return abschnitte;
+}
+
+QTreeWidgetItem* Eintrag(QTreeWidget* inhalt, const QString& titel) {
+    const auto gefunden = inhalt->findItems(titel, Qt::MatchEndsWith | Qt::MatchRecursive);
+    return gefunden.isEmpty() ? nullptr : gefunden.first();
+}
+
+// Screen readers get no headings from the text itself: the list beside it names each
+// heading of the contents (the subheadings under theirs), also to assistive tools.
+TEST_F(HilfeFenster, TheContentsListNamesEveryHeading) {
+    StelleHaupt({100, 100, 300, 200});
+    ASSERT_TRUE(hilfe->ZeigeInhalt());
+    QTreeWidget* inhalt = hilfe->Inhalt();
+    EXPECT_TRUE(inhalt->isVisible());
+    EXPECT_LE(inhalt->width(), hilfe->Browser()->width() / 2) << "a narrow column beside the text";
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(inhalt);
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->text(QAccessible::Name), "Inhalt");
+    QStringList namen;
+    for (int i = 0; i < liste->childCount(); ++i) namen << liste->child(i)->text(QAccessible::Name);
+
+    const auto abschnitte = Abschnitte();
+    ASSERT_GE(abschnitte.size(), 20);
+    for (int i = 0; i < abschnitte.size(); ++i) {
+        const QString titel = QStringLiteral("%1. %2").arg(i + 1).arg(abschnitte[i].second);
+        QTreeWidgetItem* e = Eintrag(inhalt, titel);
+        ASSERT_NE(e, nullptr) << titel.toStdString();
+        EXPECT_EQ(e->text(0), titel);
+        EXPECT_EQ(e->parent(), nullptr) << titel.toStdString();
+        EXPECT_TRUE(namen.contains(titel)) << titel.toStdString();
+    }
+    QTreeWidgetItem* menues = Eintrag(inhalt, QStringLiteral("Die Menüs"));
+    ASSERT_NE(menues, nullptr);
+    ASSERT_EQ(menues->childCount(), 3);
+    EXPECT_EQ(menues->child(0)->text(0), "Menü „Spiel“");
+    EXPECT_EQ(menues->child(2)->text(0), "„Hilfe“ und „Info“");
+    EXPECT_TRUE(menues->isExpanded());
+}
+
+// Return on a heading shows its section at the top and puts the keyboard there; from
+// there Tab selects the next link and Return follows it; F6 goes back to the list at
+// the section being read, and on into the text.
+TEST_F(HilfeFenster, TheKeyboardGoesFromHeadingToLinkToItsTarget) {
+    StelleHaupt({100, 100, 300, 200});
+    hilfe->resize(700, 400);
+    ASSERT_TRUE(hilfe->ZeigeInhalt());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hilfe));
+    QTreeWidget* inhalt = hilfe->Inhalt();
+    QTextBrowser* text = hilfe->Browser();
+    const auto zeile = [&] { return text->textCursor().block().text(); };
+    // The line with the cursor stands at the top of the view.
+    const auto oben = [&] { return text->cursorRect().top() < text->fontMetrics().height(); };
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == text; }));
+    inhalt->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), inhalt);
+    QTest::keyClick(inhalt, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), text) << "Tab goes from the list into the text";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    ASSERT_EQ(QApplication::focusWidget(), inhalt);
+
+    for (const char* titel : {"Das Spielbrett", "Menü „Optionen“"}) {
+        SCOPED_TRACE(titel);
+        inhalt->setFocus();
+        inhalt->setCurrentItem(Eintrag(inhalt, QString::fromUtf8(titel)));
+        QTest::keyClick(inhalt, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), text);
+        EXPECT_TRUE(zeile().endsWith(QString::fromUtf8(titel))) << zeile().toStdString();
+        EXPECT_TRUE(oben()) << text->cursorRect().top();
+    }
+
+    // The link Tab selects is told to assistive tools as the text's selection.
+    static std::vector<std::pair<int, int>> auswahlen;
+    auswahlen.clear();
+    struct Melder {
+        TZugangsMelder vorher = SetzeZugangsMelder([](QAccessibleEvent* e) {
+            if (e->type() == QAccessible::TextSelectionChanged) {
+                const auto* a = static_cast<QAccessibleTextSelectionEvent*>(e);
+                auswahlen.emplace_back(a->selectionStart(), a->selectionEnd());
+            }
+        });
+        ~Melder() { SetzeZugangsMelder(vorher); }
+    } melder;
+    inhalt->setCurrentItem(Eintrag(inhalt, QStringLiteral("Das Spielbrett")));
+    QTest::keyClick(inhalt, Qt::Key_Return);
+    QTest::keyClick(text, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), text) << "Tab stays in the text while links follow";
+    EXPECT_EQ(text->textCursor().selectedText(), "Zugliste");
+    ASSERT_FALSE(auswahlen.empty());
+    EXPECT_EQ(auswahlen.back(),
+              std::pair(text->textCursor().selectionStart(), text->textCursor().selectionEnd()));
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_TRUE(zeile().endsWith("Die Zugliste")) << zeile().toStdString();
+    EXPECT_TRUE(oben()) << text->cursorRect().top();
+    EXPECT_EQ(QApplication::focusWidget(), text);
+
+    QTest::keyClick(text, Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), inhalt);
+    ASSERT_NE(inhalt->currentItem(), nullptr);
+    EXPECT_TRUE(inhalt->currentItem()->text(0).endsWith("Die Zugliste"));
+    QTest::keyClick(inhalt, Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), text);
 }
 
 // The main window's own "Hilfe" keeps to one window however often it is chosen.

@@ -89,6 +89,7 @@ TEST_F(MainformTest, MenueHatAllePunkteMitHakenUndFreigabe) {
     }
     EXPECT_EQ(w->ZugZurueck->shortcut(), QKeySequence(QKeySequence::Undo));
     EXPECT_EQ(w->TippAktion->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(w->Hilfe->shortcut(), QKeySequence(Qt::Key_F1));
 
     struct Schalter {
         Menuepunkt punkt;

@@ -59,6 +59,24 @@ protected:
     RadioGroup* RGegner() { return Teil<RadioGroup>(dlg, "RGegner"); }
     RadioGroup* RSchwierigkeit() { return Teil<RadioGroup>(dlg, "RSchwierigkeit"); }
     void Klick(const char* name) { Teil<QAbstractButton>(dlg, name)->click(); }
+    // A button worked as a mouse user, a keyboard user or an assistive tool does.
+    enum class Weg { Klick, Leertaste, Umschalten };
+    void Betaetige(const char* name, Weg weg) {
+        auto* knopf = Teil<QAbstractButton>(dlg, name);
+        if (weg == Weg::Klick) {
+            knopf->click();
+        } else if (weg == Weg::Leertaste) {
+            knopf->setFocus();
+            QTest::keyClick(knopf, Qt::Key_Space);
+        } else {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(knopf);
+            ASSERT_NE(i, nullptr);
+            ASSERT_NE(i->actionInterface(), nullptr);
+            ASSERT_TRUE(i->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::toggleAction()));
+            i->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+    }
     void Pfeil(Arrow a, int mal) {
         auto* knopf = Teil<UpDownControl>(dlg, "UpDown")->Button(a);
         for (int i = 0; i < mal; ++i) knopf->click();
@@ -379,6 +397,8 @@ TEST_F(OptionenTest, PickingAnOpponentReplacesTheNamesAndTheLimit) {
     EXPECT_EQ(Zustand(), "111011110");
 }
 
+// The boxes and the opponent answer a click, the Space key and the toggle action of
+// assistive tools alike: the toggle sends no "clicked".
 TEST_F(OptionenTest, TheTwoBoxesExcludeEachOther) {
     struct Schritt {
         const char* box;
@@ -392,14 +412,27 @@ TEST_F(OptionenTest, TheTwoBoxesExcludeEachOther) {
         {"ProSpiel", false, true, "300", true}, {"ProSpiel", false, false, "0", false},
     };
     Zeige();
-    Klick("Mensch");
-    for (const Schritt& s : schritte) {
-        Klick(s.box);
-        SCOPED_TRACE(s.box);
-        EXPECT_EQ(ProZug()->isChecked(), s.zug);
-        EXPECT_EQ(ProSpiel()->isChecked(), s.spiel);
-        EXPECT_EQ(Anzahl(), s.anzahl);
-        EXPECT_EQ(PfeileAn(), s.pfeile);
+    for (auto [weg, wie] : {std::pair{Weg::Klick, "click"},
+                            {Weg::Leertaste, "Space"},
+                            {Weg::Umschalten, "toggle action"}}) {
+        SCOPED_TRACE(wie);
+        Betaetige("Computer", weg);
+        Betaetige("Mensch", weg);
+        EXPECT_EQ(ESpieler2()->text(), "Spieler 2");
+        EXPECT_EQ(Zustand(), "111011110");
+        for (const Schritt& s : schritte) {
+            Betaetige(s.box, weg);
+            SCOPED_TRACE(s.box);
+            EXPECT_EQ(ProZug()->isChecked(), s.zug);
+            EXPECT_EQ(ProSpiel()->isChecked(), s.spiel);
+            EXPECT_EQ(Anzahl(), s.anzahl);
+            EXPECT_EQ(PfeileAn(), s.pfeile);
+        }
+        Betaetige("ProSpiel", weg);
+        Betaetige("Computer", weg);
+        EXPECT_FALSE(ProSpiel()->isChecked());
+        EXPECT_EQ(Anzahl(), "0");
+        EXPECT_EQ(Zustand(), "100100000");
     }
 }
 

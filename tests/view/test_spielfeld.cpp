@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "rules/spiel.h"
@@ -401,6 +403,70 @@ TEST_F(Zugang, ChangedPointsAndTheMovingCursorAreAnnounced) {
     const std::vector<std::pair<QAccessible::Event, int>> fokus{{QAccessible::Focus, 0},
                                                                 {QAccessible::Focus, 1}};
     EXPECT_EQ(meldungen, fokus);
+}
+
+// The point under the keyboard frame never gets a name change (Qt 6.4 sends the object
+// for the name, which Orca cannot speak): a new stone there, or its stone taken up or
+// put back, makes it a new object that takes the focus, at once or when the frame comes
+// back.
+TEST_F(Zugang, TheFocusedPointIsRenewedInsteadOfRenamed) {
+    using Ereignisse = std::vector<std::pair<QAccessible::Event, int>>;
+    QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(&feld);
+    SetzeZugangsMelder(&Zugang::Merke);
+    d.CursorFeld = 2;
+    feld.SetzeTastaturRahmen(true);
+    EXPECT_EQ(meldungen, (Ereignisse{{QAccessible::Focus, 1}}));
+    const auto neu = [&](QAccessible::Id& id) {
+        const QAccessible::Id jetzt = QAccessible::uniqueId(brett->child(1));
+        return std::exchange(id, jetzt) != jetzt;
+    };
+    QAccessible::Id punkt2 = QAccessible::uniqueId(brett->child(1));
+
+    struct Schritt {
+        const char* was;
+        std::function<void()> tat;
+        Ereignisse ereignisse;
+        bool erneuert;
+    };
+    const Schritt schritte[] = {
+        {"a stone set under the frame",
+         [&] {
+             d.Feld[2] = 1;
+             d.Feld[9] = 2;
+         },
+         {{QAccessible::NameChanged, 8}, {QAccessible::Focus, 1}},
+         true},
+        {"the stone taken up",
+         [&] {
+             d.Phase = 2;
+             d.Spieler = 1;
+             d.VonFeld = 2;
+         },
+         {{QAccessible::Focus, 1}},
+         true},
+        {"and put back", [&] { d.VonFeld = 0; }, {{QAccessible::Focus, 1}}, true},
+        {"the frame off", [&] { feld.SetzeTastaturRahmen(false); }, {}, false},
+        {"the stone taken meanwhile", [&] { d.Feld[2] = 0; }, {}, true},
+        {"the frame back",
+         [&] { feld.SetzeTastaturRahmen(true); },
+         {{QAccessible::Focus, 1}},
+         false},
+        {"the frame moved on", [&] { d.CursorFeld = 3; }, {{QAccessible::Focus, 2}}, false},
+        {"a stone on the point left",
+         [&] { d.Feld[2] = 2; },
+         {{QAccessible::NameChanged, 1}},
+         false},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.was);
+        meldungen.clear();
+        s.tat();
+        feld.SpielfeldPaint();
+        EXPECT_EQ(meldungen, s.ereignisse);
+        EXPECT_EQ(neu(punkt2), s.erneuert);
+        EXPECT_EQ(brett->child(1)->text(QAccessible::Name), PunktName(d, 2));
+        EXPECT_EQ(brett->child(1)->state().selected, PunktAusgewaehlt(d, 2));
+    }
 }
 
 }  // namespace
