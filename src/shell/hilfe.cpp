@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -57,6 +58,122 @@ protected:
     }
 };
 
+// What assistive tools read of a text: the marks a table's cells leave in the text
+// (U+FDD0, U+FDD1) and the ends of paragraphs and lines become line breaks, a
+// non-breaking space a space. One character stays one, so offsets keep their places.
+QString Lesbar(QString text) {
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+            case 0xfdd0:
+            case 0xfdd1:
+            case QChar::ParagraphSeparator:
+            case QChar::LineSeparator:
+                c = u'\n';
+                break;
+            case QChar::Nbsp:
+                c = u' ';
+                break;
+            default:
+                break;
+        }
+    }
+    return text;
+}
+
+// The help text for assistive tools: read-only text whose tables read cell by cell
+// and row by row instead of with the cells' marks.
+class THilfetextZugang : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit THilfetextZugang(QTextEdit* t) : QAccessibleWidget(t, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return Lesbar(Text()->toPlainText());
+        return QAccessibleWidget::text(t);
+    }
+
+    void selection(int i, int* start, int* ende) const override {
+        const QTextCursor c = Text()->textCursor();
+        *start = i == 0 && c.hasSelection() ? c.selectionStart() : 0;
+        *ende = i == 0 && c.hasSelection() ? c.selectionEnd() : 0;
+    }
+    int selectionCount() const override { return Text()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int ende) override { setSelection(0, start, ende); }
+    void removeSelection(int) override {
+        QTextCursor c = Text()->textCursor();
+        c.clearSelection();
+        Text()->setTextCursor(c);
+    }
+    void setSelection(int, int start, int ende) override {
+        QTextCursor c = Text()->textCursor();
+        c.setPosition(std::clamp(start, 0, characterCount()));
+        c.setPosition(std::clamp(ende, 0, characterCount()), QTextCursor::KeepAnchor);
+        Text()->setTextCursor(c);
+    }
+    int cursorPosition() const override { return Text()->textCursor().position(); }
+    void setCursorPosition(int position) override { setSelection(0, position, position); }
+    QString text(int start, int ende) const override {
+        QTextCursor c(Text()->document());
+        c.setPosition(std::clamp(start, 0, characterCount()));
+        c.setPosition(std::clamp(ende, 0, characterCount()), QTextCursor::KeepAnchor);
+        return Lesbar(c.selectedText());
+    }
+    int characterCount() const override {
+        QTextCursor c(Text()->document());
+        c.movePosition(QTextCursor::End);
+        return c.position();
+    }
+    QRect characterRect(int offset) const override {
+        QTextCursor c(Text()->document());
+        c.setPosition(std::clamp(offset, 0, characterCount()));
+        QRect r = Text()->cursorRect(c);
+        c.movePosition(QTextCursor::NextCharacter);
+        const QRect naechste = Text()->cursorRect(c);
+        r.setWidth(naechste.top() == r.top() && naechste.left() > r.left()
+                       ? naechste.left() - r.left()
+                       : Text()->fontMetrics().averageCharWidth());
+        return QRect(Text()->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& punkt) const override {
+        const QPoint p = Text()->viewport()->mapFromGlobal(punkt);
+        return Text()->viewport()->rect().contains(p) ? Text()->cursorForPosition(p).position()
+                                                      : -1;
+    }
+    void scrollToSubstring(int start, int) override {
+        QTextCursor c(Text()->document());
+        c.setPosition(std::clamp(start, 0, characterCount()));
+        const QRect r = Text()->cursorRect(c);
+        QScrollBar* leiste = Text()->verticalScrollBar();
+        if (r.top() < 0 || r.bottom() > Text()->viewport()->height())
+            leiste->setValue(leiste->value() + r.top());
+    }
+    QString attributes(int offset, int* start, int* ende) const override {
+        // No attributes: the whole text is one run.
+        *start = 0;
+        *ende = characterCount();
+        (void)offset;
+        return {};
+    }
+
+private:
+    QTextEdit* Text() const { return static_cast<QTextEdit*>(widget()); }
+};
+
+QAccessibleInterface* HilfetextFabrik(const QString&, QObject* o) {
+    auto* text = dynamic_cast<THilfetext*>(o);
+    return text != nullptr ? new THilfetextZugang(text) : nullptr;
+}
+
 // The contents list is a narrow column; the text keeps the rest.
 constexpr int InhaltBreite = 220;
 constexpr int Position = Qt::UserRole;
@@ -68,6 +185,11 @@ THilfe::THilfe(QWidget* parent)
       inhalt(new QTreeWidget),
       browser(new THilfetext),
       schliessen(new QPushButton(QStringLiteral("Schließen"), this)) {
+    static const bool fabrik = [] {
+        QAccessible::installFactory(HilfetextFabrik);
+        return true;
+    }();
+    (void)fabrik;
     setObjectName(QStringLiteral("HilfeFenster"));
     setWindowTitle(QStringLiteral("Lindenhof - Hilfe"));
     ZeigeAlsFenster(this);

@@ -324,6 +324,10 @@ def hilfe():
         return t.getText(a, b)
     pruefe("the text is at the heading", warte(lambda: auswahl() == "2. Das Spielbrett", 3),
            auswahl())
+    ganz = text.queryText().getText(0, -1)
+    pruefe("the text's tables read cell by cell, without the cells' marks",
+           "\nMittel\nEr achtet" in ganz and not any(z in ganz for z in "\ufdd0\ufdd1\u2029"),
+           [z for z in "\ufdd0\ufdd1\u2029" if z in ganz])
     taste("Lindenhof - Hilfe", "Tab")
     pruefe("Tab selects the section's first link", warte(lambda: auswahl() == "Zugliste", 3),
            auswahl())

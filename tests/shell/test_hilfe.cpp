@@ -270,6 +270,35 @@ TEST_F(HilfeFenster, TheKeyboardGoesFromHeadingToLinkToItsTarget) {
     EXPECT_EQ(QApplication::focusWidget(), text);
 }
 
+// Assistive tools read the text's tables cell by cell, each cell on a line of its own,
+// without the marks the cells leave in the text; offsets and the selection are the
+// text's own.
+TEST_F(HilfeFenster, ScreenReadersReadTablesCellByCell) {
+    ASSERT_TRUE(hilfe->ZeigeInhalt());
+    QTextBrowser* text = hilfe->Browser();
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(text);
+    ASSERT_NE(zugang, nullptr);
+    QAccessibleTextInterface* lesen = zugang->textInterface();
+    ASSERT_NE(lesen, nullptr);
+    EXPECT_EQ(zugang->text(QAccessible::Name), "Hilfetext");
+    const int anzahl = lesen->characterCount();
+    EXPECT_EQ(anzahl, text->document()->characterCount() - 1);
+    const QString alles = lesen->text(0, anzahl);
+    EXPECT_EQ(alles.size(), anzahl);
+    for (const char16_t zeichen : {u'\ufdd0', u'\ufdd1', u'\u2029', u'\u2028'})
+        EXPECT_FALSE(alles.contains(QChar(zeichen))) << int(zeichen);
+    EXPECT_TRUE(alles.contains(QStringLiteral("\nMittel\nEr achtet auf eigene Mühlen")))
+        << "a row's cells each on a line";
+
+    const int mittel = alles.indexOf(QStringLiteral("Mittel\nEr achtet"));
+    lesen->setSelection(0, mittel, mittel + 6);
+    EXPECT_EQ(text->textCursor().selectedText(), "Mittel");
+    int start = -1, ende = -1;
+    lesen->selection(0, &start, &ende);
+    EXPECT_EQ(std::pair(start, ende), std::pair(mittel, mittel + 6));
+    EXPECT_EQ(lesen->text(start, ende), "Mittel");
+}
+
 // The main window's own "Hilfe" keeps to one window however often it is chosen.
 TEST_F(HilfeFenster, TheMenuCommandKeepsToOneWindow) {
     TMainform w(TMainform::Umgebung{Bildschirm{1024, 768, 24}, false, false});
