@@ -13,13 +13,17 @@ Profil Profil::Stufe(int stufe) {
         int rauschen;
     };
     // Whatever the depth, the root filter makes every level close a mill it can close
-    // and block one the opponent would close with its next turn.
+    // and block one the opponent would close with its next turn. Depth and noise are
+    // set so that neighbours on the ladder Schwer, 1 .. 5, full Meister stand 89 to 139
+    // Elo apart (400 games a pair at 60,000 nodes for the Meister; the help's table
+    // "Wie stark ist der Computer?" has the figures). Noise costs more than it seems:
+    // 5 hundredths at depth 6 cost about 65 Elo.
     static constexpr std::array<Zeile, AnzahlStufen> stufen{{
-        {"Stufe1", 1, 60},
-        {"Stufe2", 2, 60},
-        {"Stufe3", 3, 40},
-        {"Stufe4", 4, 30},
-        {"Stufe5", 6, 10},
+        {"Stufe1", 2, 120},
+        {"Stufe2", 3, 150},
+        {"Stufe3", 3, 0},
+        {"Stufe4", 5, 5},
+        {"Stufe5", 7, 0},
     }};
     const Zeile& z = stufen[static_cast<std::size_t>(std::clamp(stufe, 1, AnzahlStufen) - 1)];
     Profil p;
