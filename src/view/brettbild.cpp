@@ -60,30 +60,34 @@ QRect TUntergrund::Kachel(int i) const {
     return QRect(i % spalten * Kante, i / spalten * Kante, Kante, Kante) & QRect({}, groesse);
 }
 
-void TUntergrund::Sichere(const QImage& sichtbar, const QRect& r) {
+// Calls f with the index of every tile r touches.
+template <typename F>
+void TUntergrund::JedeKachel(const QRect& r, F f) const {
     const QRect b = r & QRect({}, groesse);
     if (b.isEmpty()) return;
     for (int z = b.top() / Kante; z <= b.bottom() / Kante; ++z)
-        for (int s = b.left() / Kante; s <= b.right() / Kante; ++s) {
-            const int i = z * spalten + s;
-            QImage& k = kacheln[static_cast<std::size_t>(i)];
-            if (k.isNull()) k = sichtbar.copy(Kachel(i));
-        }
+        for (int s = b.left() / Kante; s <= b.right() / Kante; ++s) f(z * spalten + s);
+}
+
+void TUntergrund::Sichere(const QImage& sichtbar, const QRect& r) {
+    JedeKachel(r, [&](int i) {
+        QImage& k = kacheln[static_cast<std::size_t>(i)];
+        if (k.isNull()) k = sichtbar.copy(Kachel(i));
+    });
 }
 
 void TUntergrund::Zurueck(QImage& sichtbar, const QRect& r) const {
     const int tiefe = sichtbar.depth() / 8;
-    for (std::size_t i = 0; i < kacheln.size(); ++i) {
-        const QImage& k = kacheln[i];
-        if (k.isNull()) continue;
-        const QRect kachel = Kachel(static_cast<int>(i));
+    JedeKachel(r, [&](int i) {
+        const QImage& k = kacheln[static_cast<std::size_t>(i)];
+        if (k.isNull()) return;
+        const QRect kachel = Kachel(i);
         const QRect teil = kachel & r;
-        if (teil.isEmpty()) continue;
         for (int y = teil.top(); y <= teil.bottom(); ++y)
             std::memcpy(sichtbar.scanLine(y) + teil.left() * tiefe,
                         k.constScanLine(y - kachel.top()) + (teil.left() - kachel.left()) * tiefe,
                         static_cast<std::size_t>(teil.width() * tiefe));
-    }
+    });
 }
 
 void TUntergrund::Zurueck(QImage& sichtbar) const {

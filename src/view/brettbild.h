@@ -40,6 +40,8 @@ public:
 
 private:
     QRect Kachel(int i) const;
+    template <typename F>
+    void JedeKachel(const QRect& r, F f) const;
 
     QSize groesse;
     int spalten = 0;

@@ -251,6 +251,8 @@ QRect TSpielfeld::FeldFlaeche(int feld) const {
 // comes back). Orca would not speak a selected state that goes on a button.
 void TSpielfeld::ZugangAuffrischen() {
     const std::uint8_t fokus = tastaturRahmen && IstFeld(d.CursorFeld) ? d.CursorFeld : 0;
+    std::array<bool, 33> wahl{};
+    for (int feld = 1; feld <= AnzahlFelder; ++feld) wahl[feld] = PunktAusgewaehlt(d, feld);
     if (ZugangGefragt()) {
         const auto melde = [this](QAccessible::Event art, int feld) {
             QAccessibleEvent e(this, art);
@@ -259,9 +261,8 @@ void TSpielfeld::ZugangAuffrischen() {
         };
         bool fokusMelden = fokus != gemeldeterFokus;
         for (int feld = 1; feld <= AnzahlFelder; ++feld) {
-            const bool gewaehlt = PunktAusgewaehlt(d, feld);
             const bool steinNeu = gemeldet[feld] != d.Feld[feld];
-            const bool wahlNeu = gemeldeteWahl[feld] != gewaehlt;
+            const bool wahlNeu = gemeldeteWahl[feld] != wahl[feld];
             if (feld == vorleserFokus) {
                 if (!steinNeu && !wahlNeu) continue;
                 ErneuerePunkt(this, feld);
@@ -276,8 +277,7 @@ void TSpielfeld::ZugangAuffrischen() {
         }
     }
     gemeldet = d.Feld;
-    for (int feld = 1; feld <= AnzahlFelder; ++feld)
-        gemeldeteWahl[feld] = PunktAusgewaehlt(d, feld);
+    gemeldeteWahl = wahl;
     gemeldeterFokus = fokus;
 }
 
