@@ -1,5 +1,7 @@
 #include "meister/bewertung.h"
 
+#include <algorithm>
+
 namespace lindenhof::meister {
 namespace {
 
@@ -123,6 +125,19 @@ int BewerteMitWissen(const Stellung& s) {
     if (w == -Sieg) return w;
     return w + WissensWert(BetrachteWissen(s, s.AmZug)) -
            WissensWert(BetrachteWissen(s, 1u - s.AmZug));
+}
+
+int BewerteGelernt(const Stellung& s) {
+    return BewerteGelernt(s, Gewichte);
+}
+
+int BewerteGelernt(const Stellung& s, const GewichtsTabelle& gewichte) {
+    if (s.Entfernen == 0 && Verloren(s)) return -Sieg;
+    const Merkmale f = BerechneMerkmale(s);
+    const auto& w = gewichte[static_cast<std::size_t>(AbschnittVon(s))];
+    int wert = SteinWert * s.Entfernen;
+    for (std::size_t i = 0; i < f.size(); ++i) wert += w[i] * f[i];
+    return std::clamp(wert, -Sieg + 2000, Sieg - 2000);
 }
 
 int Bewerte(const Stellung& s) {

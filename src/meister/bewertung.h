@@ -6,6 +6,7 @@
 // board.
 #pragma once
 
+#include "meister/gewichte.h"
 #include "meister/stellung.h"
 
 namespace lindenhof::meister {
@@ -22,6 +23,12 @@ int Bewerte(const Stellung& s);
 // double mills (a stone that closes a mill with every step between two), and open twos
 // the opponent cannot block because none of its stones reaches the gap.
 int BewerteMitWissen(const Stellung& s);
+
+// The learned evaluation: the features of merkmale.h weighed with the stage's row of
+// `gewichte` (the fitted table of gewichte.h unless a tool passes its own), plus a
+// stone for each removal still owed; -Sieg as Bewerte.
+int BewerteGelernt(const Stellung& s);
+int BewerteGelernt(const Stellung& s, const GewichtsTabelle& gewichte);
 
 // The player to move can close a mill with its next turn.
 bool KannSchliessen(const Stellung& s);

@@ -35,7 +35,8 @@ Profil Profil::Stufe(int stufe) {
 
 std::optional<Profil> Profil::Nach(std::string_view name) {
     // "Referenz+LQ": the reference with single parts of the full Meister switched on
-    // (L running mills, Q quiescence, W repetition, T two-entry table, Z time use).
+    // (L running mills, Q quiescence, W repetition, T two-entry table, Z time use, G the
+    // learned evaluation).
     if (const std::size_t plus = name.find('+'); plus != std::string_view::npos) {
         std::optional<Profil> p = Nach(name.substr(0, plus));
         if (!p) return p;
@@ -55,6 +56,9 @@ std::optional<Profil> Profil::Nach(std::string_view name) {
                     break;
                 case 'Z':
                     p->zeitVoll = true;
+                    break;
+                case 'G':
+                    p->gelernt = true;
                     break;
                 default:
                     return std::nullopt;

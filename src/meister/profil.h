@@ -22,6 +22,7 @@ struct Profil {
     int tiefe = 100;                 // the deepest iteration
     int rauschen = 0;                // turns within this many hundredths of a stone of the best
                                      // are chosen among at random
+    bool gelernt = false;            // the learned evaluation (merkmale.h, gewichte.h)
 
     static Profil Voll() { return {}; }
     static Profil Referenz() { return {"Referenz", false, false, false, false, false, 100, 0}; }

@@ -205,6 +205,7 @@ int Suche::Alphabeta(const Stellung& s, int tiefe, int alpha, int beta, int ply)
 }
 
 int Suche::Blatt(const Stellung& s) const {
+    if (profil.gelernt) return BewerteGelernt(s);
     return profil.laufendeMuehlen ? BewerteMitWissen(s) : Bewerte(s);
 }
 

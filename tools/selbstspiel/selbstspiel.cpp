@@ -10,7 +10,7 @@
 //
 //   lindenhof_selbstspiel [--spiele N] [--saat S] [--staerken 0123] [--grenze Z]
 //                         [--knoten K] [--zeit MS] [--tiefe T] [--elo 1] [--gleiche 0]
-//                         [--nachbarn 1]
+//                         [--nachbarn 1] [--zeigen 1] [--daten F]
 //
 // N games are played for every pairing of the listed strengths (player 1 x player 2),
 // so each pairing of two strengths is played in both seatings. The strengths are one
@@ -22,7 +22,9 @@
 // program's real 1500), or to depth T; its first stone of a game lies on a random point,
 // so that its games differ. --elo 1 rates the strengths from the results; --gleiche 0
 // leaves out the games of a strength against itself, --nachbarn 1 plays only the
-// pairings of neighbours in the list (a ladder).
+// pairings of neighbours in the list (a ladder); --zeigen 1 prints every game a table
+// strength won against a Meister, the board after each action; --daten F appends every
+// position with the game's result to F for the tuner (tools/tuner).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -40,6 +42,7 @@
 #include "rules/spiel.h"
 #include "rules/tabellen.h"
 #include "selbstspiel/elo.h"
+#include "tuner/satz.h"
 #include "support/farbentausch.h"
 #include "support/invarianten.h"
 
@@ -64,6 +67,8 @@ struct Einstellungen {
     bool elo = false;
     bool gleiche = true;    // also the pairings of a strength with itself
     bool nachbarn = false;  // only the pairings of neighbours in the list
+    bool zeigen = false;    // print the games a table strength won against a Meister
+    std::FILE* daten = nullptr;  // every position with its result, for the tuner
 };
 
 // A strength by its character: 0..2 the table strengths, 3 the full Meister, 4..8 its
@@ -200,7 +205,8 @@ void ZugSpieler1(Spiel& spiel, const TDaten& d, TComputer& wahl, int staerke) {
 
 // One game; returns 1 or 2 for the winner, 0 for a draw.
 int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, long nr,
-               long& aktionen, int grenze, const meister::Grenzen& grenzen) {
+               long& aktionen, int grenze, const meister::Grenzen& grenzen, bool zeigen,
+               std::FILE* daten) {
     const int staerke1 = t1.staerke, staerke2 = t2.staerke;
     TDaten d;
     d.Gegner = 0;
@@ -225,7 +231,21 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
 
     test::InvariantenPruefer pruefer(d);
     long zuege = 0, ticks = 0;
+    std::string protokoll;  // the board after every action: x player 1, o player 2
+    std::vector<meister::Satz> saetze;
     for (long schritt = 0; f.sieger.empty(); ++schritt) {
+        if (daten != nullptr && d.Phase >= 1 && d.Phase <= 3) {
+            const meister::Stellung s = meister::AusDaten(d);
+            if (saetze.empty() || saetze.back().brett[0] != s.Brett[0] ||
+                saetze.back().brett[1] != s.Brett[1] || saetze.back().amZug != s.AmZug)
+                saetze.push_back({{s.Brett[0], s.Brett[1]},
+                                  {s.Vorrat[0], s.Vorrat[1]},
+                                  {s.Steine[0], s.Steine[1]},
+                                  s.AmZug,
+                                  0,
+                                  0,
+                                  static_cast<std::uint8_t>(std::min<long>(saetze.size(), 255))});
+        }
         if (zuege + ticks / 6 > grenze) break;
         if (d.Blinken) {
             spiel.UhrTimer();
@@ -243,10 +263,27 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
         if (!f.sieger.empty()) break;
         const std::string fehler = pruefer.Pruefe(d);
         if (!fehler.empty()) Abbruch(fehler, nr, schritt);
+        if (zeigen && !d.Blinken) {
+            protokoll += std::to_string(schritt) + " S" + std::to_string(d.Spieler) + " P" +
+                         std::to_string(d.Phase) + " ";
+            for (int p = 1; p <= AnzahlFelder; ++p)
+                protokoll += d.Feld[p] == 1 ? 'x' : d.Feld[p] == 2 ? 'o' : '.';
+            protokoll += '\n';
+        }
     }
     aktionen += zuege + ticks / 6;
-    if (f.sieger.empty()) return 0;
-    return f.sieger == "der Computer" ? 2 : 1;
+    const int sieger = f.sieger.empty() ? 0 : f.sieger == "der Computer" ? 2 : 1;
+    const bool tabelleGewinnt = (sieger == 1 && !t1.meister && t2.meister) ||
+                                (sieger == 2 && !t2.meister && t1.meister);
+    if (daten != nullptr) {
+        for (meister::Satz& z : saetze)
+            z.ergebnis = sieger == 0 ? 1 : sieger == z.amZug + 1 ? 2 : 0;
+        std::fwrite(saetze.data(), sizeof(meister::Satz), saetze.size(), daten);
+    }
+    if (zeigen && tabelleGewinnt)
+        std::printf("Spiel %ld (x %s, o %s), Sieger %d:\n%s", nr, t1.name.c_str(),
+                    t2.name.c_str(), sieger, protokoll.c_str());
+    return sieger;
 }
 
 Einstellungen LiesArgumente(int argc, char** argv) {
@@ -272,6 +309,10 @@ Einstellungen LiesArgumente(int argc, char** argv) {
             e.elo = std::atoi(wert) != 0;
         else if (name == "--gleiche")
             e.gleiche = std::atoi(wert) != 0;
+        else if (name == "--daten")
+            e.daten = std::fopen(wert, "ab");
+        else if (name == "--zeigen")
+            e.zeigen = std::atoi(wert) != 0;
         else if (name == "--nachbarn")
             e.nachbarn = std::atoi(wert) != 0;
         else if (name == "--staerken") {
@@ -350,7 +391,7 @@ int main(int argc, char** argv) {
             for (long n = 0; n < e.spiele; ++n) {
                 const auto saat = static_cast<std::uint32_t>(e.saat * 1000003u + gesamt);
                 const int sieger =
-                    SpieleEins(t1, t2, saat, gesamt, r.aktionen, e.grenze, e.meister);
+                    SpieleEins(t1, t2, saat, gesamt, r.aktionen, e.grenze, e.meister, e.zeigen, e.daten);
                 (sieger == 1 ? r.siege1 : sieger == 2 ? r.siege2 : r.remis)++;
                 ++gesamt;
             }
