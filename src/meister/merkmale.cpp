@@ -124,7 +124,8 @@ int KlasseVon(int feld) {
 }
 
 int AbschnittVon(const Stellung& s) {
-    if (s.Vorrat[0] != 0 || s.Vorrat[1] != 0) return ASetzen;
+    if (s.Vorrat[0] > 3 || s.Vorrat[1] > 3) return ASetzen;
+    if (s.Vorrat[0] != 0 || s.Vorrat[1] != 0) return ASetzenSpaet;
     if (s.Steine[0] <= 3 || s.Steine[1] <= 3) return ASpringen;
     return AZiehen;
 }
@@ -148,7 +149,10 @@ Merkmale BerechneMerkmale(const Stellung& s) {
     setze(MEng, ich.eng - er.eng);
     setze(MReichweite, Anzahl(ich.reicht & ~er.reicht) - Anzahl(er.reicht & ~ich.reicht));
     setze(MDrei, (s.Steine[g] == 3 && s.Steine[k] > 3) - (s.Steine[k] == 3 && s.Steine[g] > 3));
-    for (int c = 0; c < 8; ++c) {
+    // While placing, the stones on the board differ by who began, which the stock tells
+    // plainly; the kinds of points count only once the moving begins.
+    setze(MVorrat, s.Vorrat[k] - s.Vorrat[g]);
+    for (int c = 0; c < 8 && s.Vorrat[0] + s.Vorrat[1] == 0; ++c) {
         const Maske m = KlassenMasken[static_cast<std::size_t>(c)];
         setze(static_cast<Merkmal>(MKlasse0 + c), Anzahl(s.Brett[k] & m) - Anzahl(s.Brett[g] & m));
     }

@@ -27,7 +27,8 @@ enum Merkmal : int {
     MEng,            // hemmed in: no move and at most two stones to place
     MReichweite,     // empty points an own stone reaches and no opponent stone
     MDrei,           // the opponent is down to three stones and the player is not
-    MKlasse0,        // stones on the points of each kind (by neighbours and mills)
+    MKlasse0,        // stones on the points of each kind (by neighbours and mills), once
+                     // everything is placed
     MKlasse1,
     MKlasse2,
     MKlasse3,
@@ -38,16 +39,19 @@ enum Merkmal : int {
     MAmZugSchliesst,  // the player to move can close a mill with this turn
     MErDoppelt,       // the opponent threatens two mills at once
     MAmZug,           // always 1: the worth of having the turn
+    MVorrat,          // stones to place: while placing, 1 when the player to move began
+                      // second
     AnzahlMerkmale
 };
 
 // The stages of a game, each with its own weights.
-enum Abschnitt : int { ASetzen, AZiehen, ASpringen, AnzahlAbschnitte };
+enum Abschnitt : int { ASetzen, AZiehen, ASpringen, ASetzenSpaet, AnzahlAbschnitte };
 
 using Merkmale = std::array<std::int16_t, AnzahlMerkmale>;
 
-// The stage: placing while either player has stones to place, jumping once either
-// player is down to three stones, moving otherwise.
+// The stage: placing while either player has stones to place (late placing when
+// neither has more than three left: what will move then counts most), jumping once
+// either player is down to three stones, moving otherwise.
 int AbschnittVon(const Stellung& s);
 
 // The features of the position for the player to move.

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "meister/gewichte.h"
+
 namespace lindenhof::meister {
 
 struct Profil {
@@ -23,6 +25,8 @@ struct Profil {
     int rauschen = 0;                // turns within this many hundredths of a stone of the best
                                      // are chosen among at random
     bool gelernt = false;            // the learned evaluation (merkmale.h, gewichte.h)
+    const GewichtsTabelle* gewichte = nullptr;  // its weights, when not the fitted ones
+                                                // (tools compare weights with it)
 
     static Profil Voll() { return {}; }
     static Profil Referenz() { return {"Referenz", false, false, false, false, false, 100, 0}; }

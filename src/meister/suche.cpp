@@ -205,7 +205,7 @@ int Suche::Alphabeta(const Stellung& s, int tiefe, int alpha, int beta, int ply)
 }
 
 int Suche::Blatt(const Stellung& s) const {
-    if (profil.gelernt) return BewerteGelernt(s);
+    if (profil.gelernt) return BewerteGelernt(s, profil.gewichte ? *profil.gewichte : Gewichte);
     return profil.laufendeMuehlen ? BewerteMitWissen(s) : Bewerte(s);
 }
 

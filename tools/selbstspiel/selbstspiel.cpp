@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,6 +99,29 @@ std::optional<Teilnehmer> TeilnehmerNach(char c) {
         return std::nullopt;
     }
     return t;
+}
+
+// A weight table as the tuner prints it: the numbers after "Gewichte{{", row by row.
+const meister::GewichtsTabelle* LiesGewichte(const std::string& datei) {
+    static std::deque<meister::GewichtsTabelle> geladen;
+    std::FILE* ein = std::fopen(datei.c_str(), "r");
+    if (ein == nullptr) return nullptr;
+    std::string text;
+    for (int c; (c = std::fgetc(ein)) != EOF;) text += static_cast<char>(c);
+    std::fclose(ein);
+    const std::size_t beginn = text.find("Gewichte{{");
+    if (beginn == std::string::npos) return nullptr;
+    meister::GewichtsTabelle t{};
+    const char* p = text.c_str() + beginn + 10;
+    for (auto& zeile : t)
+        for (auto& w : zeile) {
+            while (*p != 0 && *p != '-' && (*p < '0' || *p > '9')) ++p;
+            if (*p == 0) return nullptr;
+            char* ende = nullptr;
+            w = static_cast<std::int16_t>(std::strtol(p, &ende, 10));
+            p = ende;
+        }
+    return &geladen.emplace_back(t);
 }
 
 struct Ergebnis {
@@ -332,10 +356,24 @@ Einstellungen LiesArgumente(int argc, char** argv) {
                 const std::size_t at = eintrag.find('@');
                 std::optional<Teilnehmer> t;
                 if (eintrag.rfind("P:", 0) == 0) {
-                    // Any profile by its name: "P:Referenz+Q".
-                    const std::string name =
+                    // Any profile by its name: "P:Referenz+Q"; "P:Voll%w.txt" plays the
+                    // learned evaluation with the tuner's weights from w.txt.
+                    std::string name =
                         eintrag.substr(2, at == std::string::npos ? std::string::npos : at - 2);
-                    if (auto p = meister::Profil::Nach(name)) {
+                    const std::size_t prozent = name.find('%');
+                    const meister::GewichtsTabelle* gewichte = nullptr;
+                    if (prozent != std::string::npos) {
+                        gewichte = LiesGewichte(name.substr(prozent + 1));
+                        if (gewichte == nullptr) {
+                            std::fprintf(stderr, "keine Gewichte in %s\n", name.c_str());
+                            std::exit(2);
+                        }
+                    }
+                    if (auto p = meister::Profil::Nach(name.substr(0, prozent))) {
+                        if (gewichte != nullptr) {
+                            p->gelernt = true;
+                            p->gewichte = gewichte;
+                        }
                         t = Teilnehmer{3, true, *p, std::nullopt, name};
                     }
                 } else if (eintrag.size() == 1 || at == 1) {
