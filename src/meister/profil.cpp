@@ -11,25 +11,32 @@ Profil Profil::Stufe(int stufe) {
         const char* name;
         int tiefe;
         int rauschen;
+        bool gelernt;
     };
     // Whatever the depth, the root filter makes every level close a mill it can close
-    // and block one the opponent would close with its next turn. Depth and noise are
-    // set so that neighbours on the ladder Schwer, 1 .. 5, full Meister stand 89 to 139
-    // Elo apart (400 games a pair at 60,000 nodes for the Meister; the help's table
-    // "Wie stark ist der Computer?" has the figures). Noise costs more than it seems:
-    // 5 hundredths at depth 6 cost about 65 Elo.
+    // and block one the opponent would close with its next turn. Depth, noise and
+    // evaluation are set so that neighbours on the ladder Schwer, 1 .. 7, full Meister
+    // stand at most 150 Elo apart (400 games a pair at 60,000 nodes for the Meister;
+    // the help's table "Wie stark ist der Computer?" has the figures). Noise costs more
+    // than it seems: 5 hundredths at depth 6 cost about 65 Elo. Level 6 is the Meister
+    // as it played before it learned its evaluation.
     static constexpr std::array<Zeile, AnzahlStufen> stufen{{
-        {"Stufe1", 2, 120},
-        {"Stufe2", 3, 150},
-        {"Stufe3", 3, 0},
-        {"Stufe4", 5, 5},
-        {"Stufe5", 7, 0},
+        {"Stufe1", 2, 120, false},
+        {"Stufe2", 3, 150, false},
+        {"Stufe3", 3, 0, false},
+        {"Stufe4", 5, 5, false},
+        {"Stufe5", 7, 0, false},
+        {"Stufe6", MaxTiefeProfil, 0, false},
+        {"Stufe7", 5, 0, true},
     }};
     const Zeile& z = stufen[static_cast<std::size_t>(std::clamp(stufe, 1, AnzahlStufen) - 1)];
-    Profil p;
+    Profil p = z.tiefe == MaxTiefeProfil && !z.gelernt ? Referenz() : Profil{};
     p.name = z.name;
     p.tiefe = z.tiefe;
     p.rauschen = z.rauschen;
+    p.gelernt = z.gelernt;
+    p.oeffnenVoll = z.gelernt;
+    p.menschlich = true;
     return p;
 }
 

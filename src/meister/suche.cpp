@@ -148,6 +148,9 @@ int Suche::Alphabeta(const Stellung& s, int tiefe, int alpha, int beta, int ply)
     if (n == 0) return -(Sieg - ply);
     Ordne(s, zuege, werte, n, ttZug, ply);
 
+    // A stone that steps out of a closed mill threatens to close it again: not reduced.
+    const Maske offenBar =
+        profil.oeffnenVoll ? InGeschlossenenMuehlen(s.Brett[s.AmZug]) : Maske{0};
     const int alphaStart = alpha;
     int best = -Unendlich;
     std::uint32_t bestZug = 0;
@@ -165,7 +168,8 @@ int Suche::Alphabeta(const Stellung& s, int tiefe, int alpha, int beta, int ply)
         const Zug z = zuege[i];
         const std::uint32_t gepackt = Packe(z);
         const bool ruhig = z.anzahlWeg == 0 && gepackt != ttZug && gepackt != kill[0] &&
-                           gepackt != kill[1] && werte[i] < (1 << 26);
+                           gepackt != kill[1] && werte[i] < (1 << 26) &&
+                           (z.von == 0 || (offenBar & Bit(z.von)) == 0);
         const Stellung kind = Ausfuehren(s, z);
         if (tiefe >= 2) tabelle.Vorladen(kind.Schluessel);  // the child will look itself up
         int v;
@@ -315,7 +319,7 @@ Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atom
         e.wert = -Sieg;
         return e;
     }
-    if (profil.rauschen > 0 || profil.tiefe < MaxTiefe) n = WieEinMensch(s, wurzel, n);
+    if (profil.menschlich) n = WieEinMensch(s, wurzel, n);
     if (n == 1) {
         e.zug = wurzel[0];
         e.wert = Blatt(s);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "meister/bewertung.h"
+#include "meister/merkmale.h"
 #include "meister/stellung.h"
 #include "meister/zuege.h"
 
@@ -97,21 +98,41 @@ TEST(MeisterBewertung, SymmetrienDesBrettsAusDenTabellen) {
     }
 }
 
+// The kinds of points the learned evaluation weighs: four points each, which the
+// board's turns map onto each other.
+TEST(MeisterBewertung, ArtenDerFelderSindBahnenDerDrehungen) {
+    const auto symmetrien = GitterSymmetrien();
+    std::array<int, 8> anzahl{};
+    for (int p = 1; p <= AnzahlFelder; ++p) {
+        ++anzahl[static_cast<std::size_t>(KlasseVon(p))];
+        for (const Abbildung& a : symmetrien) EXPECT_EQ(KlasseVon(a[p]), KlasseVon(p)) << p;
+    }
+    for (int n : anzahl) EXPECT_EQ(n, 4);
+}
+
 TEST(MeisterBewertung, GleichUnterSymmetrieUndFarbtausch) {
     const auto symmetrien = GitterSymmetrien();
+    const std::array<std::pair<const char*, int (*)(const Stellung&)>, 3> bewertungen{{
+        {"Referenz", &Bewerte},
+        {"mit Wissen", &BewerteMitWissen},
+        {"gelernt", [](const Stellung& s) { return BewerteGelernt(s); }},
+    }};
     std::mt19937 wuerfel(11);
     int geprueft = 0;
     for (int partie = 0; partie < 40; ++partie) {
         Stellung s = BaueStellung(0, 0, 12, 12, 12, 12, 1 + partie % 2);
         for (int zug = 0; zug < 200 && !Verloren(s); ++zug) {
-            const int wert = Bewerte(s);
             const std::size_t zuege = Zuege(s).size();
-            for (const Abbildung& a : symmetrien) {
-                const Stellung t = Bilde(a, s);
-                ASSERT_EQ(Bewerte(t), wert) << "Partie " << partie << ", Zug " << zug;
-                ASSERT_EQ(Zuege(t).size(), zuege);
+            for (const auto& [name, bewerte] : bewertungen) {
+                const int wert = bewerte(s);
+                for (const Abbildung& a : symmetrien) {
+                    const Stellung t = Bilde(a, s);
+                    ASSERT_EQ(bewerte(t), wert)
+                        << name << ", Partie " << partie << ", Zug " << zug;
+                    ASSERT_EQ(Zuege(t).size(), zuege);
+                }
+                ASSERT_EQ(bewerte(Farbtausch(s)), wert) << name;
             }
-            ASSERT_EQ(Bewerte(Farbtausch(s)), wert);
             ++geprueft;
             auto liste = Zuege(s);
             std::vector<Zug> mitWeg;

@@ -120,7 +120,7 @@ TEST(MeisterMuehlenlauf, StufenSchliessenUndBlocken) {
             meister::Suche suche(1, Profil::Stufe(stufe), saat);
             std::atomic<bool> abbruch{false};
             for (const Stellung& s : lagen) {
-                const Zug z = suche.Finde(s, Grenzen{0, 0, 64}, abbruch).zug;
+                const Zug z = suche.Finde(s, Grenzen{0, 200000, 64}, abbruch).zug;
                 if (SchliesstMuehle(s)) {
                     EXPECT_GT(z.anzahlWeg, 0)
                         << "Stufe " << stufe << ": " << int(z.von) << "-" << int(z.nach);

@@ -48,6 +48,9 @@ Ergebnis SucheBis(const Stellung& s, int tiefe, std::span<const Stellung> vorher
     return suche.Finde(s, g, abbruch, vorher);
 }
 
+// The search sees a mill forced two and three turns ahead. Whether winning a stone that
+// way is the best turn is the evaluation's judgement (the learned one may prefer a
+// running mill it builds instead), so the reference's plain stone count decides here.
 TEST(MeisterSuche, ErzwungeneMuehleInZweiUndDreiZuegen) {
     struct Fall {
         Stellung s;
@@ -61,7 +64,7 @@ TEST(MeisterSuche, ErzwungeneMuehleInZweiUndDreiZuegen) {
     for (const Fall& f : faelle) {
         ASSERT_TRUE(ErzwingtMuehle(f.s, f.zuege));
         ASSERT_FALSE(ErzwingtMuehle(f.s, f.zuege - 1)) << "a shorter way exists";
-        const Ergebnis e = SucheBis(f.s, 2 * f.zuege - 1);
+        const Ergebnis e = SucheBis(f.s, 2 * f.zuege - 1, {}, Profil::Referenz());
         EXPECT_TRUE(AlleAntwortenVerlieren(Ausfuehren(f.s, e.zug), f.zuege - 1))
             << f.zuege << " Zuege: " << int(e.zug.von) << "-" << int(e.zug.nach);
         EXPECT_GT(e.wert, SteinWert / 2);

@@ -181,8 +181,9 @@ TEST(Spielende, TexteDerAnzeige) {
     EXPECT_EQ(r.s.SpielstandText(), "12 : 65535");
     const char* namen[] = {"Computer Leicht",    "Computer Mittel",    "Computer Schwer",
                            "Computer Meister",   "Computer Meister 1", "Computer Meister 2",
-                           "Computer Meister 3", "Computer Meister 4", "Computer Meister 5"};
-    for (int staerke = 0; staerke <= 8; ++staerke) {
+                           "Computer Meister 3", "Computer Meister 4", "Computer Meister 5",
+                           "Computer Meister 6", "Computer Meister 7"};
+    for (int staerke = 0; staerke <= 10; ++staerke) {
         r.d.Staerke = static_cast<std::uint8_t>(staerke);
         EXPECT_EQ(r.s.NameSpieler2Text(), namen[staerke]);
     }
