@@ -15,22 +15,26 @@ Profil Profil::Stufe(int stufe) {
     };
     // Whatever the depth, the root filter makes every level close a mill it can close
     // and block one the opponent would close with its next turn. Depth, noise and
-    // evaluation are set so that neighbours on the ladder Schwer, 1 .. 7, full Meister
+    // evaluation are set so that neighbours on the ladder Schwer, 1 .. 10, full Meister
     // stand at most 150 Elo apart (400 games a pair at 60,000 nodes for the Meister;
     // the help's table "Wie stark ist der Computer?" has the figures). Noise costs more
-    // than it seems: 5 hundredths at depth 6 cost about 65 Elo. Level 6 is the Meister
-    // as it played before it learned its evaluation.
+    // than it seems: 5 hundredths at depth 6 cost about 65 Elo. Levels 1 to 5 weigh the
+    // position as the Meister did before it learned its evaluation, levels 6 to 10 use
+    // the learned one and lose only by depth.
     static constexpr std::array<Zeile, AnzahlStufen> stufen{{
         {"Stufe1", 2, 120, false},
         {"Stufe2", 3, 150, false},
         {"Stufe3", 3, 0, false},
         {"Stufe4", 5, 5, false},
         {"Stufe5", 7, 0, false},
-        {"Stufe6", MaxTiefeProfil, 0, false},
+        {"Stufe6", 4, 0, true},
         {"Stufe7", 5, 0, true},
+        {"Stufe8", 6, 0, true},
+        {"Stufe9", 7, 0, true},
+        {"Stufe10", 8, 0, true},
     }};
     const Zeile& z = stufen[static_cast<std::size_t>(std::clamp(stufe, 1, AnzahlStufen) - 1)];
-    Profil p = z.tiefe == MaxTiefeProfil && !z.gelernt ? Referenz() : Profil{};
+    Profil p;
     p.name = z.name;
     p.tiefe = z.tiefe;
     p.rauschen = z.rauschen;
@@ -41,35 +45,28 @@ Profil Profil::Stufe(int stufe) {
 }
 
 std::optional<Profil> Profil::Nach(std::string_view name) {
-    // "Referenz+LQ": the reference with single parts of the full Meister switched on
-    // (L running mills, Q quiescence, W repetition, T two-entry table, Z time use, G the
-    // learned evaluation).
-    if (const std::size_t plus = name.find('+'); plus != std::string_view::npos) {
-        std::optional<Profil> p = Nach(name.substr(0, plus));
-        if (!p) return p;
-        for (char c : name.substr(plus + 1)) {
-            switch (c) {
-                case 'L':
-                    p->laufendeMuehlen = true;
-                    break;
-                case 'Q':
-                    p->ruhesuche = true;
-                    break;
-                case 'W':
-                    p->wiederholungMeiden = true;
-                    break;
-                case 'T':
-                    p->zweiEintraege = true;
-                    break;
-                case 'Z':
-                    p->zeitVoll = true;
-                    break;
-                case 'G':
-                    p->gelernt = true;
-                    break;
-                default:
-                    return std::nullopt;
-            }
+    // "Referenz+LQ", "Voll-O": a profile with single parts switched on or off (L running
+    // mills, Q quiescence, W repetition, T two-entry table, Z time use, G the learned
+    // evaluation, O mills opened searched in full).
+    if (const std::size_t zeichen = name.find_first_of("+-"); zeichen != std::string_view::npos) {
+        std::optional<Profil> p = Nach(name.substr(0, zeichen));
+        bool an = true;
+        for (char c : name.substr(zeichen)) {
+            if (!p) break;
+            bool* schalter = c == 'L'   ? &p->laufendeMuehlen
+                             : c == 'Q' ? &p->ruhesuche
+                             : c == 'W' ? &p->wiederholungMeiden
+                             : c == 'T' ? &p->zweiEintraege
+                             : c == 'Z' ? &p->zeitVoll
+                             : c == 'G' ? &p->gelernt
+                             : c == 'O' ? &p->oeffnenVoll
+                                        : nullptr;
+            if (c == '+' || c == '-')
+                an = c == '+';
+            else if (schalter != nullptr)
+                *schalter = an;
+            else
+                p.reset();
         }
         return p;
     }

@@ -51,6 +51,6 @@ struct Profil {
     static std::optional<Profil> Nach(std::string_view name);
 };
 
-inline constexpr int AnzahlStufen = 7;
+inline constexpr int AnzahlStufen = 10;
 
 }  // namespace lindenhof::meister

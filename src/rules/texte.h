@@ -51,7 +51,7 @@ inline constexpr std::string_view ComputerSiegerName = "der Computer";
 // The searching strengths: 3 is the full Meister, 4 .. MaxStaerke its levels from the
 // weakest ("Meister 1") up.
 inline constexpr int MeisterStaerke = 3;
-inline constexpr int MeisterStufen = 7;
+inline constexpr int MeisterStufen = 10;
 inline constexpr int MaxStaerke = MeisterStaerke + MeisterStufen;
 
 // What the player-2 label shows in a game against the computer, by Staerke.
@@ -67,6 +67,9 @@ inline constexpr IndexArray<std::string_view, 0, MaxStaerke> ComputerName{{
     "Computer Meister 5",
     "Computer Meister 6",
     "Computer Meister 7",
+    "Computer Meister 8",
+    "Computer Meister 9",
+    "Computer Meister 10",
 }};
 
 inline constexpr const char* TonSetzen = "ton1.wav";     // a stone placed or moved

@@ -182,8 +182,9 @@ TEST(Spielende, TexteDerAnzeige) {
     const char* namen[] = {"Computer Leicht",    "Computer Mittel",    "Computer Schwer",
                            "Computer Meister",   "Computer Meister 1", "Computer Meister 2",
                            "Computer Meister 3", "Computer Meister 4", "Computer Meister 5",
-                           "Computer Meister 6", "Computer Meister 7"};
-    for (int staerke = 0; staerke <= 10; ++staerke) {
+                           "Computer Meister 6", "Computer Meister 7", "Computer Meister 8",
+                           "Computer Meister 9", "Computer Meister 10"};
+    for (int staerke = 0; staerke <= 13; ++staerke) {
         r.d.Staerke = static_cast<std::uint8_t>(staerke);
         EXPECT_EQ(r.s.NameSpieler2Text(), namen[staerke]);
     }

@@ -204,8 +204,8 @@ constexpr Aenderung Aenderungen[] = {
     {"Name2", 208, 255, false, false},
     {"Staerke", 219, 3, false, true},  // the searching strength "Meister"
     {"Staerke", 219, 4, false, true},  // the Meister's levels
-    {"Staerke", 219, 10, false, true},
-    {"Staerke", 219, 11, false, false},
+    {"Staerke", 219, 13, false, true},
+    {"Staerke", 219, 14, false, false},
     {"MitZughilfe", 220, 2, false, false},
     {"MitFehlermeldung", 221, 2, false, false},
     {"MitTon", 222, 0xFF, false, false},

@@ -221,7 +221,7 @@ TEST_F(OptionenTest, SecondsFieldHoldsThreeDigitsWithRoom) {
 // the other three; a record with a number above it shows the strongest.
 TEST_F(OptionenTest, MeisterIsTheFourthStrength) {
     EXPECT_EQ(RSchwierigkeit()->Item(3)->text(), "Meister");
-    for (std::uint8_t staerke : {0, 1, 2, 3, 12}) {
+    for (std::uint8_t staerke : {0, 1, 2, 3, 14}) {
         d.Staerke = staerke;
         dlg.show();
         EXPECT_EQ(RSchwierigkeit()->ItemIndex(), std::min<int>(staerke, 3)) << int(staerke);
@@ -246,10 +246,11 @@ TEST_F(OptionenTest, MeisterIsTheFourthStrength) {
 // other strengths when a person is the opponent.
 TEST_F(OptionenTest, MeisterLevelsAreChosenBesideTheMeister) {
     auto* stufe = Teil<QComboBox>(dlg, "CMeisterStufe");
-    ASSERT_EQ(stufe->count(), 8);
+    ASSERT_EQ(stufe->count(), 11);
     EXPECT_EQ(stufe->itemText(0), "Stufe 1");
-    EXPECT_EQ(stufe->itemText(7), "voll");
-    for (auto [staerke, index] : {std::pair{3, 7}, {4, 0}, {5, 1}, {8, 4}, {10, 6}, {1, 7}}) {
+    EXPECT_EQ(stufe->itemText(9), "Stufe 10");
+    EXPECT_EQ(stufe->itemText(10), "voll");
+    for (auto [staerke, index] : {std::pair{3, 10}, {4, 0}, {5, 1}, {8, 4}, {13, 9}, {1, 10}}) {
         d.Staerke = static_cast<std::uint8_t>(staerke);
         dlg.show();
         EXPECT_EQ(stufe->currentIndex(), index) << staerke;
@@ -268,7 +269,7 @@ TEST_F(OptionenTest, MeisterLevelsAreChosenBesideTheMeister) {
     EXPECT_FALSE(stufe->isEnabled());
     Klick("Computer");
     EXPECT_TRUE(stufe->isEnabled());
-    stufe->setCurrentIndex(7);
+    stufe->setCurrentIndex(10);
     Klick("OKButton");
     EXPECT_EQ(d.Staerke, 3);
 }
@@ -685,7 +686,7 @@ TEST(OptionenGedaechtnis, BrokenOrContradictoryValuesAreMadeSound) {
     const Fall faelle[] = {
         {"gültig, zu zweit", 1, 0, 1, 17, "Bert", 1, 0, 1, 17, "Bert"},
         {"Gegner kaputt", "x", 2, 1, 17, "Bert", 0, 2, 0, 0, "Computer"},
-        {"Stärke zu groß", 0, 11, 0, 0, "Bert", 0, 1, 0, 0, "Computer"},
+        {"Stärke zu groß", 0, 14, 0, 0, "Bert", 0, 1, 0, 0, "Computer"},
         {"Stufe des Meisters", 0, 5, 0, 0, "Bert", 0, 5, 0, 0, "Computer"},
         {"Computer mit Zeit", 0, 3, 2, 400, "Bert", 0, 3, 0, 0, "Computer"},
         {"Zeitmodus kaputt", 1, 1, 5, 400, "Bert", 1, 1, 0, 0, "Bert"},

@@ -2,8 +2,8 @@
 // at chosen strengths, and checks the game data after every single action.
 // Player 2 is the computer as in every game; player 1 chooses with the same level
 // routines on a colour-swapped copy of the game data and acts through the mouse
-// handlers, as a person would. Strength 3 is the searching Meister, 4 to 8 its weaker
-// levels, R the frozen reference Meister (the Meister before running mills, quiescence
+// handlers, as a person would. Strength 3 is the searching Meister, 4 to 9 its weaker
+// levels 1 to 6 (every level by name: "P:Stufe10"), R the frozen reference Meister (the Meister before running mills, quiescence
 // and the repetition penalty): as player 2 it is the game's computer, as player 1 it
 // searches the game data as they stand and clicks its whole turn. Nobody answers the
 // computer's draw offer, so a game that passes the move cap counts as a draw.
@@ -91,7 +91,7 @@ std::optional<Teilnehmer> TeilnehmerNach(char c) {
         t.staerke = 3;
         t.profil = meister::Profil::Referenz();
         t.name = "Referenz";
-    } else if (c >= '4' && c < '4' + meister::AnzahlStufen) {
+    } else if (c >= '4' && c <= '9' && c - '3' <= meister::AnzahlStufen) {
         t.staerke = c - '0';
         t.profil = meister::Profil::Stufe(c - '3');
         t.name = "Meister" + std::to_string(c - '3');
