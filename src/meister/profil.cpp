@@ -27,11 +27,11 @@ Profil Profil::Stufe(int stufe) {
         {"Stufe3", 3, 0, false},
         {"Stufe4", 5, 5, false},
         {"Stufe5", 7, 0, false},
-        {"Stufe6", 4, 0, true},
+        {"Stufe6", 4, 10, true},
         {"Stufe7", 5, 0, true},
         {"Stufe8", 6, 0, true},
-        {"Stufe9", 7, 0, true},
-        {"Stufe10", 8, 0, true},
+        {"Stufe9", 8, 0, true},
+        {"Stufe10", 10, 0, true},
     }};
     const Zeile& z = stufen[static_cast<std::size_t>(std::clamp(stufe, 1, AnzahlStufen) - 1)];
     Profil p;
