@@ -15,12 +15,13 @@ Profil Profil::Stufe(int stufe) {
     };
     // Whatever the depth, the root filter makes every level close a mill it can close
     // and block one the opponent would close with its next turn. Depth, noise and
-    // evaluation are set so that neighbours on the ladder Schwer, 1 .. 10, full Meister
-    // stand at most 150 Elo apart (400 games a pair at 60,000 nodes for the Meister;
-    // the help's table "Wie stark ist der Computer?" has the figures). Noise costs more
-    // than it seems: 5 hundredths at depth 6 cost about 65 Elo. Levels 1 to 5 weigh the
-    // position as the Meister did before it learned its evaluation, levels 6 to 10 use
-    // the learned one and lose only by depth.
+    // evaluation are set so that neighbours on the ladder Schwer, 1 .. 10 stand at most
+    // 139 Elo apart (400 games a pair at 60,000 nodes for the Meister; the help's table
+    // "Wie stark ist der Computer?" has the figures). Noise costs more than it seems:
+    // 5 hundredths at depth 6 cost about 65 Elo. Levels 1 to 5 weigh the position as
+    // the Meister did before it learned its evaluation, levels 6 to 10 use the learned
+    // one and lose by depth. At 60,000 nodes depth 10 adds little to depth 8; the full
+    // Meister stands about 200 Elo above level 10, what the root filter costs it.
     static constexpr std::array<Zeile, AnzahlStufen> stufen{{
         {"Stufe1", 2, 120, false},
         {"Stufe2", 3, 150, false},
