@@ -431,10 +431,9 @@ void TMainform::SetzeGroesse(qreal faktor) {
         k.w->setGeometry(s(k.basis.x()), s(k.basis.y()), s(k.basis.width()), s(k.basis.height()));
         k.w->setFont(Schrift(s(k.schrift), k.fett));
     }
+    for (QLabel* l : {Sek1, sek2, LSpieler2}) PasseBreiteAn(l);
     for (QLabel* l : {LSpieler1, LSpieler2})
         ZeigeAmZug(l, l->palette().color(QPalette::WindowText) == AlsFarbe(Farbe::Rot));
-    PasseUhrAn(Sek1);
-    PasseUhrAn(sek2);
     // Before the window is shown its layout waits for the first show; the size is
     // needed now to keep the window on the screen.
     layout()->activate();
@@ -469,9 +468,10 @@ void TMainform::GroessenFreigeben() {
     }
 }
 
-// The clock keeps its right edge; it grows to the left as far as its text needs, so
-// no value loses a digit at any size or font.
-void TMainform::PasseUhrAn(QLabel* uhr) {
+// A right-aligned label (a clock, the second player's name) keeps its right edge; it
+// grows to the left as far as its text needs, so no clock value loses a digit and no
+// level of the Meister loses a letter, at any size or font.
+void TMainform::PasseBreiteAn(QLabel* uhr) {
     const auto k = std::find_if(skaliert.begin(), skaliert.end(),
                                 [uhr](const Skaliert& k) { return k.w == uhr; });
     if (k == skaliert.end()) return;
@@ -550,7 +550,7 @@ QLabel* TMainform::Anzeige(Beschriftung b) const {
 void TMainform::SetzeText(Beschriftung b, const std::string& text) {
     QLabel* label = Anzeige(b);
     label->setText(QString::fromStdString(text));
-    if (label == Sek1 || label == sek2) PasseUhrAn(label);
+    if (label == Sek1 || label == sek2 || label == LSpieler2) PasseBreiteAn(label);
     if (label == LSpieler1 || label == LSpieler2)
         ZeigeAmZug(label, label->palette().color(QPalette::WindowText) == AlsFarbe(Farbe::Rot));
 }

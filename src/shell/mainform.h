@@ -193,7 +193,7 @@ private:
     bool IstErsterEmpfaenger(const QObject* watched) const;
     void MenueGeschlossen();
     void GroessenFreigeben();
-    void PasseUhrAn(QLabel* uhr);
+    void PasseBreiteAn(QLabel* uhr);
     void TasteGedrueckt(const QKeyEvent& taste);
     void ErzeugeZusaetze();
     void ErzeugeGroessenMenue();

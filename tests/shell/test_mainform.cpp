@@ -352,6 +352,19 @@ TEST_F(MainformTest, UhrZeigtJedenWertGanz) {
     }
 }
 
+// The longest name of a computer level fits whole: the label keeps its right edge and
+// grows to the left.
+TEST_F(MainformTest, LangerStufennameBleibtGanz) {
+    Erzeuge();
+    const int rechts = w->LSpieler2->geometry().right();
+    w->SetzeText(Beschriftung::LSpieler2, "Computer Meister 10");
+    EXPECT_EQ(w->LSpieler2->geometry().right(), rechts);
+    EXPECT_GE(w->LSpieler2->width(),
+              w->LSpieler2->fontMetrics().horizontalAdvance(w->LSpieler2->text()));
+    w->SetzeText(Beschriftung::LSpieler2, "Computer");
+    EXPECT_EQ(w->LSpieler2->geometry(), QRect(312, 6, 110, 13));
+}
+
 // A name is shown as typed: no heading, no bold, wherever it appears.
 TEST_F(MainformTest, NamenAlsTextNichtAlsAuszeichnung) {
     Erzeuge();
