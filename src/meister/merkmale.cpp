@@ -34,8 +34,7 @@ constexpr std::array<std::uint8_t, 33> Klassen = [] {
     return t;
 }();
 
-static_assert(*std::max_element(Klassen.begin() + 1, Klassen.end()) == 7,
-              "eight kinds of points");
+static_assert(*std::max_element(Klassen.begin() + 1, Klassen.end()) == 7, "eight kinds of points");
 
 // The points of each kind as masks.
 constexpr std::array<Maske, 8> KlassenMasken = [] {
@@ -64,8 +63,7 @@ Seite Betrachte(const Stellung& s, std::size_t k) {
     const int phase = s.PhaseVon(static_cast<int>(k));
     // Where the opponent can step to once everything is placed: a jumping opponent
     // reaches every point.
-    const Maske fremdNahe =
-        s.PhaseVon(static_cast<int>(1 - k)) == 3 ? AlleFelder : Umgebung(fremd);
+    const Maske fremdNahe = s.PhaseVon(static_cast<int>(1 - k)) == 3 ? AlleFelder : Umgebung(fremd);
     const Maske eigenNahe = Umgebung(eigen);
     r.reicht = phase == 2 ? eigenNahe & leer : leer;
     for (Maske m : MuehlenMasken) {
@@ -107,8 +105,7 @@ Seite Betrachte(const Stellung& s, std::size_t k) {
     }
     if (phase != 3) {
         for (Maske m = eigen; m != 0; m &= m - 1) {
-            const int frei =
-                Anzahl(NachbarMasken[static_cast<std::size_t>(ErstesFeld(m))] & leer);
+            const int frei = Anzahl(NachbarMasken[static_cast<std::size_t>(ErstesFeld(m))] & leer);
             r.beweglich += frei;
             r.blockiert += frei == 0;
         }

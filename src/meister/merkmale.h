@@ -13,22 +13,22 @@
 namespace lindenhof::meister {
 
 enum Merkmal : int {
-    MSteine,         // stones owned, stock included
-    MOffeneZwei,     // mills with two own stones and an empty point
-    MSchliessbar,    // of those, the ones a turn of the player can close
-    MBeweglich,      // moves along the lines
-    MBlockiert,      // stones without an empty neighbour
-    MGeschlossen,    // closed mills
-    MOeffenbar,      // closed mills with a stone that can step out
-    MLaufend,        // ... where no opponent stone can step into the point left
-    MDoppel,         // ... where the stone stepping out closes another mill
-    MSicher,         // open twos whose gap an own stone reaches and no opponent stone
-    MEiner,          // mills with one own stone and two empty points
-    MEng,            // hemmed in: no move and at most two stones to place
-    MReichweite,     // empty points an own stone reaches and no opponent stone
-    MDrei,           // the opponent is down to three stones and the player is not
-    MKlasse0,        // stones on the points of each kind (by neighbours and mills), once
-                     // everything is placed
+    MSteine,       // stones owned, stock included
+    MOffeneZwei,   // mills with two own stones and an empty point
+    MSchliessbar,  // of those, the ones a turn of the player can close
+    MBeweglich,    // moves along the lines
+    MBlockiert,    // stones without an empty neighbour
+    MGeschlossen,  // closed mills
+    MOeffenbar,    // closed mills with a stone that can step out
+    MLaufend,      // ... where no opponent stone can step into the point left
+    MDoppel,       // ... where the stone stepping out closes another mill
+    MSicher,       // open twos whose gap an own stone reaches and no opponent stone
+    MEiner,        // mills with one own stone and two empty points
+    MEng,          // hemmed in: no move and at most two stones to place
+    MReichweite,   // empty points an own stone reaches and no opponent stone
+    MDrei,         // the opponent is down to three stones and the player is not
+    MKlasse0,      // stones on the points of each kind (by neighbours and mills), once
+                   // everything is placed
     MKlasse1,
     MKlasse2,
     MKlasse3,

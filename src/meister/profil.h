@@ -44,9 +44,7 @@ struct Profil {
     static Profil Stufe(int stufe);
     // The profile of a searching Staerke of the game data: 3 (and the hint) the full
     // Meister, 4 and up the levels from the weakest.
-    static Profil FuerStaerke(int staerke) {
-        return staerke <= 3 ? Voll() : Stufe(staerke - 3);
-    }
+    static Profil FuerStaerke(int staerke) { return staerke <= 3 ? Voll() : Stufe(staerke - 3); }
     // A profile by its name ("Voll", "Referenz", "Stufe1" ...), for the tools.
     static std::optional<Profil> Nach(std::string_view name);
 };

@@ -149,8 +149,7 @@ int Suche::Alphabeta(const Stellung& s, int tiefe, int alpha, int beta, int ply)
     Ordne(s, zuege, werte, n, ttZug, ply);
 
     // A stone that steps out of a closed mill threatens to close it again: not reduced.
-    const Maske offenBar =
-        profil.oeffnenVoll ? InGeschlossenenMuehlen(s.Brett[s.AmZug]) : Maske{0};
+    const Maske offenBar = profil.oeffnenVoll ? InGeschlossenenMuehlen(s.Brett[s.AmZug]) : Maske{0};
     const int alphaStart = alpha;
     int best = -Unendlich;
     std::uint32_t bestZug = 0;

@@ -1,6 +1,8 @@
 // The board's symmetries, found from the tables, and the evaluation under them: the
 // same value for a position turned by any symmetry and for a position with the colours
 // of the stones swapped (the player to move keeps the same stones).
+#include "meister/bewertung.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <set>
 #include <vector>
 
-#include "meister/bewertung.h"
 #include "meister/merkmale.h"
 #include "meister/stellung.h"
 #include "meister/zuege.h"
@@ -35,14 +36,30 @@ std::pair<int, int> Gitter(int p) {
 // The eight symmetries of the square grid that map every point onto a point.
 std::vector<Abbildung> GitterSymmetrien() {
     const std::array<std::function<std::pair<int, int>(int, int)>, 8> quadrat{
-        [](int c, int r) { return std::pair{c, r}; },
-        [](int c, int r) { return std::pair{8 - r, c}; },
-        [](int c, int r) { return std::pair{8 - c, 8 - r}; },
-        [](int c, int r) { return std::pair{r, 8 - c}; },
-        [](int c, int r) { return std::pair{8 - c, r}; },
-        [](int c, int r) { return std::pair{c, 8 - r}; },
-        [](int c, int r) { return std::pair{r, c}; },
-        [](int c, int r) { return std::pair{8 - r, 8 - c}; },
+        [](int c, int r) {
+            return std::pair{c, r};
+        },
+        [](int c, int r) {
+            return std::pair{8 - r, c};
+        },
+        [](int c, int r) {
+            return std::pair{8 - c, 8 - r};
+        },
+        [](int c, int r) {
+            return std::pair{r, 8 - c};
+        },
+        [](int c, int r) {
+            return std::pair{8 - c, r};
+        },
+        [](int c, int r) {
+            return std::pair{c, 8 - r};
+        },
+        [](int c, int r) {
+            return std::pair{r, c};
+        },
+        [](int c, int r) {
+            return std::pair{8 - r, 8 - c};
+        },
     };
     std::vector<Abbildung> r;
     for (const auto& t : quadrat) {
@@ -127,8 +144,7 @@ TEST(MeisterBewertung, GleichUnterSymmetrieUndFarbtausch) {
                 const int wert = bewerte(s);
                 for (const Abbildung& a : symmetrien) {
                     const Stellung t = Bilde(a, s);
-                    ASSERT_EQ(bewerte(t), wert)
-                        << name << ", Partie " << partie << ", Zug " << zug;
+                    ASSERT_EQ(bewerte(t), wert) << name << ", Partie " << partie << ", Zug " << zug;
                     ASSERT_EQ(Zuege(t).size(), zuege);
                 }
                 ASSERT_EQ(bewerte(Farbtausch(s)), wert) << name;

@@ -3,10 +3,10 @@
 // Player 2 is the computer as in every game; player 1 chooses with the same level
 // routines on a colour-swapped copy of the game data and acts through the mouse
 // handlers, as a person would. Strength 3 is the searching Meister, 4 to 9 its weaker
-// levels 1 to 6 (every level by name: "P:Stufe10"), R the frozen reference Meister (the Meister before running mills, quiescence
-// and the repetition penalty): as player 2 it is the game's computer, as player 1 it
-// searches the game data as they stand and clicks its whole turn. Nobody answers the
-// computer's draw offer, so a game that passes the move cap counts as a draw.
+// levels 1 to 6 (every level by name: "P:Stufe10"), R the frozen reference Meister (the Meister
+// before running mills, quiescence and the repetition penalty): as player 2 it is the game's
+// computer, as player 1 it searches the game data as they stand and clicks its whole turn. Nobody
+// answers the computer's draw offer, so a game that passes the move cap counts as a draw.
 //
 //   lindenhof_selbstspiel [--spiele N] [--saat S] [--staerken 0123] [--grenze Z]
 //                         [--knoten K] [--zeit MS] [--tiefe T] [--elo 1] [--gleiche 0]
@@ -43,9 +43,9 @@
 #include "rules/spiel.h"
 #include "rules/tabellen.h"
 #include "selbstspiel/elo.h"
-#include "tuner/satz.h"
 #include "support/farbentausch.h"
 #include "support/invarianten.h"
+#include "tuner/satz.h"
 
 namespace lindenhof::werkzeug {
 namespace {
@@ -66,9 +66,9 @@ struct Einstellungen {
     int grenze = 600;  // actions of both players before a game counts as a draw
     meister::Grenzen meister{0, 60000, 64};
     bool elo = false;
-    bool gleiche = true;    // also the pairings of a strength with itself
-    bool nachbarn = false;  // only the pairings of neighbours in the list
-    bool zeigen = false;    // print the games a table strength won against a Meister
+    bool gleiche = true;         // also the pairings of a strength with itself
+    bool nachbarn = false;       // only the pairings of neighbours in the list
+    bool zeigen = false;         // print the games a table strength won against a Meister
     std::FILE* daten = nullptr;  // every position with its result, for the tuner
 };
 
@@ -297,16 +297,16 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
     }
     aktionen += zuege + ticks / 6;
     const int sieger = f.sieger.empty() ? 0 : f.sieger == "der Computer" ? 2 : 1;
-    const bool tabelleGewinnt = (sieger == 1 && !t1.meister && t2.meister) ||
-                                (sieger == 2 && !t2.meister && t1.meister);
+    const bool tabelleGewinnt =
+        (sieger == 1 && !t1.meister && t2.meister) || (sieger == 2 && !t2.meister && t1.meister);
     if (daten != nullptr) {
         for (meister::Satz& z : saetze)
             z.ergebnis = sieger == 0 ? 1 : sieger == z.amZug + 1 ? 2 : 0;
         std::fwrite(saetze.data(), sizeof(meister::Satz), saetze.size(), daten);
     }
     if (zeigen && tabelleGewinnt)
-        std::printf("Spiel %ld (x %s, o %s), Sieger %d:\n%s", nr, t1.name.c_str(),
-                    t2.name.c_str(), sieger, protokoll.c_str());
+        std::printf("Spiel %ld (x %s, o %s), Sieger %d:\n%s", nr, t1.name.c_str(), t2.name.c_str(),
+                    sieger, protokoll.c_str());
     return sieger;
 }
 
@@ -428,8 +428,8 @@ int main(int argc, char** argv) {
             Ergebnis r;
             for (long n = 0; n < e.spiele; ++n) {
                 const auto saat = static_cast<std::uint32_t>(e.saat * 1000003u + gesamt);
-                const int sieger =
-                    SpieleEins(t1, t2, saat, gesamt, r.aktionen, e.grenze, e.meister, e.zeigen, e.daten);
+                const int sieger = SpieleEins(t1, t2, saat, gesamt, r.aktionen, e.grenze, e.meister,
+                                              e.zeigen, e.daten);
                 (sieger == 1 ? r.siege1 : sieger == 2 ? r.siege2 : r.remis)++;
                 ++gesamt;
             }

@@ -30,8 +30,8 @@ namespace lindenhof::meister {
 namespace {
 
 Stellung AusSatz(const Satz& z) {
-    return BaueStellung(z.brett[0], z.brett[1], z.vorrat[0], z.vorrat[1], z.steine[0],
-                        z.steine[1], z.amZug + 1, z.entfernen);
+    return BaueStellung(z.brett[0], z.brett[1], z.vorrat[0], z.vorrat[1], z.steine[0], z.steine[1],
+                        z.amZug + 1, z.entfernen);
 }
 
 const char* Wert(int argc, char** argv, const char* name, const char* vorgabe) {
@@ -90,8 +90,8 @@ int Erzeuge(int argc, char** argv) {
         std::fwrite(saetze.data(), sizeof(Satz), saetze.size(), aus);
     }
     std::fclose(aus);
-    std::printf("%ld Spiele: Spieler 1 %ld, Spieler 2 %ld, Remis %ld\n", spiele, siege[1],
-                siege[2], siege[0]);
+    std::printf("%ld Spiele: Spieler 1 %ld, Spieler 2 %ld, Remis %ld\n", spiele, siege[1], siege[2],
+                siege[0]);
     return 0;
 }
 
@@ -179,7 +179,8 @@ int Lerne(int argc, char** argv) {
             const double gi = g[i] / static_cast<double>(lern.size()) + 1e-9 * w[i];
             m[i] = b1 * m[i] + (1 - b1) * gi;
             v[i] = b2 * v[i] + (1 - b2) * gi * gi;
-            const double mh = m[i] / (1 - std::pow(b1, runde)), vh = v[i] / (1 - std::pow(b2, runde));
+            const double mh = m[i] / (1 - std::pow(b1, runde)),
+                         vh = v[i] / (1 - std::pow(b2, runde));
             w[i] -= rate * mh / (std::sqrt(vh) + 1e-12);
         }
         if (runde % 50 == 0)
