@@ -67,29 +67,12 @@ Wissen BetrachteWissen(const Stellung& s, std::size_t k) {
     if (s.PhaseVon(static_cast<int>(k)) != 2) return r;
     const Maske eigen = s.Brett[k], fremd = s.Brett[1 - k], leer = s.Leer();
     // The points the opponent can occupy with its next turn.
-    Maske reicht = 0;
-    if (s.PhaseVon(static_cast<int>(1 - k)) != 2) {
-        reicht = AlleFelder;
-    } else {
-        for (Maske m = fremd; m != 0; m &= m - 1)
-            reicht |= NachbarMasken[static_cast<std::size_t>(ErstesFeld(m))];
-    }
+    const Maske reicht = s.PhaseVon(static_cast<int>(1 - k)) != 2 ? AlleFelder : Umgebung(fremd);
     for (Maske m : MuehlenMasken) {
         if ((eigen & m) == m) {
-            int art = 0;
-            for (Maske a = m; a != 0; a &= a - 1) {
-                const int p = ErstesFeld(a);
-                for (Maske b = NachbarMasken[static_cast<std::size_t>(p)] & leer & ~m; b != 0;
-                     b &= b - 1) {
-                    const int q = ErstesFeld(b);
-                    if (MuehlenDurch((eigen & ~Bit(p)) | Bit(q), q) > 0)
-                        art = 2;
-                    else if ((reicht & Bit(p)) == 0 && art < 1)
-                        art = 1;
-                }
-            }
-            r.laufend += art == 1;
-            r.doppel += art == 2;
+            const MuehlenArt art = ArtDerMuehle(m, eigen, leer, reicht);
+            r.laufend += art == MuehlenArt::Laufend;
+            r.doppel += art == MuehlenArt::Doppel;
         } else if ((fremd & m) == 0 && ZweiVonDrei(eigen, m)) {
             const Maske luecke = m & leer;
             const int l = ErstesFeld(luecke);

@@ -3,6 +3,7 @@
 // the rules' own tables, so the engine and the rules can never disagree on the board.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -87,7 +88,8 @@ constexpr int MuehlenDurch(Maske steine, int p) {
     const MuehlenAmFeld& e = MuehlenDurchFeld[static_cast<std::size_t>(p)];
     int n = 0;
     for (int i = 0; i < e.Anzahl; ++i)
-        n += (steine & e.Masken[static_cast<std::size_t>(i)]) == e.Masken[static_cast<std::size_t>(i)];
+        n += (steine & e.Masken[static_cast<std::size_t>(i)]) ==
+             e.Masken[static_cast<std::size_t>(i)];
     return n;
 }
 
@@ -97,6 +99,37 @@ constexpr Maske InGeschlossenenMuehlen(Maske steine) {
     for (Maske m : MuehlenMasken)
         if ((steine & m) == m) r |= m;
     return r;
+}
+
+// The points next to any stone of the mask.
+constexpr Maske Umgebung(Maske steine) {
+    Maske r = 0;
+    for (Maske m = steine; m != 0; m &= m - 1)
+        r |= NachbarMasken[static_cast<std::size_t>(ErstesFeld(m))];
+    return r;
+}
+
+// What a closed mill can do once the stones move, from the best step out of it: none
+// of its stones can step out (Starr); one can (Oeffenbar); one can step out of a point
+// that no opponent stone reaches (`fremdReicht` holds the points they reach), so the
+// mill closes again unhindered (Laufend); one steps straight into another mill (Doppel).
+enum class MuehlenArt : int { Starr, Oeffenbar, Laufend, Doppel };
+
+constexpr MuehlenArt ArtDerMuehle(Maske muehle, Maske eigen, Maske leer, Maske fremdReicht) {
+    MuehlenArt art = MuehlenArt::Starr;
+    for (Maske a = muehle; a != 0; a &= a - 1) {
+        const int p = ErstesFeld(a);
+        for (Maske b = NachbarMasken[static_cast<std::size_t>(p)] & leer & ~muehle; b != 0;
+             b &= b - 1) {
+            const int q = ErstesFeld(b);
+            const MuehlenArt schritt = MuehlenDurch((eigen & ~Bit(p)) | Bit(q), q) > 0
+                                           ? MuehlenArt::Doppel
+                                       : (fremdReicht & Bit(p)) == 0 ? MuehlenArt::Laufend
+                                                                     : MuehlenArt::Oeffenbar;
+            art = std::max(art, schritt);
+        }
+    }
+    return art;
 }
 
 }  // namespace lindenhof::meister

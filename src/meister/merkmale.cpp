@@ -43,14 +43,6 @@ constexpr std::array<Maske, 8> KlassenMasken = [] {
     return t;
 }();
 
-// The points next to any stone of the mask.
-Maske Umgebung(Maske steine) {
-    Maske r = 0;
-    for (Maske m = steine; m != 0; m &= m - 1)
-        r |= NachbarMasken[static_cast<std::size_t>(ErstesFeld(m))];
-    return r;
-}
-
 struct Seite {
     int offeneZwei = 0, schliessbar = 0, beweglich = 0, blockiert = 0, geschlossen = 0,
         oeffenbar = 0, laufend = 0, doppel = 0, sicher = 0, einer = 0, eng = 0;
@@ -64,30 +56,16 @@ Seite Betrachte(const Stellung& s, std::size_t k) {
     // Where the opponent can step to once everything is placed: a jumping opponent
     // reaches every point.
     const Maske fremdNahe = s.PhaseVon(static_cast<int>(1 - k)) == 3 ? AlleFelder : Umgebung(fremd);
-    const Maske eigenNahe = Umgebung(eigen);
-    r.reicht = phase == 2 ? eigenNahe & leer : leer;
+    r.reicht = phase == 2 ? Umgebung(eigen) & leer : leer;
     for (Maske m : MuehlenMasken) {
         const Maske x = eigen & m;
         if ((fremd & m) != 0) continue;
         if (x == m) {
             ++r.geschlossen;
-            int art = 0;  // 1 can open, 2 running, 3 double
-            for (Maske a = m; a != 0; a &= a - 1) {
-                const int p = ErstesFeld(a);
-                for (Maske b = NachbarMasken[static_cast<std::size_t>(p)] & leer & ~m; b != 0;
-                     b &= b - 1) {
-                    const int q = ErstesFeld(b);
-                    if (MuehlenDurch((eigen & ~Bit(p)) | Bit(q), q) > 0)
-                        art = 3;
-                    else if ((fremdNahe & Bit(p)) == 0)
-                        art = std::max(art, 2);
-                    else
-                        art = std::max(art, 1);
-                }
-            }
-            r.oeffenbar += art >= 1;
-            r.laufend += art == 2;
-            r.doppel += art == 3;
+            const MuehlenArt art = ArtDerMuehle(m, eigen, leer, fremdNahe);
+            r.oeffenbar += art >= MuehlenArt::Oeffenbar;
+            r.laufend += art == MuehlenArt::Laufend;
+            r.doppel += art == MuehlenArt::Doppel;
             continue;
         }
         if (x == 0) continue;
