@@ -48,7 +48,7 @@ Profil Profil::Stufe(int stufe) {
 std::optional<Profil> Profil::Nach(std::string_view name) {
     // "Referenz+LQ", "Voll-O": a profile with single parts switched on or off (L running
     // mills, Q quiescence, W repetition, T two-entry table, Z time use, G the learned
-    // evaluation, O mills opened searched in full).
+    // evaluation, O mills opened searched in full, M the levels' root filter).
     if (const std::size_t zeichen = name.find_first_of("+-"); zeichen != std::string_view::npos) {
         std::optional<Profil> p = Nach(name.substr(0, zeichen));
         bool an = true;
@@ -61,6 +61,7 @@ std::optional<Profil> Profil::Nach(std::string_view name) {
                              : c == 'Z' ? &p->zeitVoll
                              : c == 'G' ? &p->gelernt
                              : c == 'O' ? &p->oeffnenVoll
+                             : c == 'M' ? &p->menschlich
                                         : nullptr;
             if (c == '+' || c == '-')
                 an = c == '+';

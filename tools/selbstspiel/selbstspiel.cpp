@@ -10,7 +10,7 @@
 //
 //   lindenhof_selbstspiel [--spiele N] [--saat S] [--staerken 0123] [--grenze Z]
 //                         [--knoten K] [--zeit MS] [--tiefe T] [--elo 1] [--gleiche 0]
-//                         [--nachbarn 1] [--zeigen 1] [--daten F]
+//                         [--nachbarn 1] [--zeigen 1] [--daten F] [--sprt E0,E1]
 //
 // N games are played for every pairing of the listed strengths (player 1 x player 2),
 // so each pairing of two strengths is played in both seatings. The strengths are one
@@ -25,6 +25,9 @@
 // pairings of neighbours in the list (a ladder); --zeigen 1 prints every game a table
 // strength won against a Meister, the board after each action; --daten F appends every
 // position with the game's result to F for the tuner (tools/tuner).
+// --sprt E0,E1 pits the first of exactly two strengths (the candidate) against the
+// second, seatings alternating, until a sequential test decides whether the candidate
+// is E0 or E1 Elo stronger (5 % error either way, sprt.h), or N games are played.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -43,6 +46,7 @@
 #include "rules/spiel.h"
 #include "rules/tabellen.h"
 #include "selbstspiel/elo.h"
+#include "selbstspiel/sprt.h"
 #include "support/farbentausch.h"
 #include "support/invarianten.h"
 #include "tuner/satz.h"
@@ -70,6 +74,7 @@ struct Einstellungen {
     bool nachbarn = false;       // only the pairings of neighbours in the list
     bool zeigen = false;         // print the games a table strength won against a Meister
     std::FILE* daten = nullptr;  // every position with its result, for the tuner
+    std::optional<Sprt> sprt;    // a sequential test of the first strength against the second
 };
 
 // A strength by its character: 0..2 the table strengths, 3 the full Meister, 4..8 its
@@ -337,7 +342,14 @@ Einstellungen LiesArgumente(int argc, char** argv) {
             e.daten = std::fopen(wert, "ab");
         else if (name == "--zeigen")
             e.zeigen = std::atoi(wert) != 0;
-        else if (name == "--nachbarn")
+        else if (name == "--sprt") {
+            Sprt t;
+            if (std::sscanf(wert, "%lf,%lf", &t.elo0, &t.elo1) != 2 || !(t.elo0 < t.elo1)) {
+                std::fprintf(stderr, "--sprt braucht E0,E1 mit E0 < E1\n");
+                std::exit(2);
+            }
+            e.sprt = t;
+        } else if (name == "--nachbarn")
             e.nachbarn = std::atoi(wert) != 0;
         else if (name == "--staerken") {
             e.staerken.clear();
@@ -403,6 +415,48 @@ Einstellungen LiesArgumente(int argc, char** argv) {
     return e;
 }
 
+// Candidate against base, seatings alternating, until the test decides; the
+// table has the two seatings as two pairings.
+std::vector<Paarung> SpieleSprt(const Einstellungen& e, long& gesamt, long& aktionen) {
+    const Sprt& t = *e.sprt;
+    const Teilnehmer& kandidat = e.staerken[0];
+    const Teilnehmer& basis = e.staerken[1];
+    Ergebnis vorn, hinten;  // the candidate as player 1, as player 2
+    long siege = 0, remis = 0, niederlagen = 0;
+    int entscheidung = 0;
+    std::printf("SPRT %s gegen %s, H0 %+.0f Elo, H1 %+.0f Elo, Grenzen %.2f .. %.2f\n",
+                kandidat.name.c_str(), basis.name.c_str(), t.elo0, t.elo1, t.Untergrenze(),
+                t.Obergrenze());
+    while (gesamt < e.spiele && entscheidung == 0) {
+        const bool vorne = gesamt % 2 == 0;
+        const auto saat = static_cast<std::uint32_t>(e.saat * 1000003u + gesamt);
+        Ergebnis& r = vorne ? vorn : hinten;
+        const int sieger = SpieleEins(vorne ? kandidat : basis, vorne ? basis : kandidat, saat,
+                                      gesamt, r.aktionen, e.grenze, e.meister, e.zeigen, e.daten);
+        (sieger == 1 ? r.siege1 : sieger == 2 ? r.siege2 : r.remis)++;
+        if (sieger == 0)
+            ++remis;
+        else if ((sieger == 1) == vorne)
+            ++siege;
+        else
+            ++niederlagen;
+        ++gesamt;
+        // Decided only after whole pairs, so both seatings count alike.
+        if (gesamt % 2 == 0) entscheidung = t.Entscheidung(siege, remis, niederlagen);
+        if (gesamt % 100 == 0 || entscheidung != 0)
+            std::printf("  %6ld Partien  +%ld =%ld -%ld  LLR %6.2f\n", gesamt, siege, remis,
+                        niederlagen, t.Llr(siege, remis, niederlagen));
+        std::fflush(stdout);
+    }
+    aktionen = vorn.aktionen + hinten.aktionen;
+    std::printf("%s\n", entscheidung > 0   ? "H1 angenommen: der Kandidat ist staerker."
+                        : entscheidung < 0 ? "H0 angenommen: der Kandidat ist nicht staerker."
+                                           : "Nicht entschieden: die Hoechstzahl der Partien "
+                                             "ist erreicht.");
+    return {{0, 1, vorn.siege1, vorn.siege2, vorn.remis},
+            {1, 0, hinten.siege1, hinten.siege2, hinten.remis}};
+}
+
 }  // namespace
 }  // namespace lindenhof::werkzeug
 
@@ -416,10 +470,20 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     long gesamt = 0, aktionenGesamt = 0;
     std::vector<Paarung> tabelle;
+    const int anzahl = static_cast<int>(e.staerken.size());
+    if (e.sprt && anzahl != 2) {
+        std::fprintf(stderr, "--sprt braucht genau zwei Staerken\n");
+        return 2;
+    }
+    if (e.sprt) tabelle = SpieleSprt(e, gesamt, aktionenGesamt);
     std::printf("%-14s %-14s %8s %8s %8s %8s %10s\n", "Spieler1", "Computer", "Spiele", "Sieg 1",
                 "Sieg 2", "Remis", "Aktionen");
-    const int anzahl = static_cast<int>(e.staerken.size());
-    for (int s1 = 0; s1 < anzahl; ++s1) {
+    for (const Paarung& p : tabelle)
+        std::printf("%-14s %-14s %8ld %8ld %8ld %8ld\n",
+                    namen[static_cast<std::size_t>(p.staerke1)],
+                    namen[static_cast<std::size_t>(p.staerke2)], p.siege1 + p.siege2 + p.remis,
+                    p.siege1, p.siege2, p.remis);
+    for (int s1 = 0; s1 < anzahl && !e.sprt; ++s1) {
         for (int s2 = 0; s2 < anzahl; ++s2) {
             if (s1 == s2 && !e.gleiche) continue;
             if (e.nachbarn && std::abs(s1 - s2) != 1) continue;
