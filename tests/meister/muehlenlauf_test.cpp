@@ -98,7 +98,9 @@ TEST(MeisterMuehlenlauf, ErzwungenerVerlustWirdVermieden) {
                 EXPECT_FALSE(GewinntErzwungen(Ausfuehren(s, e.zug), 3))
                     << p.name << " Tiefe " << tiefe << ": " << int(e.zug.von) << "-"
                     << int(e.zug.nach);
-                if (tiefe == 4) EXPECT_GT(e.wert, -SiegGrenze) << p.name;
+                if (tiefe == 4) {
+                    EXPECT_GT(e.wert, -SiegGrenze) << p.name;
+                }
             }
         }
     }
@@ -130,9 +132,10 @@ TEST(MeisterMuehlenlauf, StufenSchliessenUndBlocken) {
                 const bool blockbar = std::any_of(zuege.begin(), zuege.end(), [&](const Zug& w) {
                     return !SchliesstMuehle(Ausfuehren(s, w));
                 });
-                if (blockbar)
+                if (blockbar) {
                     EXPECT_FALSE(SchliesstMuehle(Ausfuehren(s, z)))
                         << "Stufe " << stufe << ": " << int(z.von) << "-" << int(z.nach);
+                }
             }
         }
     }

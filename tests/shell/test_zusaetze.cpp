@@ -363,7 +363,7 @@ TEST_F(Zusaetze, GroessenDieNichtPassenSindGesperrt) {
     EXPECT_TRUE(frei.contains("An den Bildschirm &anpassen"));
     EXPECT_FALSE(frei.contains("&200 %")) << platz.width() << "x" << platz.height();
 
-    for (const QVariant gemerkt : {QVariant(2.9), QVariant(1e9), QVariant("gross"), QVariant(-1)}) {
+    for (const QVariant& gemerkt : {QVariant(2.9), QVariant(1e9), QVariant("gross"), QVariant(-1)}) {
         SCOPED_TRACE(gemerkt.toString().toStdString());
         QSettings().setValue(QStringLiteral("Optionen/Groesse"), gemerkt);
         Erzeuge();
