@@ -28,8 +28,8 @@ struct Profil {
     int rauschen = 0;                // turns within this many hundredths of a stone of the best
                                      // are chosen among at random
     bool gelernt = true;             // the learned evaluation (merkmale.h, gewichte.h)
-    bool menschlich = false;         // a level: it never misses a mill it can close nor
-                                     // lets one be closed that it can block
+    bool menschlich = false;         // a level: it never overlooks a mill it can close
+                                     // nor one the opponent threatens
     bool oeffnenVoll = true;         // a stone stepping out of a closed mill is a threat,
                                      // searched to full depth
     const GewichtsTabelle* gewichte = nullptr;  // its weights, when not the fitted ones

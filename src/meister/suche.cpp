@@ -242,21 +242,51 @@ int Suche::Ruhe(const Stellung& s, int alpha, int beta, int ply, int rest) {
     return best;
 }
 
-// A level never misses a mill it can close with this turn, nor, when it has none, lets
-// the opponent close one with the next turn where some turn prevents that: the root
-// list keeps only such turns (in their order).
-static int WieEinMensch(const Stellung& s, Zug* zuege, int n) {
-    auto behalte = [&](auto&& gut) {
-        int m = 0;
-        for (int i = 0; i < n; ++i)
-            if (gut(zuege[i])) zuege[m++] = zuege[i];
-        return m;
+// The mills player k could close with its next turn, one bit per mill.
+static std::uint32_t Schliessbare(const Stellung& s, std::size_t k) {
+    const Maske eigen = s.Brett[k], fremd = s.Brett[1 - k], leer = s.Leer();
+    const bool zieht = s.PhaseVon(static_cast<int>(k)) == 2;
+    std::uint32_t r = 0;
+    for (std::size_t i = 0; i < MuehlenMasken.size(); ++i) {
+        const Maske m = MuehlenMasken[i];
+        if ((fremd & m) != 0 || !ZweiVonDrei(eigen, m)) continue;
+        // Moving, a stone outside the mill must stand next to its empty point.
+        if (zieht &&
+            (NachbarMasken[static_cast<std::size_t>(ErstesFeld(m & leer))] & eigen & ~m) == 0)
+            continue;
+        r |= 1u << i;
+    }
+    return r;
+}
+
+// A level never overlooks a mill. When the opponent could close mills with its next
+// turn, it blocks all of them or closes one of its own. Otherwise, when it can close a
+// mill, it closes one, or puts it off only with a turn after which every answer still
+// leaves it a mill to close. The root list keeps only such turns (in their order),
+// where there are any; `antworten` has room for the answers.
+static int WieEinMensch(const Stellung& s, Zug* zuege, int n, Zug* antworten) {
+    const std::size_t ich = s.AmZug, er = 1 - ich;
+    const std::uint32_t droht = Schliessbare(s, er);
+    const bool kann = std::any_of(zuege, zuege + n, [](const Zug& z) { return z.anzahlWeg > 0; });
+    if (droht == 0 && !kann) return n;
+    auto bleibtOffen = [&](const Zug& z) {
+        const Stellung nach = Ausfuehren(s, z);
+        const int m = ErzeugeZuege(nach, antworten);
+        for (int i = 0; i < m; ++i)
+            if (Schliessbare(Ausfuehren(nach, antworten[i]), ich) == 0) return false;
+        return m > 0;
     };
-    if (std::any_of(zuege, zuege + n, [](const Zug& z) { return z.anzahlWeg > 0; }))
-        return behalte([](const Zug& z) { return z.anzahlWeg > 0; });
-    auto blockt = [&](const Zug& z) { return !KannSchliessen(Ausfuehren(s, z)); };
-    if (std::any_of(zuege, zuege + n, blockt)) return behalte(blockt);
-    return n;
+    auto gut = [&](const Zug& z) {
+        if (z.anzahlWeg > 0) return true;
+        if (droht != 0) return (Schliessbare(Ausfuehren(s, z), er) & droht) == 0;
+        return bleibtOffen(z);
+    };
+    std::vector<Zug> gute;
+    for (int i = 0; i < n; ++i)
+        if (gut(zuege[i])) gute.push_back(zuege[i]);
+    if (gute.empty()) return n;
+    std::copy(gute.begin(), gute.end(), zuege);
+    return static_cast<int>(gute.size());
 }
 
 // The levels below the full Meister: among the turns whose value lies within the noise
@@ -318,7 +348,7 @@ Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atom
         e.wert = -Sieg;
         return e;
     }
-    if (profil.menschlich) n = WieEinMensch(s, wurzel, n);
+    if (profil.menschlich) n = WieEinMensch(s, wurzel, n, zugSpeicher.data() + MaxZuege);
     if (n == 1) {
         e.zug = wurzel[0];
         e.wert = Blatt(s);

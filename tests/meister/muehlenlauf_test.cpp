@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "meister/suche.h"
@@ -111,34 +112,87 @@ bool SchliesstMuehle(const Stellung& s) {
     return std::any_of(zuege.begin(), zuege.end(), [](const Zug& z) { return z.anzahlWeg > 0; });
 }
 
-// The levels search less deeply and with noise, yet every one of them closes a mill
-// when it can, and otherwise blocks a mill the opponent would close with its next turn
-// when a turn does that.
+// The mills that the player not to move could close if it were its turn, found by
+// trying its turns.
+std::vector<Maske> Drohungen(const Stellung& s) {
+    const int er = 1 - s.AmZug;
+    const Stellung gedreht = BaueStellung(s.Brett[0], s.Brett[1], s.Vorrat[0], s.Vorrat[1],
+                                          s.Steine[0], s.Steine[1], er + 1);
+    std::vector<Maske> r;
+    for (const Zug& w : Zuege(gedreht)) {
+        if (w.anzahlWeg == 0) continue;
+        Stellung nach = gedreht;
+        nach.Brett[static_cast<std::size_t>(er)] =
+            (nach.Brett[static_cast<std::size_t>(er)] & ~(w.von ? Bit(w.von) : 0)) | Bit(w.nach);
+        for (Maske m : MuehlenMasken)
+            if ((m & Bit(w.nach)) && (nach.Brett[static_cast<std::size_t>(er)] & m) == m &&
+                std::find(r.begin(), r.end(), m) == r.end())
+                r.push_back(m);
+    }
+    return r;
+}
+
+// Positions from self-play in which the full Meister puts off a mill with a turn after
+// which the opponent can prevent it, or lets a threatened mill be closed: placing,
+// late placing and moving.
+const Stellung Versuchungen[] = {
+    BaueStellung(0x02000110u, 0x00100828u, 9, 8, 12, 12, 1),
+    BaueStellung(0x38400000u, 0xc0200000u, 8, 9, 12, 12, 2),
+    BaueStellung(0x02a10501u, 0x10408a08u, 5, 5, 12, 11, 1),
+    BaueStellung(0x50a00720u, 0x08418807u, 3, 3, 11, 11, 1),
+    BaueStellung(0x54a04628u, 0x09418857u, 0, 0, 10, 11, 2),
+    BaueStellung(0xaa018104u, 0x043848b8u, 0, 0, 8, 10, 1),
+    BaueStellung(0x3cc61068u, 0xc1310910u, 0, 0, 12, 9, 2),
+};
+
+// The levels search less deeply and with noise, yet none of them overlooks a mill. When
+// the opponent threatens mills, a level blocks them all or closes a mill of its own
+// (where a turn does either); otherwise, when it can close a mill, it closes one or puts
+// it off only where every answer leaves it a mill to close.
 TEST(MeisterMuehlenlauf, StufenSchliessenUndBlocken) {
     std::vector<Stellung> lagen(std::begin(Gewinne), std::end(Gewinne));
     lagen.insert(lagen.end(), std::begin(Verluste), std::end(Verluste));
+    lagen.insert(lagen.end(), std::begin(Versuchungen), std::end(Versuchungen));
+    auto haelt = [](const Stellung& s, const Zug& z, const std::vector<Maske>& droht) {
+        if (z.anzahlWeg > 0) return true;
+        const auto danach = Drohungen(Ausfuehren(s, z));
+        return std::none_of(droht.begin(), droht.end(), [&](Maske m) {
+            return std::find(danach.begin(), danach.end(), m) != danach.end();
+        });
+    };
+    auto bleibt = [](const Stellung& s, const Zug& z) {
+        if (z.anzahlWeg > 0) return true;
+        const Stellung nach = Ausfuehren(s, z);
+        const auto antworten = Zuege(nach);
+        return std::all_of(antworten.begin(), antworten.end(),
+                           [&](const Zug& a) { return SchliesstMuehle(Ausfuehren(nach, a)); });
+    };
+    int aufgeschoben = 0;
     for (int stufe = 1; stufe <= AnzahlStufen; ++stufe) {
         for (std::uint32_t saat = 1; saat <= 6; ++saat) {
             meister::Suche suche(1, Profil::Stufe(stufe), saat);
             std::atomic<bool> abbruch{false};
             for (const Stellung& s : lagen) {
                 const Zug z = suche.Finde(s, Grenzen{0, 200000, 64}, abbruch).zug;
-                if (SchliesstMuehle(s)) {
-                    EXPECT_GT(z.anzahlWeg, 0)
-                        << "Stufe " << stufe << ": " << int(z.von) << "-" << int(z.nach);
-                    continue;
-                }
                 const auto zuege = Zuege(s);
-                const bool blockbar = std::any_of(zuege.begin(), zuege.end(), [&](const Zug& w) {
-                    return !SchliesstMuehle(Ausfuehren(s, w));
-                });
-                if (blockbar) {
-                    EXPECT_FALSE(SchliesstMuehle(Ausfuehren(s, z)))
-                        << "Stufe " << stufe << ": " << int(z.von) << "-" << int(z.nach);
+                const auto droht = Drohungen(s);
+                const std::string name = "Stufe " + std::to_string(stufe) + ": " +
+                                         std::to_string(int(z.von)) + "-" +
+                                         std::to_string(int(z.nach));
+                if (!droht.empty()) {
+                    if (std::any_of(zuege.begin(), zuege.end(),
+                                    [&](const Zug& w) { return haelt(s, w, droht); })) {
+                        EXPECT_TRUE(haelt(s, z, droht)) << name;
+                    }
+                } else if (SchliesstMuehle(s)) {
+                    EXPECT_TRUE(bleibt(s, z)) << name;
+                    aufgeschoben += z.anzahlWeg == 0;
                 }
             }
         }
     }
+    // The positions hold running mills: a stone stepping out is a mill put off.
+    EXPECT_GT(aufgeschoben, 0);
 }
 
 }  // namespace
