@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 
 namespace lindenhof::meister {
@@ -42,10 +43,37 @@ Profil Profil::Stufe(int stufe) {
     p.gelernt = z.gelernt;
     p.oeffnenVoll = z.gelernt;
     p.menschlich = true;
+    p.greiftZu = !z.gelernt;
     return p;
 }
 
 std::optional<Profil> Profil::Nach(std::string_view name) {
+    // "Stufe6/t5/r20": a profile with another depth (t) or noise (r), for tuning the ladder.
+    if (const std::size_t strich = name.find('/'); strich != std::string_view::npos) {
+        std::optional<Profil> p = Nach(name.substr(0, strich));
+        std::string_view rest = name.substr(strich);
+        while (p && !rest.empty()) {
+            const std::size_t naechster = rest.find('/', 1);
+            const std::string_view teil = rest.substr(
+                1, naechster == std::string_view::npos ? std::string_view::npos : naechster - 1);
+            int zahl = 0;
+            const auto [ende, fehler] =
+                std::from_chars(teil.data() + std::min<std::size_t>(1, teil.size()),
+                                teil.data() + teil.size(), zahl);
+            if (teil.size() < 2 || fehler != std::errc{} || ende != teil.data() + teil.size() ||
+                zahl < 0)
+                p.reset();
+            else if (teil[0] == 't')
+                p->tiefe = std::clamp(zahl, 1, MaxTiefeProfil);
+            else if (teil[0] == 'r')
+                p->rauschen = zahl;
+            else
+                p.reset();
+            rest =
+                naechster == std::string_view::npos ? std::string_view{} : rest.substr(naechster);
+        }
+        return p;
+    }
     // "Referenz+LQ", "Voll-O": a profile with single parts switched on or off (L running
     // mills, Q quiescence, W repetition, T two-entry table, Z time use, G the learned
     // evaluation, O mills opened searched in full, M the levels' root filter).

@@ -30,6 +30,8 @@ struct Profil {
     bool gelernt = true;             // the learned evaluation (merkmale.h, gewichte.h)
     bool menschlich = false;         // a level: it never overlooks a mill it can close
                                      // nor one the opponent threatens
+    bool greiftZu = false;           // ... and, like a beginner, closes every mill at once
+                                     // and lets none be closed that it can block
     bool oeffnenVoll = true;         // a stone stepping out of a closed mill is a threat,
                                      // searched to full depth
     const GewichtsTabelle* gewichte = nullptr;  // its weights, when not the fitted ones
@@ -37,7 +39,7 @@ struct Profil {
 
     static Profil Voll() { return {}; }
     static Profil Referenz() {
-        return {"Referenz", false, false, false, false, false, 100, 0, false, false, false};
+        return {"Referenz", false, false, false, false, false, 100, 0, false, false, false, false};
     }
     // The levels between the table strengths and the full Meister, 1 (weakest) to
     // AnzahlStufen.

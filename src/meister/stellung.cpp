@@ -65,8 +65,7 @@ Stellung AusDaten(const TTurnier& t) {
     auto klein = [](int n) { return n < 0 ? 0 : n > 12 ? 12 : n; };
     const int entfernen = t.Phase == 4 ? (t.AnzahlEntfernen > 3 ? 3 : t.AnzahlEntfernen) : 0;
     return BaueStellung(brett[0], brett[1], klein(t.Vorrat[1]), klein(t.Vorrat[2]),
-                        klein(t.Steine[1]), klein(t.Steine[2]), t.Spieler == 2 ? 2 : 1,
-                        entfernen);
+                        klein(t.Steine[1]), klein(t.Steine[2]), t.Spieler == 2 ? 2 : 1, entfernen);
 }
 
 bool Verloren(const Stellung& s) {

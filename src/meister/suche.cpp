@@ -259,6 +259,22 @@ static std::uint32_t Schliessbare(const Stellung& s, std::size_t k) {
     return r;
 }
 
+// The lower levels grab every mill: they close one whenever they can, and otherwise
+// let none be closed with the opponent's next turn where some turn prevents that.
+static int GreiftZu(const Stellung& s, Zug* zuege, int n) {
+    auto behalte = [&](auto&& gut) {
+        int m = 0;
+        for (int i = 0; i < n; ++i)
+            if (gut(zuege[i])) zuege[m++] = zuege[i];
+        return m;
+    };
+    if (std::any_of(zuege, zuege + n, [](const Zug& z) { return z.anzahlWeg > 0; }))
+        return behalte([](const Zug& z) { return z.anzahlWeg > 0; });
+    auto blockt = [&](const Zug& z) { return !KannSchliessen(Ausfuehren(s, z)); };
+    if (std::any_of(zuege, zuege + n, blockt)) return behalte(blockt);
+    return n;
+}
+
 // A level never overlooks a mill. When the opponent could close mills with its next
 // turn, it blocks all of them or closes one of its own. Otherwise, when it can close a
 // mill, it closes one, or puts it off only with a turn after which every answer still
@@ -348,7 +364,9 @@ Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atom
         e.wert = -Sieg;
         return e;
     }
-    if (profil.menschlich) n = WieEinMensch(s, wurzel, n, zugSpeicher.data() + MaxZuege);
+    if (profil.menschlich)
+        n = profil.greiftZu ? GreiftZu(s, wurzel, n)
+                            : WieEinMensch(s, wurzel, n, zugSpeicher.data() + MaxZuege);
     if (n == 1) {
         e.zug = wurzel[0];
         e.wert = Blatt(s);

@@ -12,7 +12,7 @@
 namespace lindenhof::meister {
 
 struct Zug {
-    std::uint8_t von = 0;  // 0 when placing
+    std::uint8_t von = 0;   // 0 when placing
     std::uint8_t nach = 0;  // 0 for a turn of removals alone
     std::array<std::uint8_t, 3> weg{};
     std::uint8_t anzahlWeg = 0;
