@@ -13,27 +13,29 @@ Profil Profil::Stufe(int stufe) {
         int tiefe;
         int rauschen;
         bool gelernt;
+        bool greiftZu;
     };
-    // Whatever the depth, the root filter makes every level close a mill it can close
-    // and block one the opponent would close with its next turn. Depth, noise and
-    // evaluation are set so that neighbours on the ladder Schwer, 1 .. 10 stand at most
-    // 139 Elo apart (400 games a pair at 60,000 nodes for the Meister; the help's table
-    // "Wie stark ist der Computer?" has the figures). Noise costs more than it seems:
-    // 5 hundredths at depth 6 cost about 65 Elo. Levels 1 to 5 weigh the position as
-    // the Meister did before it learned its evaluation, levels 6 to 10 use the learned
-    // one and lose by depth. At 60,000 nodes depth 10 adds little to depth 8; the full
-    // Meister stands about 200 Elo above level 10, what the root filter costs it.
+    // No level overlooks a mill (the root filter); levels 1 to 5 grab every mill at
+    // once, from level 6 on a mill is put off where every answer leaves one to close.
+    // Depth, noise, evaluation and filter are set so that neighbours on the ladder
+    // Schwer, 1 .. 10, full Meister stand at most 150 Elo apart (400 games a pair at
+    // 60,000 nodes for the Meister; the help's table "Wie stark ist der Computer?" has
+    // the figures). Levels 1 to 6 weigh the position as the Meister did before it
+    // learned its evaluation, levels 7 to 10 use the learned one and lose by depth. The
+    // learned evaluation makes one more step of depth worth much: at depth 3 it stands
+    // about 170 Elo below depth 4, so the older evaluation at depth 8 bridges level 5
+    // and depth 4. Noise costs little there: 30 hundredths at depth 4 cost about 25 Elo.
     static constexpr std::array<Zeile, AnzahlStufen> stufen{{
-        {"Stufe1", 2, 120, false},
-        {"Stufe2", 3, 150, false},
-        {"Stufe3", 3, 0, false},
-        {"Stufe4", 5, 5, false},
-        {"Stufe5", 7, 0, false},
-        {"Stufe6", 4, 10, true},
-        {"Stufe7", 5, 0, true},
-        {"Stufe8", 6, 0, true},
-        {"Stufe9", 8, 0, true},
-        {"Stufe10", 10, 0, true},
+        {"Stufe1", 2, 120, false, true},
+        {"Stufe2", 3, 150, false, true},
+        {"Stufe3", 3, 0, false, true},
+        {"Stufe4", 5, 5, false, true},
+        {"Stufe5", 7, 0, false, true},
+        {"Stufe6", 8, 0, false, false},
+        {"Stufe7", 4, 10, true, false},
+        {"Stufe8", 5, 0, true, false},
+        {"Stufe9", 6, 0, true, false},
+        {"Stufe10", 8, 0, true, false},
     }};
     const Zeile& z = stufen[static_cast<std::size_t>(std::clamp(stufe, 1, AnzahlStufen) - 1)];
     Profil p;
@@ -43,7 +45,7 @@ Profil Profil::Stufe(int stufe) {
     p.gelernt = z.gelernt;
     p.oeffnenVoll = z.gelernt;
     p.menschlich = true;
-    p.greiftZu = !z.gelernt;
+    p.greiftZu = z.greiftZu;
     return p;
 }
 
@@ -76,7 +78,8 @@ std::optional<Profil> Profil::Nach(std::string_view name) {
     }
     // "Referenz+LQ", "Voll-O": a profile with single parts switched on or off (L running
     // mills, Q quiescence, W repetition, T two-entry table, Z time use, G the learned
-    // evaluation, O mills opened searched in full, M the levels' root filter).
+    // evaluation, O mills opened searched in full, M the levels' root filter, A its form that grabs
+    // every mill).
     if (const std::size_t zeichen = name.find_first_of("+-"); zeichen != std::string_view::npos) {
         std::optional<Profil> p = Nach(name.substr(0, zeichen));
         bool an = true;
@@ -90,6 +93,7 @@ std::optional<Profil> Profil::Nach(std::string_view name) {
                              : c == 'G' ? &p->gelernt
                              : c == 'O' ? &p->oeffnenVoll
                              : c == 'M' ? &p->menschlich
+                             : c == 'A' ? &p->greiftZu
                                         : nullptr;
             if (c == '+' || c == '-')
                 an = c == '+';
