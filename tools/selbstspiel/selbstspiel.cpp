@@ -11,20 +11,21 @@
 //   lindenhof_selbstspiel [--spiele N] [--saat S] [--staerken 0123] [--grenze Z]
 //                         [--knoten K] [--zeit MS] [--tiefe T] [--elo 1] [--gleiche 0]
 //                         [--nachbarn 1] [--zeigen 1] [--daten F] [--sprt E0,E1]
+//                         [--zufallsstein 0]
 //
 // N games are played for every pairing of the listed strengths (player 1 x player 2),
 // so each pairing of two strengths is played in both seatings. The strengths are one
 // character each ("0123"), or a comma-separated list whose entries may carry their own
 // budget: "3@60000,R@60000" (nodes) or "3@t1500,R@t150" (milliseconds); "P:name" is
 // any profile by its name ("P:Referenz+Q": the reference with the quiescence search
-// on). A Meister
-// searches K nodes a turn (default 60000), or MS milliseconds with --zeit (the
-// program's real 1500), or to depth T; its first stone of a game lies on a random point,
-// so that its games differ. --elo 1 rates the strengths from the results; --gleiche 0
-// leaves out the games of a strength against itself, --nachbarn 1 plays only the
-// pairings of neighbours in the list (a ladder); --zeigen 1 prints every game a table
-// strength won against a Meister, the board after each action; --daten F appends every
-// position with the game's result to F for the tuner (tools/tuner).
+// on). A Meister searches K nodes a turn (default 60000), or MS milliseconds with --zeit
+// (the program's real 1500), or to depth T; its first stone of a game lies on a random
+// point, so that its games differ (--zufallsstein 0: searched, as in the game). --elo 1
+// rates the strengths from the results; --gleiche 0 leaves out the games of a strength
+// against itself, --nachbarn 1 plays only the pairings of neighbours in the list (a
+// ladder); --zeigen 1 prints every game a table strength won against a Meister, the
+// board after each action; --daten F appends every position with the game's result to
+// F for the tuner (tools/tuner).
 // --sprt E0,E1 pits the first of exactly two strengths (the candidate) against the
 // second, seatings alternating, until a sequential test decides whether the candidate
 // is E0 or E1 Elo stronger (5 % error either way, sprt.h), or N games are played.
@@ -73,6 +74,7 @@ struct Einstellungen {
     bool gleiche = true;         // also the pairings of a strength with itself
     bool nachbarn = false;       // only the pairings of neighbours in the list
     bool zeigen = false;         // print the games a table strength won against a Meister
+    bool zufallsStein = true;    // the Meister's first stone on a random point
     std::FILE* daten = nullptr;  // every position with its result, for the tuner
     std::optional<Sprt> sprt;    // a sequential test of the first strength against the second
 };
@@ -172,10 +174,10 @@ std::uint8_t ZufallsFeld(const TDaten& d, Zufall& zufall) {
 class MeisterAlsComputer : public ComputerGegner {
 public:
     MeisterAlsComputer(const meister::Grenzen& g, const meister::Profil& p, Zufall& zufall,
-                       std::uint32_t saat)
-        : meister(g, 16, p, saat), zufall(zufall) {}
+                       std::uint32_t saat, bool zufallsStein)
+        : meister(g, 16, p, saat), zufall(zufall), zufallsStein(zufallsStein) {}
     bool Zug(TDaten& d) override {
-        if (d.Phase == 1 && d.Vorrat[2] == 12) {
+        if (zufallsStein && d.Phase == 1 && d.Vorrat[2] == 12) {
             meister::Zug z;
             z.nach = ZufallsFeld(d, zufall);
             return meister::SchreibeTeil(d, z, 0);
@@ -186,16 +188,17 @@ public:
 private:
     meister::MeisterGegner meister;
     Zufall& zufall;
+    bool zufallsStein;
 };
 
 // The Meister as player 1: searches the data as they stand and clicks the whole turn.
 class MeisterAlsSpieler1 {
 public:
     MeisterAlsSpieler1(const meister::Grenzen& g, const meister::Profil& p, Zufall& zufall,
-                       std::uint32_t saat)
-        : grenzen(g), zufall(zufall), suche(16, p, saat) {}
+                       std::uint32_t saat, bool zufallsStein)
+        : grenzen(g), zufall(zufall), zufallsStein(zufallsStein), suche(16, p, saat) {}
     void Ziehe(Spiel& spiel, const TDaten& d) {
-        if (d.Phase == 1 && d.Vorrat[1] == 12) {
+        if (zufallsStein && d.Phase == 1 && d.Vorrat[1] == 12) {
             Klicke(spiel, 0, ZufallsFeld(d, zufall));
             return;
         }
@@ -211,6 +214,7 @@ public:
 private:
     meister::Grenzen grenzen;
     Zufall& zufall;
+    bool zufallsStein;
     meister::Suche suche;
     std::atomic<bool> abbruch{false};
     std::vector<meister::Stellung> verlauf;
@@ -235,7 +239,7 @@ void ZugSpieler1(Spiel& spiel, const TDaten& d, TComputer& wahl, int staerke) {
 // One game; returns 1 or 2 for the winner, 0 for a draw.
 int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, long nr,
                long& aktionen, int grenze, const meister::Grenzen& grenzen, bool zeigen,
-               std::FILE* daten) {
+               std::FILE* daten, bool zufallsStein) {
     const int staerke1 = t1.staerke, staerke2 = t2.staerke;
     TDaten d;
     d.Gegner = 0;
@@ -251,10 +255,10 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
     std::unique_ptr<MeisterAlsSpieler1> meister1;
     if (t2.meister)
         meister2 = std::make_unique<MeisterAlsComputer>(t2.grenzen.value_or(grenzen), t2.profil,
-                                                        zufall2, saat * 2 + 2);
+                                                        zufall2, saat * 2 + 2, zufallsStein);
     if (t1.meister)
         meister1 = std::make_unique<MeisterAlsSpieler1>(t1.grenzen.value_or(grenzen), t1.profil,
-                                                        zufall1, saat * 2 + 1);
+                                                        zufall1, saat * 2 + 1, zufallsStein);
     Spiel spiel(d, f, meister2 ? static_cast<ComputerGegner*>(meister2.get()) : &computer2);
     spiel.NextGame();
 
@@ -340,6 +344,8 @@ Einstellungen LiesArgumente(int argc, char** argv) {
             e.gleiche = std::atoi(wert) != 0;
         else if (name == "--daten")
             e.daten = std::fopen(wert, "ab");
+        else if (name == "--zufallsstein")
+            e.zufallsStein = std::atoi(wert) != 0;
         else if (name == "--zeigen")
             e.zeigen = std::atoi(wert) != 0;
         else if (name == "--sprt") {
@@ -431,8 +437,9 @@ std::vector<Paarung> SpieleSprt(const Einstellungen& e, long& gesamt, long& akti
         const bool vorne = gesamt % 2 == 0;
         const auto saat = static_cast<std::uint32_t>(e.saat * 1000003u + gesamt);
         Ergebnis& r = vorne ? vorn : hinten;
-        const int sieger = SpieleEins(vorne ? kandidat : basis, vorne ? basis : kandidat, saat,
-                                      gesamt, r.aktionen, e.grenze, e.meister, e.zeigen, e.daten);
+        const int sieger =
+            SpieleEins(vorne ? kandidat : basis, vorne ? basis : kandidat, saat, gesamt, r.aktionen,
+                       e.grenze, e.meister, e.zeigen, e.daten, e.zufallsStein);
         (sieger == 1 ? r.siege1 : sieger == 2 ? r.siege2 : r.remis)++;
         if (sieger == 0)
             ++remis;
@@ -493,7 +500,7 @@ int main(int argc, char** argv) {
             for (long n = 0; n < e.spiele; ++n) {
                 const auto saat = static_cast<std::uint32_t>(e.saat * 1000003u + gesamt);
                 const int sieger = SpieleEins(t1, t2, saat, gesamt, r.aktionen, e.grenze, e.meister,
-                                              e.zeigen, e.daten);
+                                              e.zeigen, e.daten, e.zufallsStein);
                 (sieger == 1 ? r.siege1 : sieger == 2 ? r.siege2 : r.remis)++;
                 ++gesamt;
             }
