@@ -238,8 +238,9 @@ void ZugSpieler1(Spiel& spiel, const TDaten& d, TComputer& wahl, int staerke) {
 
 // One game; returns 1 or 2 for the winner, 0 for a draw.
 int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, long nr,
-               long& aktionen, int grenze, const meister::Grenzen& grenzen, bool zeigen,
-               std::FILE* daten, bool zufallsStein) {
+               long& aktionen, const Einstellungen& e) {
+    const meister::Grenzen& grenzen = e.meister;
+    const bool zufallsStein = e.zufallsStein;
     const int staerke1 = t1.staerke, staerke2 = t2.staerke;
     TDaten d;
     d.Gegner = 0;
@@ -267,7 +268,7 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
     std::string protokoll;  // the board after every action: x player 1, o player 2
     std::vector<meister::Satz> saetze;
     for (long schritt = 0; f.sieger.empty(); ++schritt) {
-        if (daten != nullptr && d.Phase >= 1 && d.Phase <= 3) {
+        if (e.daten != nullptr && d.Phase >= 1 && d.Phase <= 3) {
             const meister::Stellung s = meister::AusDaten(d);
             if (saetze.empty() || saetze.back().brett[0] != s.Brett[0] ||
                 saetze.back().brett[1] != s.Brett[1] || saetze.back().amZug != s.AmZug)
@@ -279,7 +280,7 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
                                   0,
                                   static_cast<std::uint8_t>(std::min<long>(saetze.size(), 255))});
         }
-        if (zuege + ticks / 6 > grenze) break;
+        if (zuege + ticks / 6 > e.grenze) break;
         if (d.Blinken) {
             spiel.UhrTimer();
             ++ticks;
@@ -296,7 +297,7 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
         if (!f.sieger.empty()) break;
         const std::string fehler = pruefer.Pruefe(d);
         if (!fehler.empty()) Abbruch(fehler, nr, schritt);
-        if (zeigen && !d.Blinken) {
+        if (e.zeigen && !d.Blinken) {
             protokoll += std::to_string(schritt) + " S" + std::to_string(d.Spieler) + " P" +
                          std::to_string(d.Phase) + " ";
             for (int p = 1; p <= AnzahlFelder; ++p)
@@ -308,12 +309,12 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
     const int sieger = f.sieger.empty() ? 0 : f.sieger == "der Computer" ? 2 : 1;
     const bool tabelleGewinnt =
         (sieger == 1 && !t1.meister && t2.meister) || (sieger == 2 && !t2.meister && t1.meister);
-    if (daten != nullptr) {
+    if (e.daten != nullptr) {
         for (meister::Satz& z : saetze)
             z.ergebnis = sieger == 0 ? 1 : sieger == z.amZug + 1 ? 2 : 0;
-        std::fwrite(saetze.data(), sizeof(meister::Satz), saetze.size(), daten);
+        std::fwrite(saetze.data(), sizeof(meister::Satz), saetze.size(), e.daten);
     }
-    if (zeigen && tabelleGewinnt)
+    if (e.zeigen && tabelleGewinnt)
         std::printf("Spiel %ld (x %s, o %s), Sieger %d:\n%s", nr, t1.name.c_str(), t2.name.c_str(),
                     sieger, protokoll.c_str());
     return sieger;
@@ -438,8 +439,7 @@ std::vector<Paarung> SpieleSprt(const Einstellungen& e, long& gesamt, long& akti
         const auto saat = static_cast<std::uint32_t>(e.saat * 1000003u + gesamt);
         Ergebnis& r = vorne ? vorn : hinten;
         const int sieger =
-            SpieleEins(vorne ? kandidat : basis, vorne ? basis : kandidat, saat, gesamt, r.aktionen,
-                       e.grenze, e.meister, e.zeigen, e.daten, e.zufallsStein);
+            SpieleEins(vorne ? kandidat : basis, vorne ? basis : kandidat, saat, gesamt, r.aktionen, e);
         (sieger == 1 ? r.siege1 : sieger == 2 ? r.siege2 : r.remis)++;
         if (sieger == 0)
             ++remis;
@@ -499,8 +499,7 @@ int main(int argc, char** argv) {
             Ergebnis r;
             for (long n = 0; n < e.spiele; ++n) {
                 const auto saat = static_cast<std::uint32_t>(e.saat * 1000003u + gesamt);
-                const int sieger = SpieleEins(t1, t2, saat, gesamt, r.aktionen, e.grenze, e.meister,
-                                              e.zeigen, e.daten, e.zufallsStein);
+                const int sieger = SpieleEins(t1, t2, saat, gesamt, r.aktionen, e);
                 (sieger == 1 ? r.siege1 : sieger == 2 ? r.siege2 : r.remis)++;
                 ++gesamt;
             }

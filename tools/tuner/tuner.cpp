@@ -5,11 +5,12 @@
 //       plays N games of a Meister profile against itself at K nodes a turn, the first
 //       Z turns of each game at random, and appends every position with the game's
 //       result to F;
-//   lindenhof_tuner lerne [--runden R] F ...
+//   lindenhof_tuner lerne [--runden R] [--nur M,M...] F ...
 //       fits the weights to the positions of the files (the chance to win as a logistic
 //       function of the value, least squares), with a stone owned fixed at SteinWert,
 //       and prints the table for gewichte.h together with the error of the old and the
-//       new weights on positions held back from the fit.
+//       new weights on positions held back from the fit; --nur fits only the features
+//       of the listed numbers (merkmale.h) and keeps the others as they are.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -119,11 +120,23 @@ double Fehler(const std::vector<Probe>& proben, const std::vector<double>& w, do
 
 int Lerne(int argc, char** argv) {
     int runden = 400;
+    std::vector<bool> frei(AnzahlMerkmale, true);
     std::vector<Probe> lern, pruef;
     std::size_t gelesen = 0;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runden") == 0 && i + 1 < argc) {
             runden = std::atoi(argv[++i]);
+            continue;
+        }
+        if (std::strcmp(argv[i], "--nur") == 0 && i + 1 < argc) {
+            std::fill(frei.begin(), frei.end(), false);
+            for (const char* z = argv[++i]; *z != '\0';) {
+                char* ende = nullptr;
+                const long m = std::strtol(z, &ende, 10);
+                if (ende == z || m < 0 || m >= AnzahlMerkmale) return 2;
+                frei[static_cast<std::size_t>(m)] = true;
+                z = *ende == ',' ? ende + 1 : ende;
+            }
             continue;
         }
         std::FILE* ein = std::fopen(argv[i], "rb");
@@ -175,7 +188,7 @@ int Lerne(int argc, char** argv) {
                 g[basis + static_cast<std::size_t>(i)] += d * p.f[static_cast<std::size_t>(i)];
         }
         for (std::size_t i = 0; i < w.size(); ++i) {
-            if (i % AnzahlMerkmale == MSteine) continue;
+            if (i % AnzahlMerkmale == MSteine || !frei[i % AnzahlMerkmale]) continue;
             const double gi = g[i] / static_cast<double>(lern.size()) + 1e-9 * w[i];
             m[i] = b1 * m[i] + (1 - b1) * gi;
             v[i] = b2 * v[i] + (1 - b2) * gi * gi;
