@@ -11,7 +11,7 @@
 //   lindenhof_selbstspiel [--spiele N] [--saat S] [--staerken 0123] [--grenze Z]
 //                         [--knoten K] [--zeit MS] [--tiefe T] [--elo 1] [--gleiche 0]
 //                         [--nachbarn 1] [--zeigen 1] [--daten F] [--sprt E0,E1]
-//                         [--zufallsstein 0]
+//                         [--zufallsstein 0|1]
 //
 // N games are played for every pairing of the listed strengths (player 1 x player 2),
 // so each pairing of two strengths is played in both seatings. The strengths are one
@@ -19,8 +19,10 @@
 // budget: "3@60000,R@60000" (nodes) or "3@t1500,R@t150" (milliseconds); "P:name" is
 // any profile by its name ("P:Referenz+Q": the reference with the quiescence search
 // on). A Meister searches K nodes a turn (default 60000), or MS milliseconds with --zeit
-// (the program's real 1500), or to depth T; its first stone of a game lies on a random
-// point, so that its games differ (--zufallsstein 0: searched, as in the game). --elo 1
+// (the program's real 1500), or to depth T. In a game of two Meisters each one's first
+// stone lies on a random point, so that their games differ; against a table strength,
+// whose own chance varies the games, it searches that stone as in the program
+// (--zufallsstein 1: random there too, 0: searched everywhere). --elo 1
 // rates the strengths from the results; --gleiche 0 leaves out the games of a strength
 // against itself, --nachbarn 1 plays only the pairings of neighbours in the list (a
 // ladder); --zeigen 1 prints every game a table strength won against a Meister, the
@@ -74,7 +76,9 @@ struct Einstellungen {
     bool gleiche = true;         // also the pairings of a strength with itself
     bool nachbarn = false;       // only the pairings of neighbours in the list
     bool zeigen = false;         // print the games a table strength won against a Meister
-    bool zufallsStein = true;    // the Meister's first stone on a random point
+    int zufallsStein = -1;  // the Meister's first stone on a random point: 1 always, 0 never,
+                            // -1 only when both players search (a table strength brings
+                            // chance of its own)
     std::FILE* daten = nullptr;  // every position with its result, for the tuner
     std::optional<Sprt> sprt;    // a sequential test of the first strength against the second
 };
@@ -240,7 +244,8 @@ void ZugSpieler1(Spiel& spiel, const TDaten& d, TComputer& wahl, int staerke) {
 int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, long nr,
                long& aktionen, const Einstellungen& e) {
     const meister::Grenzen& grenzen = e.meister;
-    const bool zufallsStein = e.zufallsStein;
+    const bool zufallsStein =
+        e.zufallsStein > 0 || (e.zufallsStein < 0 && t1.meister && t2.meister);
     const int staerke1 = t1.staerke, staerke2 = t2.staerke;
     TDaten d;
     d.Gegner = 0;
@@ -346,7 +351,7 @@ Einstellungen LiesArgumente(int argc, char** argv) {
         else if (name == "--daten")
             e.daten = std::fopen(wert, "ab");
         else if (name == "--zufallsstein")
-            e.zufallsStein = std::atoi(wert) != 0;
+            e.zufallsStein = std::atoi(wert) != 0 ? 1 : 0;
         else if (name == "--zeigen")
             e.zeigen = std::atoi(wert) != 0;
         else if (name == "--sprt") {
