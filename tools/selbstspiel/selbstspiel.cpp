@@ -243,7 +243,6 @@ void ZugSpieler1(Spiel& spiel, const TDaten& d, TComputer& wahl, int staerke) {
 // One game; returns 1 or 2 for the winner, 0 for a draw.
 int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, long nr,
                long& aktionen, const Einstellungen& e) {
-    const meister::Grenzen& grenzen = e.meister;
     const bool zufallsStein =
         e.zufallsStein > 0 || (e.zufallsStein < 0 && t1.meister && t2.meister);
     const int staerke1 = t1.staerke, staerke2 = t2.staerke;
@@ -260,10 +259,10 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
     std::unique_ptr<MeisterAlsComputer> meister2;
     std::unique_ptr<MeisterAlsSpieler1> meister1;
     if (t2.meister)
-        meister2 = std::make_unique<MeisterAlsComputer>(t2.grenzen.value_or(grenzen), t2.profil,
+        meister2 = std::make_unique<MeisterAlsComputer>(t2.grenzen.value_or(e.meister), t2.profil,
                                                         zufall2, saat * 2 + 2, zufallsStein);
     if (t1.meister)
-        meister1 = std::make_unique<MeisterAlsSpieler1>(t1.grenzen.value_or(grenzen), t1.profil,
+        meister1 = std::make_unique<MeisterAlsSpieler1>(t1.grenzen.value_or(e.meister), t1.profil,
                                                         zufall1, saat * 2 + 1, zufallsStein);
     Spiel spiel(d, f, meister2 ? static_cast<ComputerGegner*>(meister2.get()) : &computer2);
     spiel.NextGame();

@@ -133,7 +133,11 @@ int Lerne(int argc, char** argv) {
             for (const char* z = argv[++i]; *z != '\0';) {
                 char* ende = nullptr;
                 const long m = std::strtol(z, &ende, 10);
-                if (ende == z || m < 0 || m >= AnzahlMerkmale) return 2;
+                if (ende == z || m < 0 || m >= AnzahlMerkmale) {
+                    std::fprintf(stderr, "lerne: --nur braucht Merkmale 0 bis %d, mit Komma\n",
+                                 AnzahlMerkmale - 1);
+                    return 2;
+                }
                 frei[static_cast<std::size_t>(m)] = true;
                 z = *ende == ',' ? ende + 1 : ende;
             }
@@ -157,6 +161,7 @@ int Lerne(int argc, char** argv) {
         std::fclose(ein);
     }
     if (lern.empty()) return 1;
+    frei[MSteine] = false;  // a stone owned keeps its worth
     std::vector<double> w(std::size_t{AnzahlAbschnitte} * AnzahlMerkmale);
     for (int a = 0; a < AnzahlAbschnitte; ++a)
         for (int i = 0; i < AnzahlMerkmale; ++i)
@@ -188,7 +193,7 @@ int Lerne(int argc, char** argv) {
                 g[basis + static_cast<std::size_t>(i)] += d * p.f[static_cast<std::size_t>(i)];
         }
         for (std::size_t i = 0; i < w.size(); ++i) {
-            if (i % AnzahlMerkmale == MSteine || !frei[i % AnzahlMerkmale]) continue;
+            if (!frei[i % AnzahlMerkmale]) continue;
             const double gi = g[i] / static_cast<double>(lern.size()) + 1e-9 * w[i];
             m[i] = b1 * m[i] + (1 - b1) * gi;
             v[i] = b2 * v[i] + (1 - b2) * gi * gi;
