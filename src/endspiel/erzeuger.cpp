@@ -1,0 +1,183 @@
+#include "endspiel/erzeuger.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "meister/zuege.h"
+
+namespace lindenhof::endspiel {
+namespace {
+
+using meister::Bit;
+using meister::Zug;
+
+meister::Stellung Bewegung(Maske am, Maske gegen) {
+    meister::Stellung s;
+    s.Brett = {am, gegen};
+    s.Steine = {static_cast<std::uint8_t>(meister::Anzahl(am)),
+                static_cast<std::uint8_t>(meister::Anzahl(gegen))};
+    return s;
+}
+
+// The position a turn leads to, seen from the opponent, who is then to move.
+struct Folge {
+    Maske am, gegen;
+};
+
+Folge Nach(Maske am, Maske gegen, const Zug& z) {
+    Maske weg = 0;
+    for (int i = 0; i < z.anzahlWeg; ++i) weg |= Bit(z.weg[static_cast<std::size_t>(i)]);
+    return {gegen & ~weg, (am & ~Bit(z.von)) | Bit(z.nach)};
+}
+
+// One of the two tables of a run with its counters: per position the turns into the
+// other table whose value is not known yet.
+struct Teil {
+    Tafel& tafel;
+    std::vector<std::uint8_t> offen;
+    Teil* gegenueber = nullptr;
+};
+
+// The value of a turn's result: won on the spot when the opponent keeps two stones.
+Wert FolgeWert(const Endspiele& fertig, const Folge& f) {
+    if (meister::Anzahl(f.am) < MinSteine) return NachHalbzuegen(0);
+    return *fertig.Probe(f.am, f.gegen);
+}
+
+// The positions `am` against `gegen` is reached from by a turn that removes nothing:
+// the opponent's stone came from an empty point. They all lie in the block of `am`,
+// turned alike, so each has a slot of its own.
+struct Vorgaenger {
+    std::uint64_t slot;
+    Maske am, gegen;  // turned as the slot stores it
+};
+
+int Rueckwaerts(const Index& idx, Maske am, Maske gegen, Vorgaenger* ziel) {
+    const bool springt = meister::Anzahl(gegen) == MinSteine;
+    const Maske leer = ~(am | gegen);
+    // Every stone of `am` in a closed mill: a mill closed by the opponent took nothing.
+    const bool geschuetzt = (am & ~meister::InGeschlossenenMuehlen(am)) == 0;
+    const int k = idx.DrehungVon(am);
+    const Maske amGedreht = Drehe(am, k);
+    const std::uint64_t basis = static_cast<std::uint64_t>(idx.BlockVon(am)) * idx.BlockGroesse();
+    int n = 0;
+    for (Maske a = gegen; a != 0; a &= a - 1) {
+        const int q = meister::ErstesFeld(a);
+        if (!geschuetzt && meister::MuehlenDurch(gegen, q) > 0) continue;
+        const Maske von =
+            springt ? leer : meister::NachbarMasken[static_cast<std::size_t>(q)] & leer;
+        for (Maske b = von; b != 0; b &= b - 1) {
+            const Maske vorher = Drehe((gegen & ~Bit(q)) | (b & (~b + 1)), k);
+            ziel[n++] = {basis + idx.ImBlock(vorher, amGedreht), vorher, amGedreht};
+        }
+    }
+    return n;
+}
+
+// Counts the turns into the other table and takes what the removals decide: a win by a
+// removal now, or a loss when the position has no other turn. The results of different
+// turns differ and share the turn of their block, so no two land in one slot.
+void Beginne(Teil& t, const Endspiele& fertig) {
+    const Index& idx = t.tafel.Slots();
+    Wert* wert = t.tafel.Schreibbar();
+    std::vector<Zug> zuege(meister::MaxZuege);
+    for (std::size_t b = 0; b < idx.Bloecke(); ++b) {
+        idx.JedeStellung(b, [&](std::uint64_t slot, Maske am, Maske gegen) {
+            const int n = meister::ErzeugeZuege(Bewegung(am, gegen), zuege.data());
+            int anzahl = 0;
+            int gewinn = MaxHalbzuege + 1, verlust = 0;
+            bool remis = false;
+            for (int i = 0; i < n; ++i) {
+                const Folge f = Nach(am, gegen, zuege[static_cast<std::size_t>(i)]);
+                if (zuege[static_cast<std::size_t>(i)].anzahlWeg == 0) {
+                    ++anzahl;
+                    continue;
+                }
+                const Wert w = FolgeWert(fertig, f);
+                if (w == Remis)
+                    remis = true;
+                else if (IstVerlust(w))
+                    gewinn = std::min(gewinn, Halbzuege(w) + 1);
+                else
+                    verlust = std::max(verlust, Halbzuege(w) + 1);
+            }
+            t.offen[slot] = static_cast<std::uint8_t>(anzahl + (remis ? 1 : 0));
+            if (gewinn <= MaxHalbzuege)
+                wert[slot] = NachHalbzuegen(gewinn);
+            else if (t.offen[slot] == 0)
+                wert[slot] = NachHalbzuegen(verlust);
+        });
+    }
+}
+
+}  // namespace
+
+Wert NachNachfolgern(const Endspiele& fertig, Maske am, Maske gegen) {
+    thread_local std::vector<Zug> zuege(meister::MaxZuege);
+    const int n = meister::ErzeugeZuege(Bewegung(am, gegen), zuege.data());
+    int gewinn = MaxHalbzuege + 1, verlust = 0;
+    bool remis = false;
+    for (int i = 0; i < n; ++i) {
+        const Wert w = FolgeWert(fertig, Nach(am, gegen, zuege[static_cast<std::size_t>(i)]));
+        if (w == Remis)
+            remis = true;
+        else if (IstVerlust(w))
+            gewinn = std::min(gewinn, Halbzuege(w) + 1);
+        else
+            verlust = std::max(verlust, Halbzuege(w) + 1);
+    }
+    if (gewinn <= MaxHalbzuege) return NachHalbzuegen(gewinn);
+    return remis ? Remis : NachHalbzuegen(verlust);
+}
+
+void Erzeuge(Endspiele& fertig, int eigen, int fremd, const Meldung& meldung) {
+    // The tables of the run join the finished ones at once: the values they decide
+    // are final, and the losses are checked against them.
+    fertig.Setze(Tafel(eigen, fremd));
+    if (eigen != fremd) fertig.Setze(Tafel(fremd, eigen));
+    std::vector<Teil> teile;
+    teile.reserve(2);
+    teile.push_back({*fertig.Veraenderbar(eigen, fremd), {}, nullptr});
+    if (eigen != fremd) teile.push_back({*fertig.Veraenderbar(fremd, eigen), {}, nullptr});
+    teile.front().gegenueber = &teile.back();
+    teile.back().gegenueber = &teile.front();
+    for (Teil& t : teile) {
+        t.offen.assign(t.tafel.Slots().Groesse(), 0);
+        Beginne(t, fertig);
+    }
+    if (meldung) meldung("gezählt");
+
+    std::vector<Vorgaenger> vor(meister::MaxZuege);
+    int hoechste = 0;  // the longest distance of any value set so far
+    for (const Teil& t : teile)
+        for (std::uint64_t i = 0; i < t.tafel.Slots().Groesse(); ++i)
+            hoechste = std::max(hoechste, Halbzuege(t.tafel.Lies(i)));
+    for (int d = 0; d <= hoechste && d < MaxHalbzuege; ++d) {
+        const Wert jetzt = NachHalbzuegen(d);
+        for (Teil& t : teile) {
+            const Index& idx = t.tafel.Slots();
+            Teil& g = *t.gegenueber;
+            Wert* gWert = g.tafel.Schreibbar();
+            for (std::size_t b = 0; b < idx.Bloecke(); ++b) {
+                idx.JedeStellung(b, [&](std::uint64_t slot, Maske am, Maske gegen) {
+                    if (t.tafel.Lies(slot) != jetzt) return;
+                    const int n = Rueckwaerts(g.tafel.Slots(), am, gegen, vor.data());
+                    for (int i = 0; i < n; ++i) {
+                        const Vorgaenger& v = vor[static_cast<std::size_t>(i)];
+                        Wert& w = gWert[v.slot];
+                        if (d % 2 == 0) {  // lost here: won there one ply sooner
+                            if (w == Remis || w > NachHalbzuegen(d + 1)) w = NachHalbzuegen(d + 1);
+                            hoechste = std::max(hoechste, d + 1);
+                        } else if (w == Remis && --g.offen[v.slot] == 0) {
+                            w = NachNachfolgern(fertig, v.am, v.gegen);
+                            hoechste = std::max(hoechste, Halbzuege(w));
+                        }
+                    }
+                });
+            }
+        }
+        if (meldung) meldung("Tiefe " + std::to_string(d));
+    }
+}
+
+}  // namespace lindenhof::endspiel

@@ -1,0 +1,89 @@
+// Where a position of an ending stands in its table. The board has four symmetries, its
+// rotations by a quarter turn; a position and its rotations share one slot. The slots of
+// an ending with a stones for the player to move against b are grouped by the opponent's
+// stones: one block per rotation class of those b stones, and in the block the player to
+// move's a stones ranked among the points left free. Every slot holds a position; where
+// the opponent's stones are themselves symmetric, a position and its turned copy keep
+// a slot each (the same value twice), which costs less than telling them apart.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "meister/brett.h"
+
+namespace lindenhof::endspiel {
+
+using meister::Maske;
+
+inline constexpr int MinSteine = 3;
+inline constexpr int MaxSteine = 4;
+
+// The point a quarter turn clockwise takes point p to (row 0 unused).
+extern const std::array<std::uint8_t, 33> Viertel;
+
+// The mask turned k quarter turns clockwise.
+Maske Drehe(Maske m, int k);
+
+// n choose k for n up to 32.
+std::uint64_t Binom(int n, int k);
+
+// The slots of one ending: `eigen` stones for the player to move, `fremd` for the other.
+class Index {
+public:
+    Index(int eigen, int fremd);
+
+    int Eigen() const { return eigen; }
+    int Fremd() const { return fremd; }
+    std::uint64_t Groesse() const { return static_cast<std::uint64_t>(vertreter.size()) * block; }
+    std::uint64_t BlockGroesse() const { return block; }
+    std::size_t Bloecke() const { return vertreter.size(); }
+    Maske Vertreter(std::size_t blockNr) const { return vertreter[blockNr]; }
+
+    // The slot of a position; the masks must hold eigen and fremd stones, disjoint.
+    std::uint64_t Slot(Maske am, Maske gegen) const;
+    // The turn that brings `gegen` to the stones of its block, and the block's number.
+    int DrehungVon(Maske gegen) const { return drehung[Rang(gegen)]; }
+    std::size_t BlockVon(Maske gegen) const { return klasse[Rang(gegen)]; }
+    // The slot of `am` within the block of stones `gegen`, both already turned.
+    std::uint64_t ImBlock(Maske am, Maske gegen) const;
+
+    // Every position of the block, in slot order: f(slot, am, gegen).
+    template <class F>
+    void JedeStellung(std::size_t blockNr, F&& f) const;
+
+    // The colex rank of a mask among all masks of as many stones on 32 points.
+    static std::uint32_t Rang(Maske m);
+
+private:
+    int eigen, fremd;
+    std::uint64_t block;
+    std::vector<Maske> vertreter;       // per block: the opponent stones
+    std::vector<std::uint32_t> klasse;  // per rank of the opponent stones
+    std::vector<std::uint8_t> drehung;
+};
+
+template <class F>
+void Index::JedeStellung(std::size_t blockNr, F&& f) const {
+    const Maske gegen = vertreter[blockNr];
+    std::array<std::uint8_t, 32> frei{};
+    int n = 0;
+    for (int p = 0; p < 32; ++p)
+        if ((gegen & (Maske{1} << p)) == 0)
+            frei[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(p);
+    // Gosper's step walks the masks of `eigen` bits in rising order, which is colex order.
+    std::uint32_t c = (std::uint32_t{1} << eigen) - 1;
+    const std::uint32_t ende = std::uint32_t{1} << n;
+    std::uint64_t slot = static_cast<std::uint64_t>(blockNr) * block;
+    while (c < ende) {
+        Maske am = 0;
+        for (std::uint32_t x = c; x != 0; x &= x - 1)
+            am |= Maske{1} << frei[static_cast<std::size_t>(std::countr_zero(x))];
+        f(slot++, am, gegen);
+        const std::uint32_t u = c & (~c + 1), v = c + u;
+        c = v + (((v ^ c) / u) >> 2);
+    }
+}
+
+}  // namespace lindenhof::endspiel

@@ -1,0 +1,136 @@
+#include "endspiel/tafel.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace lindenhof::endspiel {
+namespace {
+
+constexpr char Kennung[8] = {'L', 'H', 'E', 'N', 'D', 'S', 'P', '1'};
+
+struct Kopf {
+    char kennung[8];
+    std::uint32_t eigen;
+    std::uint32_t fremd;
+    std::uint64_t slots;
+    std::uint64_t pruefsumme;
+};
+static_assert(sizeof(Kopf) == 32);
+
+bool SchreibeGanz(int fd, const void* p, std::uint64_t n) {
+    const auto* c = static_cast<const char*>(p);
+    while (n > 0) {
+        const ssize_t k = ::write(fd, c, n > (1u << 30) ? (1u << 30) : n);
+        if (k <= 0) return false;
+        c += k;
+        n -= static_cast<std::uint64_t>(k);
+    }
+    return true;
+}
+
+}  // namespace
+
+Tafel::Tafel(int eigen, int fremd)
+    : index(std::make_unique<Index>(eigen, fremd)),
+      speicher(index->Groesse(), Remis),
+      daten(speicher.data()) {}
+
+Tafel::Tafel(Tafel&& t) noexcept {
+    *this = std::move(t);
+}
+
+Tafel& Tafel::operator=(Tafel&& t) noexcept {
+    if (this == &t) return *this;
+    if (abbild != nullptr) ::munmap(abbild, abbildGroesse);
+    index = std::move(t.index);
+    speicher = std::move(t.speicher);
+    abbild = t.abbild;
+    abbildGroesse = t.abbildGroesse;
+    daten = abbild != nullptr ? t.daten : speicher.data();
+    t.abbild = nullptr;
+    t.daten = nullptr;
+    return *this;
+}
+
+Tafel::~Tafel() {
+    if (abbild != nullptr) ::munmap(abbild, abbildGroesse);
+}
+
+std::string Tafel::DateiName(int eigen, int fremd) {
+    return "endspiel-" + std::to_string(eigen) + "-" + std::to_string(fremd) + ".tafel";
+}
+
+std::uint64_t Tafel::Pruefsumme(const Wert* w, std::uint64_t n) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    std::uint64_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, w + i, 8);
+        h = (h ^ x) * 0x100000001B3ull;
+        h ^= h >> 29;
+    }
+    for (; i < n; ++i) h = (h ^ w[i]) * 0x100000001B3ull;
+    return h;
+}
+
+bool Tafel::Speichere(const std::string& pfad) const {
+    const std::uint64_t n = index->Groesse();
+    Kopf k{};
+    std::memcpy(k.kennung, Kennung, 8);
+    k.eigen = static_cast<std::uint32_t>(index->Eigen());
+    k.fremd = static_cast<std::uint32_t>(index->Fremd());
+    k.slots = n;
+    k.pruefsumme = Pruefsumme(daten, n);
+    const std::string temp = pfad + ".neu-" + std::to_string(::getpid());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool gut = SchreibeGanz(fd, &k, sizeof k) && SchreibeGanz(fd, daten, n) && ::fsync(fd) == 0;
+    gut = ::close(fd) == 0 && gut;
+    if (gut) gut = ::rename(temp.c_str(), pfad.c_str()) == 0;
+    if (!gut) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename itself lasts only once the folder is synced.
+    const auto schnitt = pfad.find_last_of('/');
+    const std::string ordner = schnitt == std::string::npos ? "." : pfad.substr(0, schnitt + 1);
+    const int dfd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+std::optional<Tafel> Tafel::Lade(const std::string& pfad, int eigen, int fremd) {
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    Kopf k{};
+    auto index = std::make_unique<Index>(eigen, fremd);
+    const std::uint64_t n = index->Groesse();
+    if (::fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != sizeof k + n ||
+        ::pread(fd, &k, sizeof k, 0) != static_cast<ssize_t>(sizeof k) ||
+        std::memcmp(k.kennung, Kennung, 8) != 0 || k.eigen != static_cast<std::uint32_t>(eigen) ||
+        k.fremd != static_cast<std::uint32_t>(fremd) || k.slots != n) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    void* a = ::mmap(nullptr, sizeof k + n, PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (a == MAP_FAILED) return std::nullopt;
+    Tafel t;
+    t.index = std::move(index);
+    t.abbild = a;
+    t.abbildGroesse = sizeof k + n;
+    t.daten = static_cast<const Wert*>(a) + sizeof k;
+    if (Pruefsumme(t.daten, n) != k.pruefsumme) return std::nullopt;
+    return t;
+}
+
+}  // namespace lindenhof::endspiel
