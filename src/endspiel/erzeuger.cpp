@@ -60,6 +60,11 @@ int Rueckwaerts(const Index& idx, Maske am, Maske gegen, Vorgaenger* ziel) {
     const int k = idx.DrehungVon(am);
     const Maske amGedreht = Drehe(am, k);
     const std::uint64_t basis = static_cast<std::uint64_t>(idx.BlockVon(am)) * idx.BlockGroesse();
+    // Each point's rank among the points `am` leaves free, in the turned frame.
+    std::array<std::uint8_t, 32> rang{};
+    for (int p = 0, r = 0; p < 32; ++p)
+        if ((amGedreht >> p & 1) == 0)
+            rang[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(r++);
     int n = 0;
     for (Maske a = gegen; a != 0; a &= a - 1) {
         const int q = meister::ErstesFeld(a);
@@ -68,10 +73,29 @@ int Rueckwaerts(const Index& idx, Maske am, Maske gegen, Vorgaenger* ziel) {
             springt ? leer : meister::NachbarMasken[static_cast<std::size_t>(q)] & leer;
         for (Maske b = von; b != 0; b &= b - 1) {
             const Maske vorher = Drehe((gegen & ~Bit(q)) | (b & (~b + 1)), k);
-            ziel[n++] = {basis + idx.ImBlock(vorher, amGedreht), vorher, amGedreht};
+            std::uint64_t slot = basis;
+            int i = 1;
+            for (Maske m = vorher; m != 0; m &= m - 1, ++i)
+                slot += Binom(rang[static_cast<std::size_t>(std::countr_zero(m))], i);
+            ziel[n++] = {slot, vorher, amGedreht};
         }
     }
     return n;
+}
+
+// The longest a position holds out whose turns that remove nothing all lead to wins of
+// the opponent by at most `bisher` plies: its removals may last longer.
+Wert Verlust(const Endspiele& fertig, Maske am, Maske gegen, int bisher) {
+    thread_local std::vector<Zug> zuege(meister::MaxZuege);
+    const int n = meister::ErzeugeZuege(Bewegung(am, gegen), zuege.data());
+    int verlust = bisher;
+    for (int i = 0; i < n; ++i)
+        if (zuege[static_cast<std::size_t>(i)].anzahlWeg > 0)
+            verlust = std::max(
+                verlust,
+                Halbzuege(FolgeWert(fertig, Nach(am, gegen, zuege[static_cast<std::size_t>(i)]))) +
+                    1);
+    return NachHalbzuegen(verlust);
 }
 
 // Counts the turns into the other table and takes what the removals decide: a win by a
@@ -158,22 +182,23 @@ void Erzeuge(Endspiele& fertig, int eigen, int fremd, const Meldung& meldung) {
             const Index& idx = t.tafel.Slots();
             Teil& g = *t.gegenueber;
             Wert* gWert = g.tafel.Schreibbar();
-            for (std::size_t b = 0; b < idx.Bloecke(); ++b) {
-                idx.JedeStellung(b, [&](std::uint64_t slot, Maske am, Maske gegen) {
-                    if (t.tafel.Lies(slot) != jetzt) return;
-                    const int n = Rueckwaerts(g.tafel.Slots(), am, gegen, vor.data());
-                    for (int i = 0; i < n; ++i) {
-                        const Vorgaenger& v = vor[static_cast<std::size_t>(i)];
-                        Wert& w = gWert[v.slot];
-                        if (d % 2 == 0) {  // lost here: won there one ply sooner
-                            if (w == Remis || w > NachHalbzuegen(d + 1)) w = NachHalbzuegen(d + 1);
-                            hoechste = std::max(hoechste, d + 1);
-                        } else if (w == Remis && --g.offen[v.slot] == 0) {
-                            w = NachNachfolgern(fertig, v.am, v.gegen);
-                            hoechste = std::max(hoechste, Halbzuege(w));
-                        }
+            const Wert* wert = t.tafel.Daten();
+            for (std::uint64_t slot = 0; slot < idx.Groesse(); ++slot) {
+                if (wert[slot] != jetzt) continue;
+                Maske am, gegen;
+                idx.Entschluessele(slot, am, gegen);
+                const int n = Rueckwaerts(g.tafel.Slots(), am, gegen, vor.data());
+                for (int i = 0; i < n; ++i) {
+                    const Vorgaenger& v = vor[static_cast<std::size_t>(i)];
+                    Wert& w = gWert[v.slot];
+                    if (d % 2 == 0) {  // lost here: won there one ply sooner
+                        if (w == Remis || w > NachHalbzuegen(d + 1)) w = NachHalbzuegen(d + 1);
+                        hoechste = std::max(hoechste, d + 1);
+                    } else if (w == Remis && --g.offen[v.slot] == 0) {
+                        w = Verlust(fertig, v.am, v.gegen, d + 1);
+                        hoechste = std::max(hoechste, Halbzuege(w));
                     }
-                });
+                }
             }
         }
         if (meldung) meldung("Tiefe " + std::to_string(d));

@@ -118,6 +118,25 @@ std::uint64_t Index::ImBlock(Maske am, Maske gegen) const {
     return r;
 }
 
+void Index::Entschluessele(std::uint64_t slot, Maske& am, Maske& gegen) const {
+    gegen = vertreter[static_cast<std::size_t>(slot / block)];
+    std::uint64_t r = slot % block;
+    // The free points by rank, then the colex rank undone from the highest stone down.
+    std::array<std::uint8_t, 32> frei{};
+    int n = 0;
+    for (int p = 0; p < 32; ++p)
+        if ((gegen >> p & 1) == 0)
+            frei[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(p);
+    am = 0;
+    int c = n - 1;
+    for (int i = eigen; i >= 1; --i) {
+        while (Binome[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)] > r) --c;
+        r -= Binome[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)];
+        am |= Maske{1} << frei[static_cast<std::size_t>(c)];
+        --c;
+    }
+}
+
 std::uint64_t Index::Slot(Maske am, Maske gegen) const {
     const std::uint32_t rang = Rang(gegen);
     const int k = drehung[rang];

@@ -49,6 +49,10 @@ public:
     // The slot of `am` within the block of stones `gegen`, both already turned.
     std::uint64_t ImBlock(Maske am, Maske gegen) const;
 
+    // The stones of a slot's position, as the slot stores it: am for the player to
+    // move, gegen for the other.
+    void Entschluessele(std::uint64_t slot, Maske& am, Maske& gegen) const;
+
     // Every position of the block, in slot order: f(slot, am, gegen).
     template <class F>
     void JedeStellung(std::size_t blockNr, F&& f) const;

@@ -1,0 +1,147 @@
+// The tables as the program meets them: the outcome in words, the file that is refused
+// whole when anything in it is wrong, and the values against a brute-force search that
+// shares no code with the generator. The solved tables come from the folder named by
+// LINDENHOF_ENDSPIELE (the build makes 3 v 3 there before these tests run); an ending
+// missing there is skipped.
+#include "endspiel/endspiele.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "rohe_suche.h"
+
+namespace lindenhof::endspiel {
+namespace {
+
+using meister::Bit;
+
+TEST(Ausgang, InDenWortenDesSpiels) {
+    struct Fall {
+        int halbzuege;  // -1: a draw
+        const char* text;
+        const char* kurz;
+    };
+    for (const Fall& f :
+         {Fall{-1, "Remis", "remis"}, Fall{1, "Gewinn in 1 Zug", "gewinn 1"},
+          Fall{9, "Gewinn in 5 Zügen", "gewinn 5"}, Fall{0, "Verlust in 0 Zügen", "verlust 0"},
+          Fall{2, "Verlust in 1 Zug", "verlust 1"}, Fall{18, "Verlust in 9 Zügen", "verlust 9"}}) {
+        const Wert w = f.halbzuege < 0 ? Remis : NachHalbzuegen(f.halbzuege);
+        EXPECT_EQ(AusgangText(Deute(w)), f.text);
+        EXPECT_EQ(AusgangKurz(Deute(w)), f.kurz);
+    }
+}
+
+class TafelDatei : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ordner = std::filesystem::temp_directory_path() /
+                 ("lindenhof-tafel-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(ordner);
+    }
+    void TearDown() override { std::filesystem::remove_all(ordner); }
+    std::filesystem::path ordner;
+};
+
+TEST_F(TafelDatei, KommtGanzZurueckUndNurGanz) {
+    Tafel t(3, 3);
+    for (std::uint64_t i = 0; i < t.Slots().Groesse(); i += 7)
+        t.Schreibbar()[i] = static_cast<Wert>(i % 200);
+    const std::string pfad = ordner / Tafel::DateiName(3, 3);
+    ASSERT_TRUE(t.Speichere(pfad));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner), {}), 1);  // no leftovers
+    const auto geladen = Tafel::Lade(pfad, 3, 3);
+    ASSERT_TRUE(geladen);
+    for (std::uint64_t i = 0; i < t.Slots().Groesse(); i += 997)
+        EXPECT_EQ(geladen->Lies(i), t.Lies(i));
+    EXPECT_FALSE(Tafel::Lade(pfad, 3, 4)) << "another ending";
+    EXPECT_FALSE(Tafel::Lade(ordner / "fehlt.tafel", 3, 3));
+
+    // One changed byte, and a file cut short.
+    {
+        std::fstream f(pfad, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(32 + 12345);
+        f.put(static_cast<char>(77));
+    }
+    EXPECT_FALSE(Tafel::Lade(pfad, 3, 3));
+    std::filesystem::resize_file(pfad, 1000);
+    EXPECT_FALSE(Tafel::Lade(pfad, 3, 3));
+}
+
+TEST(Endspiele, AntwortenNurImZiehenMitDreiOderVierSteinen) {
+    Endspiele e;
+    e.Setze(Tafel(3, 3));
+    const Maske a = meister::Punkte({1, 2, 3}), b = meister::Punkte({30, 31, 32});
+    EXPECT_TRUE(e.Probe(meister::BaueStellung(a, b, 0, 0, 3, 3, 1)));
+    EXPECT_FALSE(e.Probe(meister::BaueStellung(a, b, 1, 0, 4, 3, 1))) << "placing";
+    EXPECT_FALSE(e.Probe(meister::BaueStellung(a, b, 0, 0, 3, 3, 1, 1))) << "removal owed";
+    EXPECT_FALSE(e.Probe(a | Bit(10), b)) << "4 v 3 not loaded";
+    EXPECT_FALSE(e.Probe(a | Bit(10) | Bit(11), b)) << "five stones";
+    EXPECT_FALSE(e.Probe(a & ~Bit(1), b)) << "two stones";
+    EXPECT_EQ(e.Text(meister::BaueStellung(a, b, 0, 0, 3, 3, 1)), "Remis");
+}
+
+// The solved tables of the build, or nothing.
+const Endspiele& Geloest() {
+    static const Endspiele e = [] {
+        Endspiele r;
+        if (const char* ordner = std::getenv("LINDENHOF_ENDSPIELE")) r.LadeOrdner(ordner);
+        return r;
+    }();
+    return e;
+}
+
+Maske ZufallsSteine(std::mt19937& z, int n, Maske belegt) {
+    Maske m = 0;
+    std::uniform_int_distribution<int> punkt(1, AnzahlFelder);
+    while (meister::Anzahl(m) < n) {
+        const int p = punkt(z);
+        if (((m | belegt) & Bit(p)) == 0) m |= Bit(p);
+    }
+    return m;
+}
+
+// Random positions of each loaded ending: where the brute-force search reaches a verdict
+// the table holds the same, and where the table's end lies within the search's reach
+// the search finds it. The search looks as deep as the branching allows.
+TEST(Endspiele, StimmenMitDerRohenSucheUeberein) {
+    struct Ende {
+        int eigen, fremd, tiefe, stellungen;
+    };
+    int verglichen = 0;
+    std::mt19937 z(2026);
+    for (const Ende& ende :
+         {Ende{3, 3, 2, 300}, Ende{3, 4, 3, 200}, Ende{4, 3, 3, 200}, Ende{4, 4, 4, 200}}) {
+        const Tafel* t = Geloest().Von(ende.eigen, ende.fremd);
+        if (t == nullptr) continue;
+        int entschieden = 0;
+        for (int i = 0; i < ende.stellungen; ++i) {
+            const Maske gegen = ZufallsSteine(z, ende.fremd, 0);
+            const Maske am = ZufallsSteine(z, ende.eigen, gegen);
+            std::array<int, 33> feld{};
+            for (int p = 1; p <= AnzahlFelder; ++p)
+                feld[static_cast<std::size_t>(p)] = (am & Bit(p)) ? 1 : (gegen & Bit(p)) ? 2 : 0;
+            const auto urteil = test::RoheSuche::Loese(feld, 1, ende.tiefe);
+            const Wert w = t->Lies(am, gegen);
+            if (urteil) {
+                ++entschieden;
+                EXPECT_EQ(w, NachHalbzuegen(urteil->halbzuege))
+                    << ende.eigen << " gegen " << ende.fremd << ": " << am << " / " << gegen;
+                EXPECT_EQ(IstGewinn(w), urteil->gewinn);
+            } else {
+                EXPECT_TRUE(w == Remis || Halbzuege(w) > ende.tiefe)
+                    << ende.eigen << " gegen " << ende.fremd << ": " << am << " / " << gegen;
+            }
+        }
+        EXPECT_GT(entschieden, ende.stellungen / 10) << "too few verdicts to compare";
+        verglichen += entschieden;
+    }
+    if (verglichen == 0) GTEST_SKIP() << "no solved tables in LINDENHOF_ENDSPIELE";
+}
+
+}  // namespace
+}  // namespace lindenhof::endspiel

@@ -1,0 +1,86 @@
+// The slots of the endings: the quarter turn is a symmetry of the board, a position and
+// its turned copies share a slot, and every slot gives back the position it holds.
+#include "endspiel/index.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace lindenhof::endspiel {
+namespace {
+
+using meister::Bit;
+
+TEST(Viertel, IstEineSymmetrieDesBretts) {
+    Maske bild = 0;
+    for (int p = 1; p <= AnzahlFelder; ++p) bild |= Bit(Viertel[static_cast<std::size_t>(p)]);
+    EXPECT_EQ(bild, meister::AlleFelder);
+    for (Maske m : meister::MuehlenMasken) {
+        const Maske d = Drehe(m, 1);
+        EXPECT_NE(std::find(meister::MuehlenMasken.begin(), meister::MuehlenMasken.end(), d),
+                  meister::MuehlenMasken.end())
+            << "Mühle " << m;
+    }
+    for (int p = 1; p <= AnzahlFelder; ++p)
+        EXPECT_EQ(Drehe(meister::NachbarMasken[static_cast<std::size_t>(p)], 1),
+                  meister::NachbarMasken[Viertel[static_cast<std::size_t>(p)]])
+            << "Feld " << p;
+    for (int p = 1; p <= AnzahlFelder; ++p) {
+        EXPECT_NE(Viertel[static_cast<std::size_t>(p)], p);
+        EXPECT_EQ(Drehe(Bit(p), 0), Bit(p));
+        EXPECT_EQ(Drehe(Drehe(Drehe(Drehe(Bit(p), 1), 1), 1), 1), Bit(p));
+    }
+}
+
+Maske ZufallsSteine(std::mt19937& z, int n, Maske belegt) {
+    Maske m = 0;
+    std::uniform_int_distribution<int> punkt(1, AnzahlFelder);
+    while (meister::Anzahl(m) < n) {
+        const int p = punkt(z);
+        if (((m | belegt) & Bit(p)) == 0) m |= Bit(p);
+    }
+    return m;
+}
+
+TEST(Index, GedrehteStellungenTeilenIhrenSlotUndJederSlotGibtSeineStellung) {
+    std::mt19937 z(7);
+    for (const auto& [e, f] :
+         {std::pair{3, 3}, std::pair{3, 4}, std::pair{4, 3}, std::pair{4, 4}}) {
+        const Index idx(e, f);
+        EXPECT_EQ(idx.Groesse(), idx.Bloecke() * Binom(32 - f, e));
+        EXPECT_GE(idx.Groesse() * 4, Binom(32, f) * Binom(32 - f, e));
+        for (int i = 0; i < 2000; ++i) {
+            const Maske gegen = ZufallsSteine(z, f, 0), am = ZufallsSteine(z, e, gegen);
+            const std::uint64_t slot = idx.Slot(am, gegen);
+            ASSERT_LT(slot, idx.Groesse());
+            // Opponent stones that a turn maps onto themselves keep one slot for each of
+            // the position's turned copies; otherwise all four share one.
+            bool symmetrisch = false;
+            for (int k = 1; k < 4; ++k) symmetrisch |= Drehe(gegen, k) == gegen;
+            for (int k = 1; k < 4 && !symmetrisch; ++k) {
+                EXPECT_EQ(idx.Slot(Drehe(am, k), Drehe(gegen, k)), slot);
+            }
+            Maske a, g;
+            idx.Entschluessele(slot, a, g);
+            EXPECT_EQ(idx.Slot(a, g), slot);
+            bool gedreht = false;
+            for (int k = 0; k < 4; ++k) gedreht |= Drehe(a, k) == am && Drehe(g, k) == gegen;
+            EXPECT_TRUE(gedreht) << e << " gegen " << f << ", Slot " << slot;
+        }
+    }
+}
+
+TEST(Index, DieStellungenEinesBlocksFolgenDenSlots) {
+    const Index idx(3, 4);
+    for (std::size_t b : {std::size_t{0}, idx.Bloecke() / 2, idx.Bloecke() - 1}) {
+        std::uint64_t erwartet = b * idx.BlockGroesse();
+        idx.JedeStellung(b, [&](std::uint64_t slot, Maske am, Maske gegen) {
+            EXPECT_EQ(slot, erwartet++);
+            EXPECT_EQ(idx.Slot(am, gegen), slot);
+        });
+        EXPECT_EQ(erwartet, (b + 1) * idx.BlockGroesse());
+    }
+}
+
+}  // namespace
+}  // namespace lindenhof::endspiel
