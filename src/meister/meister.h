@@ -26,6 +26,8 @@ public:
     bool Zug(TDaten& d) override;
 
     const Ergebnis& LetztesErgebnis() const { return ergebnis; }
+    // The solved endings it may use (the caller keeps them alive), or nullptr.
+    void SetzeEndspiele(const endspiel::Endspiele* e) { suche.SetzeEndspiele(e); }
 
 private:
     bool Plane(TDaten& d);

@@ -46,6 +46,7 @@ Profil Profil::Stufe(int stufe) {
     p.oeffnenVoll = z.gelernt;
     p.menschlich = true;
     p.greiftZu = z.greiftZu;
+    p.endspiele = false;  // the ladder was measured without them
     return p;
 }
 
@@ -79,7 +80,7 @@ std::optional<Profil> Profil::Nach(std::string_view name) {
     // "Referenz+LQ", "Voll-O": a profile with single parts switched on or off (L running
     // mills, Q quiescence, W repetition, T two-entry table, Z time use, G the learned
     // evaluation, O mills opened searched in full, M the levels' root filter, A its form that grabs
-    // every mill).
+    // every mill, E the solved endings).
     if (const std::size_t zeichen = name.find_first_of("+-"); zeichen != std::string_view::npos) {
         std::optional<Profil> p = Nach(name.substr(0, zeichen));
         bool an = true;
@@ -94,6 +95,7 @@ std::optional<Profil> Profil::Nach(std::string_view name) {
                              : c == 'O' ? &p->oeffnenVoll
                              : c == 'M' ? &p->menschlich
                              : c == 'A' ? &p->greiftZu
+                             : c == 'E' ? &p->endspiele
                                         : nullptr;
             if (c == '+' || c == '-')
                 an = c == '+';

@@ -36,10 +36,13 @@ struct Profil {
                                      // searched to full depth
     const GewichtsTabelle* gewichte = nullptr;  // its weights, when not the fitted ones
                                                 // (tools compare weights with it)
+    bool endspiele = true;  // a position of a solved ending takes its exact value, when the
+                            // search has the tables (Suche::SetzeEndspiele)
 
     static Profil Voll() { return {}; }
     static Profil Referenz() {
-        return {"Referenz", false, false, false, false, false, 100, 0, false, false, false, false};
+        return {"Referenz", false, false, false, false, false,   100,
+                0,          false, false, false, false, nullptr, false};
     }
     // The levels between the table strengths and the full Meister, 1 (weakest) to
     // AnzahlStufen.

@@ -116,6 +116,7 @@ int Suche::Alphabeta(const Stellung& s, int tiefe, int alpha, int beta, int ply)
     if ((++knoten & 1023) == 0 && MussAufhoeren()) abgebrochen = true;
     if (abgebrochen) return 0;
     if (s.Steine[s.AmZug] < 3) return -(Sieg - ply);
+    if (const auto w = AusTafeln(s, ply)) return *w;
     spur[spurBasis + static_cast<std::size_t>(ply)] = {s.Schluessel, s.Stand()};
     // The one who just moved repeated a position: a draw for the old search, a mild loss
     // for the repeater where progress is asked for.
@@ -218,6 +219,7 @@ int Suche::Ruhe(const Stellung& s, int alpha, int beta, int ply, int rest) {
     if ((++knoten & 1023) == 0 && MussAufhoeren()) abgebrochen = true;
     if (abgebrochen) return 0;
     if (s.Steine[s.AmZug] < 3) return -(Sieg - ply);
+    if (const auto w = AusTafeln(s, ply)) return *w;
     const int stand = Blatt(s);
     if (stand == -Sieg) return -(Sieg - ply);
     if (rest <= 0 || ply >= MaxTiefe || stand >= beta || s.Entfernen > 0 || !KannSchliessen(s))
@@ -329,6 +331,26 @@ void Suche::Streue(const Stellung& s, Ergebnis& e, const std::vector<Zug>& zuege
     }
 }
 
+// In a solved ending every turn's result is covered too (or the game is won): the
+// turn with the best value, the first of equals.
+bool Suche::NachTafeln(const Stellung& s, const Zug* zuege, int n, Ergebnis& e) const {
+    if (!AusTafeln(s, 0)) return false;
+    e.wert = -Unendlich;
+    for (int i = 0; i < n; ++i) {
+        const Stellung kind = Ausfuehren(s, zuege[i]);
+        const auto w =
+            kind.Steine[kind.AmZug] < 3 ? std::optional<int>(-(Sieg - 1)) : AusTafeln(kind, 1);
+        if (!w) return false;
+        if (-*w > e.wert) {
+            e.wert = -*w;
+            e.zug = zuege[i];
+        }
+    }
+    e.tiefe = 1;
+    e.knoten = static_cast<std::uint64_t>(n);
+    return true;
+}
+
 Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atomic<bool>& abbruch,
                       std::span<const Stellung> vorher) {
     const auto start = std::chrono::steady_clock::now();
@@ -364,6 +386,7 @@ Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atom
         e.wert = -Sieg;
         return e;
     }
+    if (NachTafeln(s, wurzel, n, e)) return e;
     if (profil.menschlich)
         n = profil.greiftZu ? GreiftZu(s, wurzel, n)
                             : WieEinMensch(s, wurzel, n, zugSpeicher.data() + MaxZuege);

@@ -12,10 +12,12 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <span>
 #include <vector>
 
+#include "endspiel/endspiele.h"
 #include "meister/bewertung.h"
 #include "meister/profil.h"
 #include "meister/stellung.h"
@@ -68,6 +70,11 @@ public:
     // Forgets everything learned: the table, killers and history.
     void Vergessen();
 
+    // The solved endings (the caller keeps them alive), or nullptr for none. With them,
+    // and when the profile allows, a covered position takes its exact value, and at the
+    // root the table chooses: the quickest win, a draw, the longest loss.
+    void SetzeEndspiele(const endspiel::Endspiele* e) { endspiele = e; }
+
 private:
     int Alphabeta(const Stellung& s, int tiefe, int alpha, int beta, int ply);
     int Ruhe(const Stellung& s, int alpha, int beta, int ply, int rest);
@@ -77,6 +84,18 @@ private:
     bool Wiederholt(const Stellung& s, int ply) const;
     void Ordne(const Stellung& s, Zug* zuege, int* werte, int n, std::uint32_t ttZug, int ply);
     bool MussAufhoeren();
+    // The tables' value of the position, when they cover it.
+    std::optional<int> AusTafeln(const Stellung& s, int ply) const {
+        if (endspiele == nullptr || s.Steine[0] > endspiel::MaxSteine ||
+            s.Steine[1] > endspiel::MaxSteine || !profil.endspiele)
+            return std::nullopt;
+        const auto w = endspiele->Probe(s);
+        if (!w) return std::nullopt;
+        if (*w == endspiel::Remis) return 0;
+        const int ende = ply + endspiel::Halbzuege(*w);
+        return endspiel::IstGewinn(*w) ? Sieg - ende : -(Sieg - ende);
+    }
+    bool NachTafeln(const Stellung& s, const Zug* zuege, int n, Ergebnis& e) const;
 
     struct Spur {
         std::uint64_t schluessel;
@@ -93,6 +112,7 @@ private:
     std::array<std::array<std::uint32_t, 2>, 128> killer{};  // per ply
     std::array<std::array<int, 33>, 33> historie{};
 
+    const endspiel::Endspiele* endspiele = nullptr;
     const std::atomic<bool>* stopp = nullptr;
     std::chrono::steady_clock::time_point ende;
     bool mitZeit = false;
