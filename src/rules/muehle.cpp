@@ -125,6 +125,10 @@ bool Spiel::BestimmePhase() {
     } else if (d.Steine[k] > 3) {
         d.Phase = 2;
         if (!KannZiehen(d.Feld, k)) {
+            // Behind the winner dialog the board shows the final position: the last
+            // action was only drawn or blinked so far, and a marker of the removal just
+            // made would stay.
+            f.SpielfeldPaint();
             SpielEnde(static_cast<std::uint8_t>(3 - k));
             return false;
         }

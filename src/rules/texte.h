@@ -49,7 +49,7 @@ inline constexpr std::string_view SpielstandTrenner = " : ";  // between the two
 inline constexpr std::string_view ComputerSiegerName = "der Computer";
 
 // The searching strengths: 3 is the full Meister, 4 .. MaxStaerke its levels from the
-// weakest ("Meister 1") up.
+// weakest ("Stufe 1") up.
 inline constexpr int MeisterStaerke = 3;
 inline constexpr int MeisterStufen = 10;
 inline constexpr int MaxStaerke = MeisterStaerke + MeisterStufen;
@@ -60,16 +60,16 @@ inline constexpr IndexArray<std::string_view, 0, MaxStaerke> ComputerName{{
     "Computer Mittel",
     "Computer Schwer",
     "Computer Meister",
-    "Computer Meister 1",
-    "Computer Meister 2",
-    "Computer Meister 3",
-    "Computer Meister 4",
-    "Computer Meister 5",
-    "Computer Meister 6",
-    "Computer Meister 7",
-    "Computer Meister 8",
-    "Computer Meister 9",
-    "Computer Meister 10",
+    "Computer Meister Stufe 1",
+    "Computer Meister Stufe 2",
+    "Computer Meister Stufe 3",
+    "Computer Meister Stufe 4",
+    "Computer Meister Stufe 5",
+    "Computer Meister Stufe 6",
+    "Computer Meister Stufe 7",
+    "Computer Meister Stufe 8",
+    "Computer Meister Stufe 9",
+    "Computer Meister Stufe 10",
 }};
 
 inline constexpr const char* TonSetzen = "ton1.wav";     // a stone placed or moved

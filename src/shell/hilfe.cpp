@@ -5,11 +5,13 @@
 #include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -178,6 +180,25 @@ QAccessibleInterface* HilfetextFabrik(const QString&, QObject* o) {
 constexpr int InhaltBreite = 220;
 constexpr int Position = Qt::UserRole;
 
+// A tree view measures its rows as if the column had no width, so a title that wraps
+// would keep the height of one line. This delegate measures it at the width its row
+// really has.
+class TUmbruchDelegat : public QStyledItemDelegate {
+public:
+    explicit TUmbruchDelegat(QTreeView* baum) : QStyledItemDelegate(baum), baum(baum) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        int tiefe = 0;
+        for (QModelIndex oben = index.parent(); oben.isValid(); oben = oben.parent()) ++tiefe;
+        QStyleOptionViewItem breit(option);
+        breit.rect = QRect(0, 0, std::max(1, baum->columnWidth(0) - tiefe * baum->indentation()), 1);
+        return QStyledItemDelegate::sizeHint(breit, index);
+    }
+
+private:
+    QTreeView* baum;
+};
+
 }  // namespace
 
 THilfe::THilfe(QWidget* parent)
@@ -199,6 +220,14 @@ THilfe::THilfe(QWidget* parent)
     inhalt->setTabKeyNavigation(false);  // Tab goes on into the text
     inhalt->setRootIsDecorated(false);
     inhalt->setIndentation(12);
+    // A long title wraps onto a second line instead of being cut short; the rows take
+    // their heights anew whenever the column's width changes.
+    inhalt->setWordWrap(true);
+    inhalt->setTextElideMode(Qt::ElideNone);
+    inhalt->setUniformRowHeights(false);
+    inhalt->setItemDelegate(new TUmbruchDelegat(inhalt));
+    connect(inhalt->header(), &QHeaderView::sectionResized, inhalt,
+            [this] { inhalt->doItemsLayout(); });
     connect(inhalt, &QTreeWidget::itemActivated, this, &THilfe::ZeigeAbschnitt);
     connect(inhalt, &QTreeWidget::itemClicked, this, &THilfe::ZeigeAbschnitt);
     browser->setObjectName(QStringLiteral("Text"));
@@ -277,7 +306,7 @@ void THilfe::LeseUeberschriften() {
             stufe == 3 && oben != nullptr ? new QTreeWidgetItem(oben) : new QTreeWidgetItem(inhalt);
         if (stufe < 3) oben = eintrag;
         eintrag->setText(0, titel);
-        eintrag->setToolTip(0, titel);  // a long one is cut short in the column
+        eintrag->setToolTip(0, titel);
         eintrag->setData(0, Position, b.position());
     }
     // Only the headings with subheadings open: screen readers call every open one

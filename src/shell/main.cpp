@@ -13,9 +13,11 @@
 #include "shell/optionenform.h"
 #include "shell/sicherung.h"
 #include "shell/sieg.h"
+#include "shell/umgebung.h"
 #include "view/bilder.h"
 
 int main(int argc, char** argv) {
+    lindenhof::SichereHeimordner();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lindenhof"));
     QApplication::setOrganizationName(QStringLiteral("Lindenhof"));

@@ -21,6 +21,7 @@
 #include "shell/sicherung.h"
 #include "shell/sieg.h"
 #include "shell/turnierdialoge.h"
+#include "shell/zugliste.h"
 #include "view/meldung.h"
 #include "view/spielfeld.h"
 #include "view/tasten.h"
@@ -440,6 +441,8 @@ void TMainform::SetzeGroesse(qreal faktor) {
     adjustSize();
     HalteAufDemBildschirm(pos());
     GroessenFreigeben();
+    // The move list stays beside the window that has grown or shrunk under it.
+    if (zugliste && zugliste->isVisible()) zugliste->StelleNebenHauptfenster();
 }
 
 // A remembered size that is no number, out of range or too large for the screen gives
@@ -645,6 +648,9 @@ bool TMainform::Frage(const std::string& text, int dx, int dy) {
 // The finished game's result is kept before the dialog shows: a crash while it is open
 // goes on with the next game and the new score.
 bool TMainform::ZeigeSieger(const std::string& name) {
+    // A question about the game that has just ended (a draw offer or giving up, left
+    // open while the clock ran out) goes first: its answer would act on nothing.
+    SchliesseRegelBoxen(this);
     TTurnier naechstes = d.Turnier();
     BereiteNaechstesSpielVor(naechstes);
     HalteFest(naechstes, false);

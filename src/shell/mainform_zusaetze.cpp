@@ -145,6 +145,9 @@ bool TMainform::BieteFortsetzungAn() {
         verlauf.Vormerken(kurs->Stellungen, kurs->Zuege);
     }
     spiel.NachDemLaden();
+    // The board was drawn before the course came back: once more with the last turn's
+    // rings, unless the computer's action is already blinking.
+    if (d.Blinken == 0) SpielfeldPaint();
     return true;
 }
 

@@ -38,6 +38,21 @@ constexpr Zeitgrenzen ZeitProSpiel{300, 30, 900, 5};
 // The strengths the computer offers, "Leicht" to "Meister".
 constexpr int Staerken = 4;
 
+// The rating of each of the Meister's levels, weakest first, then the full Meister, as
+// measured for the help's ladder ("Leicht" is 0, "Schwer" 66).
+constexpr int StufenWertung[MeisterStufen + 1] = {197, 293, 382, 521,  638, 730,
+                                                  867, 978, 1078, 1145, 1253};
+constexpr int SchwerWertung = 66;
+
+QString StufenTipp(int index) {
+    const QString name = index < MeisterStufen ? QStringLiteral("Stufe %1").arg(index + 1)
+                                               : QString::fromUtf8(VolleStaerkeText);
+    return QString::fromUtf8("%1: Wertungszahl %2 („Leicht“ 0, „Schwer“ %3)")
+        .arg(name)
+        .arg(StufenWertung[index])
+        .arg(SchwerWertung);
+}
+
 // The strength group holds four items; the controls below it and the dialog's bottom
 // move down by one item's height.
 constexpr int Mehrhoehe = 24;
@@ -185,10 +200,17 @@ void TOptionenform::ErzeugeAuswahl() {
     CMeisterStufe->setObjectName(QStringLiteral("CMeisterStufe"));
     for (int i = 1; i <= MeisterStufen; ++i)
         CMeisterStufe->addItem(QStringLiteral("Stufe %1").arg(i));
-    CMeisterStufe->addItem(QStringLiteral("voll"));
+    CMeisterStufe->addItem(QString::fromUtf8(VolleStaerkeText));
+    // Each level says how strong it plays, on the scale of the help's ladder.
+    for (int i = 0; i <= MeisterStufen; ++i)
+        CMeisterStufe->setItemData(i, StufenTipp(i), Qt::ToolTipRole);
     CMeisterStufe->setCurrentIndex(MeisterStufen);
     CMeisterStufe->setGeometry(76, 1, 80, 21);
     CMeisterStufe->setAccessibleName(QStringLiteral("Stufe des Meisters"));
+    CMeisterStufe->setToolTip(QString::fromUtf8(
+        "Wie stark der Meister spielt: „Stufe 1“ ist die schwächste, „Volle Stärke“ der "
+        "ganze Meister. Die Wertungszahlen stehen in der Hilfe unter „Wie stark ist der "
+        "Computer?“."));
     connect(CMeisterStufe, &QComboBox::activated, this,
             [this] { RSchwierigkeit->SetItemIndex(Staerken - 1); });
     // Tab reaches the level only while the Meister is chosen, right after it.

@@ -13,18 +13,27 @@
 namespace lindenhof {
 namespace {
 
-// A name beside the target that no other write of this or another running copy uses.
+// A name in the target's folder that no other write of this or another running copy
+// uses. It is short whatever the target's name, so a target whose name takes all the
+// room a file name has still gets its temporary file.
 QString TemporaererName(const QString& pfad) {
     static std::atomic<unsigned> zaehler{0};
-    return pfad + QStringLiteral(".%1-%2.neu")
-                      .arg(QCoreApplication::applicationPid())
-                      .arg(zaehler.fetch_add(1));
+    return QFileInfo(pfad).absolutePath() + QStringLiteral("/.lindenhof-%1-%2.neu")
+                                                .arg(QCoreApplication::applicationPid())
+                                                .arg(zaehler.fetch_add(1));
 }
 
-// A link is followed, so the file it names gets the new content and the link stays.
+// Links are followed, a chain of them to its end, so the file they name gets the new
+// content and every link stays. A loop of links names no file: empty then.
 QString Ziel(const QString& pfad) {
-    const QFileInfo info(pfad);
-    return info.isSymLink() ? info.symLinkTarget() : pfad;
+    constexpr int MaxGlieder = 40;  // as the system's own limit for a path
+    QString ziel = pfad;
+    for (int i = 0; i < MaxGlieder; ++i) {
+        const QFileInfo info(ziel);
+        if (!info.isSymLink()) return ziel;
+        ziel = info.symLinkTarget();
+    }
+    return {};
 }
 
 bool SchreibeAlles(int fd, const char* daten, qsizetype laenge) {
@@ -56,6 +65,7 @@ void SynceOrdner(const QString& pfad) {
 
 bool SchreibeDateiSicher(const QString& pfad, const QByteArray& inhalt) {
     const QString ziel = Ziel(pfad);
+    if (ziel.isEmpty()) return false;
     const QString temporaer = TemporaererName(ziel);
     const QByteArray tmp = QFile::encodeName(temporaer);
     const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -81,7 +91,7 @@ bool SchreibeDateiSicher(const QString& pfad, const QByteArray& inhalt) {
 bool UebernimmDatei(const QString& temporaer, const QString& pfad) {
     const QByteArray tmp = QFile::encodeName(temporaer);
     const QString ziel = Ziel(pfad);
-    if (!SyncePfad(tmp, O_RDONLY) ||
+    if (ziel.isEmpty() || !SyncePfad(tmp, O_RDONLY) ||
         ::rename(tmp.constData(), QFile::encodeName(ziel).constData()) != 0) {
         ::unlink(tmp.constData());
         return false;

@@ -1,9 +1,13 @@
 #include "shell/umgebung.h"
 
+#include <pwd.h>
 #include <sys/vfs.h>
+#include <unistd.h>
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdlib>
+#include <vector>
 
 namespace lindenhof {
 
@@ -29,6 +33,19 @@ bool AufOptischemDatentraeger(const QString& verzeichnis) {
     if (statfs(verzeichnis.toLocal8Bit().constData(), &info) != 0) return false;
     const auto typ = static_cast<unsigned long>(info.f_type);
     return typ == Iso9660Magie || typ == UdfMagie;
+}
+
+bool SichereHeimordner() {
+    const char* heim = std::getenv("HOME");
+    if (heim && *heim) return true;
+    long laenge = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> puffer(static_cast<std::size_t>(laenge > 0 ? laenge : 16384));
+    struct passwd eintrag {};
+    struct passwd* gefunden = nullptr;
+    if (::getpwuid_r(::getuid(), &eintrag, puffer.data(), puffer.size(), &gefunden) != 0 ||
+        !gefunden || !gefunden->pw_dir || !*gefunden->pw_dir)
+        return false;
+    return ::setenv("HOME", gefunden->pw_dir, 1) == 0;
 }
 
 }  // namespace lindenhof

@@ -1,7 +1,7 @@
 // What the program asks of the machine it runs on: the screen's size and colour
 // depth (the window must fit at its smallest size, and 16 bits of colour), and whether
 // it was started from an optical disc (its file dialogs then start in the home
-// directory).
+// directory), and the account's home when the environment names none.
 #pragma once
 
 #include <QString>
@@ -36,5 +36,11 @@ inline constexpr const char* AnforderungsText =
 
 // True when the directory lies on an ISO 9660 or UDF file system.
 bool AufOptischemDatentraeger(const QString& verzeichnis);
+
+// Started without HOME (or with it empty), the program would keep its settings, its
+// tournament and its cache at the root of the file system. Sets HOME to the account's
+// home from the user database then; call it before the application object exists.
+// True when HOME names a folder afterwards.
+bool SichereHeimordner();
 
 }  // namespace lindenhof

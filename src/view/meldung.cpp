@@ -53,6 +53,10 @@ private:
     bool mittig;
 };
 
+// The boxes the game's rules open (rule messages and questions about the running game)
+// carry this mark, so that the end of the game can close them.
+constexpr char RegelboxMarke[] = "lindenhofRegelbox";
+
 std::optional<QPoint> Ecke(QWidget* hauptfenster, int dx, int dy) {
     if (!hauptfenster) return std::nullopt;
     return hauptfenster->frameGeometry().topLeft() + QPoint(dx, dy);
@@ -61,6 +65,7 @@ std::optional<QPoint> Ecke(QWidget* hauptfenster, int dx, int dy) {
 bool Frage(QWidget* hauptfenster, const QString& text, std::optional<QPoint> ecke, bool mittig) {
     TMeldungsBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), text, hauptfenster, ecke,
                      mittig);
+    box.setProperty(RegelboxMarke, !mittig);
     QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(ja);
@@ -74,8 +79,15 @@ bool Frage(QWidget* hauptfenster, const QString& text, std::optional<QPoint> eck
 void ZeigeRegelMeldung(QWidget* hauptfenster, const QString& text, int dx, int dy) {
     TMeldungsBox box(QMessageBox::Information, QStringLiteral("Information"), text, hauptfenster,
                      Ecke(hauptfenster, dx, dy));
+    box.setProperty(RegelboxMarke, true);
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     box.exec();
+}
+
+void SchliesseRegelBoxen(QWidget* hauptfenster) {
+    if (!hauptfenster) return;
+    for (QMessageBox* box : hauptfenster->findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly))
+        if (box->property(RegelboxMarke).toBool() && box->isVisible()) box->done(QDialog::Rejected);
 }
 
 bool ZeigeFrage(QWidget* hauptfenster, const QString& text, int dx, int dy) {

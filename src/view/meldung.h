@@ -23,6 +23,11 @@ bool ZeigeFrage(QWidget* hauptfenster, const QString& text, int dx, int dy);
 // The same question centred over the main window and kept whole on the screen.
 bool ZeigeFrageMittig(QWidget* hauptfenster, const QString& text);
 
+// Closes every rule message and question of ZeigeRegelMeldung and ZeigeFrage still
+// open over the main window, a question as if answered "&Nein". The centred question
+// and the error box stay.
+void SchliesseRegelBoxen(QWidget* hauptfenster);
+
 // Error box "Fehler" with one "OK": its top-left corner at obenLinks, else centred on
 // the screen.
 void ZeigeFehlerBox(QWidget* parent, const QString& text,

@@ -2,6 +2,7 @@
 // the window, how a win is counted and shown, and the texts of the score panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,41 @@ TEST(Spielende, SiegZaehltUndZeigtDenNamen) {
     }
 }
 
+// A removal that leaves the other side with four blocked stones ends the game; behind
+// the winner dialog the board is drawn once more from the data, so the removed stone
+// is gone and no removal marker stays. Player 2 (computer or person) holds 4, 5, 6, 12,
+// 13, 24, 25 and closes 12-18-25 by 24 -> 18; player 1 holds 1, 2, 3, 7 and 20 or 26.
+TEST(Spielende, NachDemLetztenEntfernenZeigtDasBrettDieEndstellung) {
+    for (const bool computer : {true, false}) {
+        SCOPED_TRACE(computer ? "the computer removes" : "a person removes");
+        Runde r(computer ? 0 : 1);
+        r.Stelle("111 2221 ....22 ...... ....22 1... ...", 1);
+        r.computer.skript = {{24, 18}, {0, 20}};
+        r.Ziehe(26, 20);
+        if (computer) {
+            r.Ticks(6);
+            r.Ticks(6);
+        } else {
+            r.Leertaste(24);
+            r.Leertaste(18);
+            ASSERT_EQ(r.d.Phase, 4);
+            r.Leertaste(20);
+        }
+        ASSERT_EQ(r.f.sieger, Zeilen{computer ? "der Computer" : "Bernd"});
+        EXPECT_EQ(r.d.Feld[20], 0);
+        EXPECT_EQ(r.d.AnzahlEntfernen, 0);
+        // The last drawing before the winner dialog is a whole repaint after the removal.
+        const int sieger = r.f.Finde("sieger");
+        int letzte = -1;
+        for (const char* zeichnung : {"paint", "loesche", "stein "})
+            for (int i = r.f.Finde(zeichnung); i >= 0 && i < sieger; i = r.f.Finde(zeichnung, i + 1))
+                letzte = std::max(letzte, i);
+        ASSERT_GE(letzte, 0);
+        EXPECT_EQ(r.f.log[static_cast<std::size_t>(letzte)], "paint");
+        EXPECT_GT(letzte, computer ? r.f.Finde("loesche 20") : r.f.Finde("ton ton2.wav"));
+    }
+}
+
 // Player 1's last action leaves the computer with four stones that cannot move: the
 // game is over and, with "&Nein" in the winner dialog, nobody is asked for a turn,
 // whether the action was a click, a drag or player 1's keys.
@@ -180,10 +216,10 @@ TEST(Spielende, TexteDerAnzeige) {
     r.d.Punkte[2] = 65535;
     EXPECT_EQ(r.s.SpielstandText(), "12 : 65535");
     const char* namen[] = {"Computer Leicht",    "Computer Mittel",    "Computer Schwer",
-                           "Computer Meister",   "Computer Meister 1", "Computer Meister 2",
-                           "Computer Meister 3", "Computer Meister 4", "Computer Meister 5",
-                           "Computer Meister 6", "Computer Meister 7", "Computer Meister 8",
-                           "Computer Meister 9", "Computer Meister 10"};
+                           "Computer Meister",   "Computer Meister Stufe 1", "Computer Meister Stufe 2",
+                           "Computer Meister Stufe 3", "Computer Meister Stufe 4", "Computer Meister Stufe 5",
+                           "Computer Meister Stufe 6", "Computer Meister Stufe 7", "Computer Meister Stufe 8",
+                           "Computer Meister Stufe 9", "Computer Meister Stufe 10"};
     for (int staerke = 0; staerke <= 13; ++staerke) {
         r.d.Staerke = static_cast<std::uint8_t>(staerke);
         EXPECT_EQ(r.s.NameSpieler2Text(), namen[staerke]);

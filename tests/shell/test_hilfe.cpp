@@ -15,10 +15,12 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <filesystem>
@@ -203,6 +205,39 @@ TEST_F(HilfeFenster, TheContentsListNamesEveryHeading) {
     EXPECT_EQ(menues->child(0)->text(0), "Menü „Spiel“");
     EXPECT_EQ(menues->child(2)->text(0), "„Hilfe“ und „Info“");
     EXPECT_TRUE(menues->isExpanded());
+}
+
+// Every title of the list shows whole: a long one wraps onto more lines, whatever the
+// width of the list, and its row is as high as its lines.
+TEST_F(HilfeFenster, NoTitleOfTheListIsCutShort) {
+    StelleHaupt({100, 100, 300, 200});
+    ASSERT_TRUE(hilfe->ZeigeInhalt());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hilfe));
+    QTreeWidget* inhalt = hilfe->Inhalt();
+    auto* teilung = qobject_cast<QSplitter*>(inhalt->parentWidget());
+    ASSERT_NE(teilung, nullptr);
+    const int rand = 2 * (inhalt->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (const int breite : {0, 160}) {
+        SCOPED_TRACE(breite);
+        if (breite > 0) {
+            const QList<int> teile = teilung->sizes();
+            teilung->setSizes({breite, teile[0] + teile[1] - breite});
+        }
+        QTest::qWait(0);
+        QApplication::processEvents();
+        int eintraege = 0, umbrochen = 0;
+        for (QTreeWidgetItemIterator it(inhalt); *it; ++it, ++eintraege) {
+            const QString titel = (*it)->text(0);
+            const QRect zeile = inhalt->visualItemRect(*it);
+            const QRect text = inhalt->fontMetrics().boundingRect(
+                QRect(0, 0, zeile.width() - rand, 10000), Qt::TextWordWrap, titel);
+            EXPECT_LE(text.width(), zeile.width() - rand) << titel.toStdString();
+            EXPECT_LE(text.height(), zeile.height()) << titel.toStdString();
+            umbrochen += text.height() > inhalt->fontMetrics().height() ? 1 : 0;
+        }
+        EXPECT_GE(eintraege, 20);
+        EXPECT_GT(umbrochen, 0) << "the longest titles need a second line";
+    }
 }
 
 // Return on a heading shows its section at the top and puts the keyboard there; from

@@ -357,7 +357,7 @@ TEST_F(MainformTest, UhrZeigtJedenWertGanz) {
 TEST_F(MainformTest, LangerStufennameBleibtGanz) {
     Erzeuge();
     const int rechts = w->LSpieler2->geometry().right();
-    w->SetzeText(Beschriftung::LSpieler2, "Computer Meister 10");
+    w->SetzeText(Beschriftung::LSpieler2, "Computer Meister Stufe 10");
     EXPECT_EQ(w->LSpieler2->geometry().right(), rechts);
     EXPECT_GE(w->LSpieler2->width(),
               w->LSpieler2->fontMetrics().horizontalAdvance(w->LSpieler2->text()));

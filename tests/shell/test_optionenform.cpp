@@ -7,12 +7,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -249,7 +251,7 @@ TEST_F(OptionenTest, MeisterLevelsAreChosenBesideTheMeister) {
     ASSERT_EQ(stufe->count(), 11);
     EXPECT_EQ(stufe->itemText(0), "Stufe 1");
     EXPECT_EQ(stufe->itemText(9), "Stufe 10");
-    EXPECT_EQ(stufe->itemText(10), "voll");
+    EXPECT_EQ(stufe->itemText(10), "Volle Stärke");
     for (auto [staerke, index] : {std::pair{3, 10}, {4, 0}, {5, 1}, {8, 4}, {13, 9}, {1, 10}}) {
         d.Staerke = static_cast<std::uint8_t>(staerke);
         dlg.show();
@@ -272,6 +274,31 @@ TEST_F(OptionenTest, MeisterLevelsAreChosenBesideTheMeister) {
     stufe->setCurrentIndex(10);
     Klick("OKButton");
     EXPECT_EQ(d.Staerke, 3);
+}
+
+// Each level tells its rating where it is chosen, and it is the rating of the help's
+// ladder, under the same name.
+TEST_F(OptionenTest, LevelsShowTheRatingOfTheHelpsLadder) {
+    QFile hilfe(QFINDTESTDATA("../../assets/lindenhof.html"));
+    ASSERT_TRUE(hilfe.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(hilfe.readAll());
+    auto* stufe = Teil<QComboBox>(dlg, "CMeisterStufe");
+    EXPECT_FALSE(stufe->toolTip().isEmpty());
+    for (int i = 0; i < stufe->count(); ++i) {
+        const QString name = stufe->itemText(i);
+        const QString zeile = i < stufe->count() - 1 ? QStringLiteral("Meister ") + name
+                                                     : QStringLiteral("Meister, volle Stärke");
+        const QRegularExpression muster(QStringLiteral("<tr><td>") +
+                                        QRegularExpression::escape(zeile) +
+                                        QStringLiteral("</td><td>[^<]*</td><td>(\\d+) ±"));
+        const QRegularExpressionMatch treffer = muster.match(text);
+        ASSERT_TRUE(treffer.hasMatch()) << zeile.toStdString();
+        const QString tipp = stufe->itemData(i, Qt::ToolTipRole).toString();
+        EXPECT_TRUE(tipp.startsWith(name + QStringLiteral(": "))) << tipp.toStdString();
+        EXPECT_TRUE(tipp.contains(QStringLiteral("Wertungszahl ") + treffer.captured(1) +
+                                  QLatin1Char(' ')))
+            << tipp.toStdString();
+    }
 }
 
 // Assistive tools read every control by its German label.

@@ -171,11 +171,22 @@ TEST(TurnierDatei, MisslungenesSpeichernBehaeltDieAlteDatei) {
     const QByteArray alt = Bytes(Partie().Turnier());
     const TTurnier neu = LaufendesSpiel().Turnier();
 
-    // No temporary file fits beside a name of the longest length a name can have.
+    // The new content does not fit (as on a full disk).
+    const QString voll = ordner.filePath(QStringLiteral("voll.sav"));
+    Schreibe(voll, alt);
+    {
+        test::DateiGrenze grenze(100);
+        EXPECT_FALSE(SpeichereTurnier(voll, neu));
+    }
+    EXPECT_EQ(Inhalt(voll), alt);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"voll.sav"});
+
+    // A name as long as a name may be saves like any other.
     const QString langerName = ordner.filePath(QString(250, QLatin1Char('x')) + ".sav");
     Schreibe(langerName, alt);
-    EXPECT_FALSE(SpeichereTurnier(langerName, neu));
-    EXPECT_EQ(Inhalt(langerName), alt);
+    EXPECT_TRUE(SpeichereTurnier(langerName, neu));
+    EXPECT_EQ(Inhalt(langerName), Bytes(neu));
 
     // A parent that is a regular file.
     const QString datei = ordner.filePath(QStringLiteral("datei"));
@@ -336,8 +347,8 @@ TEST_F(TurnierDialoge, EingabetasteLegtNeueDateiAnAberErsetztKeine) {
 }
 
 TEST_F(TurnierDialoge, FehlerBeimSpeichernZeigtDieFehlerbox) {
-    // An existing file with a name so long that no temporary file fits beside it.
-    const QString pfad = ordner.filePath(QString(250, QLatin1Char('x')) + ".sav");
+    // An existing file, and no room for the new content (as on a full disk).
+    const QString pfad = ordner.filePath(QStringLiteral("partie.sav"));
     Schreibe(pfad, "alt");
     QStringList texte;
     BeiDialog<QFileDialog>([&](QFileDialog* dialog) {
@@ -345,7 +356,10 @@ TEST_F(TurnierDialoge, FehlerBeimSpeichernZeigtDieFehlerbox) {
         Antworte({"&Ja", "OK"}, &texte);  // replace it; the error
         Annehmen(dialog);
     });
-    TurnierSpeichernDialog(nullptr, Partie());
+    {
+        test::DateiGrenze grenze(100);
+        TurnierSpeichernDialog(nullptr, Partie());
+    }
     ASSERT_EQ(texte.size(), 2);
     EXPECT_TRUE(texte[0].contains("ist bereits vorhanden")) << texte[0].toStdString();
     EXPECT_TRUE(texte[1].contains("Es ist ein Fehler beim Speichern der"))

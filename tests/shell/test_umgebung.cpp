@@ -1,9 +1,15 @@
 // The checks of the machine at start: the screen's height and colour depth, and the
-// optical-disc test of the start directory.
+// optical-disc test of the start directory, the home when the environment names none.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "shell/umgebung.h"
 
@@ -40,6 +46,50 @@ TEST(Umgebung, GewoehnlicheVerzeichnisseSindKeineOptischenDatentraeger) {
     EXPECT_FALSE(AufOptischemDatentraeger(tmp.path()));
     EXPECT_FALSE(AufOptischemDatentraeger(QDir::currentPath()));
     EXPECT_FALSE(AufOptischemDatentraeger(tmp.filePath("gibt-es-nicht")));
+}
+
+// Started without HOME, the settings, the kept tournament and the cache go below the
+// account's home, never to the root of the file system; a HOME that is set stays.
+TEST(Umgebung, OhneHomeGiltDasHeimDesKontos) {
+    auto merke = [](const char* name) -> std::optional<std::string> {
+        const char* wert = std::getenv(name);
+        return wert ? std::optional<std::string>(wert) : std::nullopt;
+    };
+    const auto altesHeim = merke("HOME");
+    const char* xdg[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"};
+    std::optional<std::string> alteXdg[3];
+    for (int i = 0; i < 3; ++i) {
+        alteXdg[i] = merke(xdg[i]);
+        ::unsetenv(xdg[i]);
+    }
+    const struct passwd* konto = ::getpwuid(::getuid());
+    ASSERT_NE(konto, nullptr);
+    const QString heim = QString::fromLocal8Bit(konto->pw_dir);
+
+    for (const char* vorher : {static_cast<const char*>(nullptr), ""}) {
+        if (vorher)
+            ::setenv("HOME", vorher, 1);
+        else
+            ::unsetenv("HOME");
+        EXPECT_TRUE(SichereHeimordner());
+        EXPECT_EQ(QDir::homePath(), QDir::cleanPath(heim));
+        for (auto ort : {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation,
+                         QStandardPaths::GenericCacheLocation}) {
+            const QString pfad = QStandardPaths::writableLocation(ort);
+            EXPECT_TRUE(heim == QStringLiteral("/") || pfad.startsWith(heim + QLatin1Char('/')))
+                << pfad.toStdString();
+        }
+    }
+    ::setenv("HOME", "/anderswo", 1);
+    EXPECT_TRUE(SichereHeimordner());
+    EXPECT_STREQ(std::getenv("HOME"), "/anderswo");
+
+    if (altesHeim)
+        ::setenv("HOME", altesHeim->c_str(), 1);
+    else
+        ::unsetenv("HOME");
+    for (int i = 0; i < 3; ++i)
+        if (alteXdg[i]) ::setenv(xdg[i], alteXdg[i]->c_str(), 1);
 }
 
 }  // namespace

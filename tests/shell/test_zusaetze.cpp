@@ -344,6 +344,28 @@ TEST_F(Zusaetze, ZuglisteNebenDemFensterOderWoSieAmWenigstenVerdeckt) {
     }
 }
 
+// A change of size keeps the open move list beside the window, as when it opened: a
+// larger window does not grow under the list, a smaller one leaves no gap.
+TEST_F(Zusaetze, ZuglisteBleibtNebenDemFensterWennEsWaechst) {
+    Erzeuge();
+    NeuesSpiel(1);
+    const QRect platz = w->screen()->availableGeometry();
+    w->SetzeGroesse(0.75);
+    w->move(platz.topLeft());
+    w->ZuglisteAnzeigen->trigger();
+    TZugliste* liste = w->Zugliste();
+    ASSERT_NE(liste, nullptr);
+    for (const qreal faktor : {1.0, 0.75}) {
+        SCOPED_TRACE(faktor);
+        ASSERT_TRUE(w->Passt(faktor));
+        w->SetzeGroesse(faktor);
+        const QRect haupt = w->frameGeometry(), l = liste->frameGeometry();
+        EXPECT_TRUE(platz.contains(l));
+        EXPECT_EQ((l & haupt).width(), 0);
+        EXPECT_EQ(l.left(), haupt.right() + 1 + 8);
+    }
+}
+
 // Only the sizes whose framed window fits the screen's free area can be chosen, and
 // each of them stands wholly on it; a remembered size that does not fit (or no number
 // at all) gives way to the fitted size.
@@ -391,6 +413,9 @@ TEST_F(Zusaetze, TurnierUeberstehtEinenAbsturz) {
     datei.close();
     const TTurnier stand = d().Turnier();
     const std::string zugliste = w->Verlauf().Text();
+    if (!w->Markieren->isChecked()) w->Markieren->trigger();
+    const std::vector<std::uint8_t> ringe = w->Spielfeld->Markierung();
+    ASSERT_FALSE(ringe.empty());
 
     // The window goes away without its normal end (as a killed program would).
     w->SetzeSicherung(QString());
@@ -409,6 +434,8 @@ TEST_F(Zusaetze, TurnierUeberstehtEinenAbsturz) {
     EXPECT_EQ(d().Spieler, 2);
     EXPECT_EQ(w->PSpielstand->text(), "2 : 0");
     EXPECT_EQ(w->Verlauf().Text(), zugliste);
+    // The last turn is marked again, as before the end.
+    EXPECT_EQ(w->Spielfeld->Markierung(), ringe);
     // Take-back reaches behind the restored position, to the start of the game.
     for (int i = 0; i < 3; ++i) w->ZugZurueck->trigger();
     EXPECT_EQ(d().Feld[9], 0);

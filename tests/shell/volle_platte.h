@@ -4,7 +4,10 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <QFile>
 #include <QString>
@@ -36,5 +39,29 @@ inline void Fuelle(const QString& ordner) {
 inline void Leere(const QString& ordner) {
     QFile::remove(ordner + QStringLiteral("/fuellung"));
 }
+
+// While it lives, no file of this process may grow beyond the given bytes: a write past
+// them fails (EFBIG) as on a full disk, for root too and without a file system of its
+// own.
+class DateiGrenze {
+public:
+    explicit DateiGrenze(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &alt);
+        altesSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit neu = alt;
+        neu.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~DateiGrenze() {
+        ::setrlimit(RLIMIT_FSIZE, &alt);
+        std::signal(SIGXFSZ, altesSignal);
+    }
+    DateiGrenze(const DateiGrenze&) = delete;
+    DateiGrenze& operator=(const DateiGrenze&) = delete;
+
+private:
+    rlimit alt{};
+    void (*altesSignal)(int) = SIG_DFL;
+};
 
 }  // namespace lindenhof::test
