@@ -11,6 +11,9 @@ namespace {
 using meister::Bit;
 using meister::Zug;
 
+// The counter of a slot that holds no position.
+constexpr std::uint8_t Unbenutzt = 0xFF;
+
 meister::Stellung Bewegung(Maske am, Maske gegen) {
     meister::Stellung s;
     s.Brett = {am, gegen};
@@ -46,7 +49,8 @@ Wert FolgeWert(const Endspiele& fertig, const Folge& f) {
 
 // The positions `am` against `gegen` is reached from by a turn that removes nothing:
 // the opponent's stone came from an empty point. They all lie in the block of `am`,
-// turned alike, so each has a slot of its own.
+// turned alike, so each has a slot of its own, unless the stones of `am` are symmetric:
+// then turned copies of one position share a slot, which is named once.
 struct Vorgaenger {
     std::uint64_t slot;
     Maske am, gegen;  // turned as the slot stores it
@@ -57,7 +61,9 @@ int Rueckwaerts(const Index& idx, Maske am, Maske gegen, Vorgaenger* ziel) {
     const Maske leer = ~(am | gegen);
     // Every stone of `am` in a closed mill: a mill closed by the opponent took nothing.
     const bool geschuetzt = (am & ~meister::InGeschlossenenMuehlen(am)) == 0;
-    const int k = idx.DrehungVon(am);
+    const std::uint8_t drehungen = idx.DrehungenVon(am);
+    const bool symmetrisch = (drehungen & (drehungen - 1)) != 0;
+    const int k = std::countr_zero(drehungen);
     const Maske amGedreht = Drehe(am, k);
     const std::uint64_t basis = static_cast<std::uint64_t>(idx.BlockVon(am)) * idx.BlockGroesse();
     // Each point's rank among the points `am` leaves free, in the turned frame.
@@ -72,6 +78,12 @@ int Rueckwaerts(const Index& idx, Maske am, Maske gegen, Vorgaenger* ziel) {
         const Maske von =
             springt ? leer : meister::NachbarMasken[static_cast<std::size_t>(q)] & leer;
         for (Maske b = von; b != 0; b &= b - 1) {
+            if (symmetrisch) {
+                Vorgaenger& v = ziel[n++];
+                v.slot = idx.Slot((gegen & ~Bit(q)) | (b & (~b + 1)), am);
+                idx.Entschluessele(v.slot, v.am, v.gegen);
+                continue;
+            }
             const Maske vorher = Drehe((gegen & ~Bit(q)) | (b & (~b + 1)), k);
             std::uint64_t slot = basis;
             int i = 1;
@@ -80,7 +92,13 @@ int Rueckwaerts(const Index& idx, Maske am, Maske gegen, Vorgaenger* ziel) {
             ziel[n++] = {slot, vorher, amGedreht};
         }
     }
-    return n;
+    if (!symmetrisch) return n;
+    std::sort(ziel, ziel + n,
+              [](const Vorgaenger& x, const Vorgaenger& y) { return x.slot < y.slot; });
+    return static_cast<int>(
+        std::unique(ziel, ziel + n,
+                    [](const Vorgaenger& x, const Vorgaenger& y) { return x.slot == y.slot; }) -
+        ziel);
 }
 
 // The longest a position holds out whose turns that remove nothing all lead to wins of
@@ -98,23 +116,36 @@ Wert Verlust(const Endspiele& fertig, Maske am, Maske gegen, int bisher) {
     return NachHalbzuegen(verlust);
 }
 
-// Counts the turns into the other table and takes what the removals decide: a win by a
-// removal now, or a loss when the position has no other turn. The results of different
-// turns differ and share the turn of their block, so no two land in one slot.
+// Counts the results of turns into the other table and takes what the removals decide:
+// a win by a removal now, or a loss when the position has no other turn. Two turns'
+// results share a slot only when the opponent's stones are symmetric; such a slot
+// counts once, as its turns back name this position once.
 void Beginne(Teil& t, const Endspiele& fertig) {
     const Index& idx = t.tafel.Slots();
     Wert* wert = t.tafel.Schreibbar();
+    const Index& gIdx = t.gegenueber->tafel.Slots();
     std::vector<Zug> zuege(meister::MaxZuege);
+    std::vector<std::uint64_t> kinder;
     for (std::size_t b = 0; b < idx.Bloecke(); ++b) {
+        const std::uint8_t d = idx.DrehungenVon(idx.Vertreter(b));
+        const bool symmetrisch = (d & (d - 1)) != 0;
         idx.JedeStellung(b, [&](std::uint64_t slot, Maske am, Maske gegen) {
+            if (symmetrisch && !idx.Benutzt(slot, am, gegen)) {
+                t.offen[slot] = Unbenutzt;
+                return;
+            }
             const int n = meister::ErzeugeZuege(Bewegung(am, gegen), zuege.data());
             int anzahl = 0;
+            kinder.clear();
             int gewinn = MaxHalbzuege + 1, verlust = 0;
             bool remis = false;
             for (int i = 0; i < n; ++i) {
                 const Folge f = Nach(am, gegen, zuege[static_cast<std::size_t>(i)]);
                 if (zuege[static_cast<std::size_t>(i)].anzahlWeg == 0) {
-                    ++anzahl;
+                    if (symmetrisch)
+                        kinder.push_back(gIdx.Slot(f.am, f.gegen));
+                    else
+                        ++anzahl;
                     continue;
                 }
                 const Wert w = FolgeWert(fertig, f);
@@ -124,6 +155,11 @@ void Beginne(Teil& t, const Endspiele& fertig) {
                     gewinn = std::min(gewinn, Halbzuege(w) + 1);
                 else
                     verlust = std::max(verlust, Halbzuege(w) + 1);
+            }
+            if (symmetrisch) {
+                std::sort(kinder.begin(), kinder.end());
+                anzahl =
+                    static_cast<int>(std::unique(kinder.begin(), kinder.end()) - kinder.begin());
             }
             t.offen[slot] = static_cast<std::uint8_t>(anzahl + (remis ? 1 : 0));
             if (gewinn <= MaxHalbzuege)

@@ -84,7 +84,7 @@ std::uint32_t Index::Rang(Maske m) {
 Index::Index(int eigen, int fremd) : eigen(eigen), fremd(fremd), block(Binom(32 - fremd, eigen)) {
     const std::size_t n = Binom(32, fremd);
     klasse.assign(n, 0);
-    drehung.assign(n, 0);
+    drehungen.assign(n, 0);
     // Every mask of `fremd` stones in colex order; the smallest of its turns stands for
     // its class.
     std::vector<Maske> alle;
@@ -95,16 +95,16 @@ Index::Index(int eigen, int fremd) : eigen(eigen), fremd(fremd), block(Binom(32 
         c = v + (((v ^ c) / u) >> 2);
     }
     for (Maske m : alle) {
-        int best = 0;
         Maske klein = m;
-        for (int k = 1; k < 4; ++k)
-            if (Drehe(m, k) < klein) klein = Drehe(m, k), best = k;
+        for (int k = 1; k < 4; ++k) klein = std::min(klein, Drehe(m, k));
         if (klein == m) vertreter.push_back(m);
-        drehung[Rang(m)] = static_cast<std::uint8_t>(best);
+        for (int k = 0; k < 4; ++k)
+            if (Drehe(m, k) == klein) drehungen[Rang(m)] |= static_cast<std::uint8_t>(1u << k);
     }
     for (std::size_t i = 0; i < vertreter.size(); ++i)
         klasse[Rang(vertreter[i])] = static_cast<std::uint32_t>(i);
-    for (Maske m : alle) klasse[Rang(m)] = klasse[Rang(Drehe(m, drehung[Rang(m)]))];
+    for (Maske m : alle)
+        klasse[Rang(m)] = klasse[Rang(Drehe(m, std::countr_zero(drehungen[Rang(m)])))];
 }
 
 std::uint64_t Index::ImBlock(Maske am, Maske gegen) const {
@@ -139,9 +139,13 @@ void Index::Entschluessele(std::uint64_t slot, Maske& am, Maske& gegen) const {
 
 std::uint64_t Index::Slot(Maske am, Maske gegen) const {
     const std::uint32_t rang = Rang(gegen);
-    const int k = drehung[rang];
-    return static_cast<std::uint64_t>(klasse[rang]) * block +
-           ImBlock(Drehe(am, k), Drehe(gegen, k));
+    const std::uint8_t d = drehungen[rang];
+    const int k = std::countr_zero(d);
+    const Maske g = Drehe(gegen, k);
+    std::uint64_t r = ImBlock(Drehe(am, k), g);
+    for (std::uint8_t weitere = d & (d - 1); weitere != 0; weitere &= weitere - 1)
+        r = std::min(r, ImBlock(Drehe(am, std::countr_zero(weitere)), g));
+    return static_cast<std::uint64_t>(klasse[rang]) * block + r;
 }
 
 }  // namespace lindenhof::endspiel

@@ -2,9 +2,10 @@
 // rotations by a quarter turn; a position and its rotations share one slot. The slots of
 // an ending with a stones for the player to move against b are grouped by the opponent's
 // stones: one block per rotation class of those b stones, and in the block the player to
-// move's a stones ranked among the points left free. Every slot holds a position; where
-// the opponent's stones are themselves symmetric, a position and its turned copy keep
-// a slot each (the same value twice), which costs less than telling them apart.
+// move's a stones ranked among the points left free. Where the opponent's stones are
+// themselves symmetric (a half or quarter turn maps them onto themselves), a position
+// and its turned copies would fall on different slots of the block: the slot is then the
+// least of them, and the others hold no position (Benutzt tells them).
 #pragma once
 
 #include <array>
@@ -43,9 +44,15 @@ public:
 
     // The slot of a position; the masks must hold eigen and fremd stones, disjoint.
     std::uint64_t Slot(Maske am, Maske gegen) const;
-    // The turn that brings `gegen` to the stones of its block, and the block's number.
-    int DrehungVon(Maske gegen) const { return drehung[Rang(gegen)]; }
+    // The turns that bring `gegen` to the stones of its block (bit k for k quarter
+    // turns; more than one when those stones are symmetric), and the block's number.
+    std::uint8_t DrehungenVon(Maske gegen) const { return drehungen[Rang(gegen)]; }
     std::size_t BlockVon(Maske gegen) const { return klasse[Rang(gegen)]; }
+    // The slot holds a position of its own, not a turned copy of another slot's.
+    bool Benutzt(std::uint64_t slot, Maske am, Maske gegen) const {
+        return Slot(am, gegen) == slot;
+    }
+
     // The slot of `am` within the block of stones `gegen`, both already turned.
     std::uint64_t ImBlock(Maske am, Maske gegen) const;
 
@@ -65,7 +72,7 @@ private:
     std::uint64_t block;
     std::vector<Maske> vertreter;       // per block: the opponent stones
     std::vector<std::uint32_t> klasse;  // per rank of the opponent stones
-    std::vector<std::uint8_t> drehung;
+    std::vector<std::uint8_t> drehungen;
 };
 
 template <class F>

@@ -120,7 +120,14 @@ TEST(Endspiele, StimmenMitDerRohenSucheUeberein) {
         if (t == nullptr) continue;
         int entschieden = 0;
         for (int i = 0; i < ende.stellungen; ++i) {
-            const Maske gegen = ZufallsSteine(z, ende.fremd, 0);
+            // Every other position with opponent stones that a half turn maps onto
+            // themselves, where turned copies of a position share a slot.
+            Maske gegen = ZufallsSteine(z, ende.fremd, 0);
+            if (ende.fremd == 4 && i % 2 == 1) {
+                const Maske paar = ZufallsSteine(z, 2, 0);
+                gegen = paar | Drehe(paar, 2);
+                if (meister::Anzahl(gegen) != 4) gegen = ZufallsSteine(z, 4, 0);
+            }
             const Maske am = ZufallsSteine(z, ende.eigen, gegen);
             std::array<int, 33> feld{};
             for (int p = 1; p <= AnzahlFelder; ++p)

@@ -1,5 +1,6 @@
 // The slots of the endings: the quarter turn is a symmetry of the board, a position and
 // its turned copies share a slot, and every slot gives back the position it holds.
+// Blocks of symmetric opponent stones leave some slots unused, but only a few.
 #include "endspiel/index.h"
 
 #include <gtest/gtest.h>
@@ -49,20 +50,16 @@ TEST(Index, GedrehteStellungenTeilenIhrenSlotUndJederSlotGibtSeineStellung) {
         const Index idx(e, f);
         EXPECT_EQ(idx.Groesse(), idx.Bloecke() * Binom(32 - f, e));
         EXPECT_GE(idx.Groesse() * 4, Binom(32, f) * Binom(32 - f, e));
+        EXPECT_LT(static_cast<double>(idx.Groesse() * 4),
+                  1.01 * static_cast<double>(Binom(32, f) * Binom(32 - f, e)));
         for (int i = 0; i < 2000; ++i) {
             const Maske gegen = ZufallsSteine(z, f, 0), am = ZufallsSteine(z, e, gegen);
             const std::uint64_t slot = idx.Slot(am, gegen);
             ASSERT_LT(slot, idx.Groesse());
-            // Opponent stones that a turn maps onto themselves keep one slot for each of
-            // the position's turned copies; otherwise all four share one.
-            bool symmetrisch = false;
-            for (int k = 1; k < 4; ++k) symmetrisch |= Drehe(gegen, k) == gegen;
-            for (int k = 1; k < 4 && !symmetrisch; ++k) {
-                EXPECT_EQ(idx.Slot(Drehe(am, k), Drehe(gegen, k)), slot);
-            }
+            for (int k = 1; k < 4; ++k) EXPECT_EQ(idx.Slot(Drehe(am, k), Drehe(gegen, k)), slot);
             Maske a, g;
             idx.Entschluessele(slot, a, g);
-            EXPECT_EQ(idx.Slot(a, g), slot);
+            EXPECT_TRUE(idx.Benutzt(slot, a, g));
             bool gedreht = false;
             for (int k = 0; k < 4; ++k) gedreht |= Drehe(a, k) == am && Drehe(g, k) == gegen;
             EXPECT_TRUE(gedreht) << e << " gegen " << f << ", Slot " << slot;
@@ -72,11 +69,15 @@ TEST(Index, GedrehteStellungenTeilenIhrenSlotUndJederSlotGibtSeineStellung) {
 
 TEST(Index, DieStellungenEinesBlocksFolgenDenSlots) {
     const Index idx(3, 4);
-    for (std::size_t b : {std::size_t{0}, idx.Bloecke() / 2, idx.Bloecke() - 1}) {
+    std::size_t symmetrisch = 0;  // the first block of symmetric opponent stones
+    while ((idx.DrehungenVon(idx.Vertreter(symmetrisch)) & 1) == 0 ||
+           idx.DrehungenVon(idx.Vertreter(symmetrisch)) == 1)
+        ++symmetrisch;
+    for (std::size_t b : {std::size_t{0}, symmetrisch, idx.Bloecke() / 2, idx.Bloecke() - 1}) {
         std::uint64_t erwartet = b * idx.BlockGroesse();
         idx.JedeStellung(b, [&](std::uint64_t slot, Maske am, Maske gegen) {
             EXPECT_EQ(slot, erwartet++);
-            EXPECT_EQ(idx.Slot(am, gegen), slot);
+            EXPECT_LE(idx.Slot(am, gegen), slot);  // an unused slot's position has a lower one
         });
         EXPECT_EQ(erwartet, (b + 1) * idx.BlockGroesse());
     }

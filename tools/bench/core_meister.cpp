@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "endspiele_bench.h"
 #include "meister/suche.h"
 
 namespace lindenhof::meister {
@@ -47,8 +48,10 @@ Grenzen Tiefe(int tiefe) {
 }
 
 // One search to a fixed depth per iteration, from an empty table.
-void KnotenJeSekunde(benchmark::State& state, const Stellung& s, int tiefe, const Profil& p) {
+void KnotenJeSekunde(benchmark::State& state, const Stellung& s, int tiefe, const Profil& p,
+                     const endspiel::Endspiele* endspiele = nullptr) {
     Suche suche(16, p);
+    suche.SetzeEndspiele(endspiele);
     std::atomic<bool> abbruch{false};
     std::uint64_t knoten = 0;
     for (auto _ : state) {
@@ -103,6 +106,17 @@ const bool registriert = [] {
         benchmark::RegisterBenchmark(
             (std::string("Meister/Knoten/") + l.name).c_str(),
             [&l](benchmark::State& st) { KnotenJeSekunde(st, l.s, 7, Profil::Voll()); })
+            ->Unit(benchmark::kMillisecond);
+        // With the solved endings (when LINDENHOF_ENDSPIELE names them): outside them the
+        // same nodes per second.
+        benchmark::RegisterBenchmark(
+            (std::string("Meister/KnotenMitEndspielen/") + l.name).c_str(),
+            [&l](benchmark::State& st) {
+                if (endspiel::BenchTafeln() == nullptr)
+                    st.SkipWithError("LINDENHOF_ENDSPIELE names no folder of tables");
+                else
+                    KnotenJeSekunde(st, l.s, 7, Profil::Voll(), endspiel::BenchTafeln());
+            })
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(
             (std::string("Referenz/Knoten/") + l.name).c_str(),

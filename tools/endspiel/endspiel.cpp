@@ -39,7 +39,8 @@ Zahlen Zaehle(const Tafel& t) {
     Zahlen z;
     const Index& idx = t.Slots();
     for (std::size_t b = 0; b < idx.Bloecke(); ++b)
-        idx.JedeStellung(b, [&](std::uint64_t slot, Maske, Maske) {
+        idx.JedeStellung(b, [&](std::uint64_t slot, Maske am, Maske gegen) {
+            if (!idx.Benutzt(slot, am, gegen)) return;
             ++z.stellungen;
             const Ausgang a = Deute(t.Lies(slot));
             if (a.art == Ausgang::Art::Gewinn) {
@@ -156,7 +157,7 @@ int Pruefe(const std::string& ordner, std::uint64_t stichprobe) {
             std::bernoulli_distribution nimm(std::min(1.0, anteil));
             for (std::size_t blk = 0; blk < idx.Bloecke(); ++blk)
                 idx.JedeStellung(blk, [&](std::uint64_t slot, Maske am, Maske gegen) {
-                    if (!ganz && !nimm(zufall)) return;
+                    if ((!ganz && !nimm(zufall)) || !idx.Benutzt(slot, am, gegen)) return;
                     ++geprueft;
                     if (NachNachfolgern(e, am, gegen) == t->Lies(slot)) return;
                     if (++fehler <= 10)

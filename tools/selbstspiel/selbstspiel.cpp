@@ -11,7 +11,7 @@
 //   lindenhof_selbstspiel [--spiele N] [--saat S] [--staerken 0123] [--grenze Z]
 //                         [--knoten K] [--zeit MS] [--tiefe T] [--elo 1] [--gleiche 0]
 //                         [--nachbarn 1] [--zeigen 1] [--daten F] [--sprt E0,E1]
-//                         [--zufallsstein 0|1]
+//                         [--zufallsstein 0|1] [--endspiele ORDNER] [--ende A,B]
 //
 // N games are played for every pairing of the listed strengths (player 1 x player 2),
 // so each pairing of two strengths is played in both seatings. The strengths are one
@@ -28,6 +28,11 @@
 // ladder); --zeigen 1 prints every game a table strength won against a Meister, the
 // board after each action; --daten F appends every position with the game's result to
 // F for the tuner (tools/tuner).
+// --endspiele ORDNER gives every Meister whose profile allows it the solved endings of
+// that folder (tools/endspiel; "P:Voll-E" is the full Meister without them); --ende A,B
+// starts every game in the moving phase from a random position without a closed mill,
+// player 1 to move with A stones against B in even games of a pairing, B against A in
+// odd ones; both seatings of a pairing meet the same positions.
 // --sprt E0,E1 pits the first of exactly two strengths (the candidate) against the
 // second, seatings alternating, until a sequential test decides whether the candidate
 // is E0 or E1 Elo stronger (5 % error either way, sprt.h), or N games are played.
@@ -40,6 +45,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -76,12 +82,45 @@ struct Einstellungen {
     bool gleiche = true;         // also the pairings of a strength with itself
     bool nachbarn = false;       // only the pairings of neighbours in the list
     bool zeigen = false;         // print the games a table strength won against a Meister
-    int zufallsStein = -1;  // the Meister's first stone on a random point: 1 always, 0 never,
-                            // -1 only when both players search (a table strength brings
-                            // chance of its own)
+    int zufallsStein = -1;       // the Meister's first stone on a random point: 1 always, 0 never,
+                                 // -1 only when both players search (a table strength brings
+                                 // chance of its own)
     std::FILE* daten = nullptr;  // every position with its result, for the tuner
     std::optional<Sprt> sprt;    // a sequential test of the first strength against the second
+    const endspiel::Endspiele* endspiele = nullptr;
+    int ende[2] = {0, 0};  // stones of the start positions in the moving phase, 0: a whole game
 };
+
+// A position of the moving phase: `eigen` stones for player 1, who is to move and can,
+// `fremd` for player 2, no mill closed; the same for the same number.
+void StelleEndeAuf(TDaten& d, int eigen, int fremd, std::uint32_t nummer) {
+    std::mt19937 zufall(nummer * 7919u + 17u);
+    std::uniform_int_distribution<int> punkt(1, AnzahlFelder);
+    for (;;) {
+        for (int p = 1; p <= AnzahlFelder; ++p) d.Feld[p] = 0;
+        for (int k = 1; k <= 2; ++k)
+            for (int n = 0; n < (k == 1 ? eigen : fremd);) {
+                const int p = punkt(zufall);
+                if (d.Feld[p] == 0) d.Feld[p] = k, ++n;
+            }
+        bool muehle = false, kann = eigen == 3;
+        for (int m = 1; m <= AnzahlMuehlen; ++m) {
+            const auto& z = MuehlenTabelle[static_cast<std::size_t>(m)];
+            muehle |=
+                d.Feld[z[0]] != 0 && d.Feld[z[0]] == d.Feld[z[1]] && d.Feld[z[1]] == d.Feld[z[2]];
+        }
+        for (int p = 1; p <= AnzahlFelder && !kann; ++p)
+            for (std::uint8_t q : NachbarTabelle[static_cast<std::size_t>(p)])
+                kann |= d.Feld[p] == 1 && q != 0 && d.Feld[q] == 0;
+        if (!muehle && kann) break;
+    }
+    d.Vorrat[1] = d.Vorrat[2] = 0;
+    d.Steine[1] = static_cast<std::uint8_t>(eigen);
+    d.Steine[2] = static_cast<std::uint8_t>(fremd);
+    d.Phase = eigen == 3 ? 3 : 2;
+    d.AnzahlEntfernen = 0;
+    for (int m = 1; m <= AnzahlMuehlen; ++m) d.Muehle[m] = 0;
+}
 
 // A strength by its character: 0..2 the table strengths, 3 the full Meister, 4..8 its
 // levels, R the reference.
@@ -180,6 +219,7 @@ public:
     MeisterAlsComputer(const meister::Grenzen& g, const meister::Profil& p, Zufall& zufall,
                        std::uint32_t saat, bool zufallsStein)
         : meister(g, 16, p, saat), zufall(zufall), zufallsStein(zufallsStein) {}
+    void SetzeEndspiele(const endspiel::Endspiele* e) { meister.SetzeEndspiele(e); }
     bool Zug(TDaten& d) override {
         if (zufallsStein && d.Phase == 1 && d.Vorrat[2] == 12) {
             meister::Zug z;
@@ -201,6 +241,7 @@ public:
     MeisterAlsSpieler1(const meister::Grenzen& g, const meister::Profil& p, Zufall& zufall,
                        std::uint32_t saat, bool zufallsStein)
         : grenzen(g), zufall(zufall), zufallsStein(zufallsStein), suche(16, p, saat) {}
+    void SetzeEndspiele(const endspiel::Endspiele* e) { suche.SetzeEndspiele(e); }
     void Ziehe(Spiel& spiel, const TDaten& d) {
         if (zufallsStein && d.Phase == 1 && d.Vorrat[1] == 12) {
             Klicke(spiel, 0, ZufallsFeld(d, zufall));
@@ -264,8 +305,18 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
     if (t1.meister)
         meister1 = std::make_unique<MeisterAlsSpieler1>(t1.grenzen.value_or(e.meister), t1.profil,
                                                         zufall1, saat * 2 + 1, zufallsStein);
+    if (meister2) meister2->SetzeEndspiele(e.endspiele);
+    if (meister1) meister1->SetzeEndspiele(e.endspiele);
+    if (e.ende[0] > 0) d.SpielNr = 0;  // player 1 begins, from the position set up below
     Spiel spiel(d, f, meister2 ? static_cast<ComputerGegner*>(meister2.get()) : &computer2);
     spiel.NextGame();
+    if (e.ende[0] > 0) {
+        // Both seatings of a pairing (or the two games of a pair in a sequential test)
+        // meet the same position.
+        const long nummer = e.sprt ? nr / 2 : nr % std::max(1L, e.spiele);
+        const int gerade = nummer % 2 == 0 ? 0 : 1;
+        StelleEndeAuf(d, e.ende[gerade], e.ende[1 - gerade], static_cast<std::uint32_t>(nummer));
+    }
 
     test::InvariantenPruefer pruefer(d);
     long zuege = 0, ticks = 0;
@@ -360,6 +411,20 @@ Einstellungen LiesArgumente(int argc, char** argv) {
                 std::exit(2);
             }
             e.sprt = t;
+        } else if (name == "--endspiele") {
+            static endspiel::Endspiele tafeln;
+            tafeln.LadeOrdner(wert);
+            if (tafeln.Leer()) {
+                std::fprintf(stderr, "keine Endspieltafeln in %s\n", wert);
+                std::exit(2);
+            }
+            e.endspiele = &tafeln;
+        } else if (name == "--ende") {
+            if (std::sscanf(wert, "%d,%d", &e.ende[0], &e.ende[1]) != 2 || e.ende[0] < 3 ||
+                e.ende[1] < 3 || e.ende[0] + e.ende[1] > 24) {
+                std::fprintf(stderr, "--ende braucht zwei Steinzahlen, etwa 5,4\n");
+                std::exit(2);
+            }
         } else if (name == "--nachbarn")
             e.nachbarn = std::atoi(wert) != 0;
         else if (name == "--staerken") {
@@ -442,8 +507,8 @@ std::vector<Paarung> SpieleSprt(const Einstellungen& e, long& gesamt, long& akti
         const bool vorne = gesamt % 2 == 0;
         const auto saat = static_cast<std::uint32_t>(e.saat * 1000003u + gesamt);
         Ergebnis& r = vorne ? vorn : hinten;
-        const int sieger =
-            SpieleEins(vorne ? kandidat : basis, vorne ? basis : kandidat, saat, gesamt, r.aktionen, e);
+        const int sieger = SpieleEins(vorne ? kandidat : basis, vorne ? basis : kandidat, saat,
+                                      gesamt, r.aktionen, e);
         (sieger == 1 ? r.siege1 : sieger == 2 ? r.siege2 : r.remis)++;
         if (sieger == 0)
             ++remis;
