@@ -17,6 +17,7 @@ public:
     // Loads every table of the folder that is whole; the others stay missing.
     void LadeOrdner(const std::string& ordner);
     void Setze(Tafel t);
+    void Entferne(int eigen, int fremd) { tafel(eigen, fremd).reset(); }
     bool Hat(int eigen, int fremd) const { return tafel(eigen, fremd).has_value(); }
     const Tafel* Von(int eigen, int fremd) const {
         const auto& t = tafel(eigen, fremd);

@@ -1,6 +1,7 @@
 #include "endspiel/erzeuger.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "meister/zuege.h"
@@ -190,7 +191,9 @@ Wert NachNachfolgern(const Endspiele& fertig, Maske am, Maske gegen) {
     return remis ? Remis : NachHalbzuegen(verlust);
 }
 
-void Erzeuge(Endspiele& fertig, int eigen, int fremd, const Meldung& meldung) {
+bool Erzeuge(Endspiele& fertig, int eigen, int fremd, const Meldung& meldung,
+             const std::atomic<bool>* abbruch) {
+    auto gestoppt = [&] { return abbruch != nullptr && abbruch->load(std::memory_order_relaxed); };
     // The tables of the run join the finished ones at once: the values they decide
     // are final, and the losses are checked against them.
     fertig.Setze(Tafel(eigen, fremd));
@@ -203,16 +206,23 @@ void Erzeuge(Endspiele& fertig, int eigen, int fremd, const Meldung& meldung) {
     teile.back().gegenueber = &teile.front();
     for (Teil& t : teile) {
         t.offen.assign(t.tafel.Slots().Groesse(), 0);
-        Beginne(t, fertig);
+        if (!gestoppt()) Beginne(t, fertig);
     }
     if (meldung) meldung("gezählt");
+    // A run stopped, or one whose distances do not fit a byte, leaves nothing behind.
+    auto verwerfen = [&] {
+        fertig.Entferne(eigen, fremd);
+        fertig.Entferne(fremd, eigen);
+        return false;
+    };
 
     std::vector<Vorgaenger> vor(meister::MaxZuege);
     int hoechste = 0;  // the longest distance of any value set so far
     for (const Teil& t : teile)
         for (std::uint64_t i = 0; i < t.tafel.Slots().Groesse(); ++i)
             hoechste = std::max(hoechste, Halbzuege(t.tafel.Lies(i)));
-    for (int d = 0; d <= hoechste && d < MaxHalbzuege; ++d) {
+    for (int d = 0; d <= hoechste; ++d) {
+        if (gestoppt() || hoechste >= MaxHalbzuege) return verwerfen();
         const Wert jetzt = NachHalbzuegen(d);
         for (Teil& t : teile) {
             const Index& idx = t.tafel.Slots();
@@ -239,6 +249,7 @@ void Erzeuge(Endspiele& fertig, int eigen, int fremd, const Meldung& meldung) {
         }
         if (meldung) meldung("Tiefe " + std::to_string(d));
     }
+    return !gestoppt() || verwerfen();
 }
 
 }  // namespace lindenhof::endspiel

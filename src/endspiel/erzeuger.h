@@ -7,6 +7,7 @@
 // already, or wins on the spot.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -19,7 +20,9 @@ using Meldung = std::function<void(const std::string&)>;
 // Solves the ending of `eigen` stones against `fremd` together with its mirror
 // (`fremd` against `eigen`, whose positions follow its turns and the other way round)
 // and adds both to `fertig`, which must hold the endings their removals lead into.
-void Erzeuge(Endspiele& fertig, int eigen, int fremd, const Meldung& meldung = {});
+// False, and nothing added, when `abbruch` was set on the way.
+bool Erzeuge(Endspiele& fertig, int eigen, int fremd, const Meldung& meldung = {},
+             const std::atomic<bool>* abbruch = nullptr);
 
 // The value a position must have by its turns' values one ply later, everything asked
 // of `fertig`: the least win, else a draw, else the longest loss.

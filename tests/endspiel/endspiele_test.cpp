@@ -13,6 +13,7 @@
 #include <fstream>
 #include <random>
 
+#include "endspiel/ablage.h"
 #include "rohe_suche.h"
 
 namespace lindenhof::endspiel {
@@ -70,6 +71,29 @@ TEST_F(TafelDatei, KommtGanzZurueckUndNurGanz) {
     EXPECT_FALSE(Tafel::Lade(pfad, 3, 3));
     std::filesystem::resize_file(pfad, 1000);
     EXPECT_FALSE(Tafel::Lade(pfad, 3, 3));
+}
+
+// The folder of the tables: a whole table is taken as it is, a damaged one is never
+// used but made anew (here stopped at once, so it stays missing).
+TEST_F(TafelDatei, BereiteNimmtGanzeTafelnUndMachtBeschaedigteNeu) {
+    const char* quelle = std::getenv("LINDENHOF_ENDSPIELE");
+    if (quelle == nullptr) GTEST_SKIP() << "no solved tables in LINDENHOF_ENDSPIELE";
+    const std::string name = Tafel::DateiName(3, 3);
+    std::filesystem::copy_file(std::filesystem::path(quelle) / name, ordner / name);
+    const std::atomic<bool> sofort{true};
+    Endspiele ganz;
+    EXPECT_TRUE(Bereite(ordner, ganz, 3, &sofort));
+    EXPECT_TRUE(ganz.Hat(3, 3));
+    {
+        std::fstream f(ordner / name, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekg(-1, std::ios::end);
+        const int c = f.get();
+        f.seekp(-1, std::ios::end);
+        f.put(static_cast<char>(c ^ 1));
+    }
+    Endspiele beschaedigt;
+    EXPECT_FALSE(Bereite(ordner, beschaedigt, 3, &sofort));
+    EXPECT_FALSE(beschaedigt.Hat(3, 3));
 }
 
 TEST(Endspiele, AntwortenNurImZiehenMitDreiOderVierSteinen) {

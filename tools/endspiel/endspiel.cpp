@@ -7,14 +7,13 @@
 //                                                        other ending
 // A POSITION is 32 characters for the points 1 to 32 ('1', '2', '.' for empty), a space
 // and the player to move.
-#include <sys/stat.h>
-
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <random>
 #include <string>
 
+#include "endspiel/ablage.h"
 #include "endspiel/erzeuger.h"
 
 namespace lindenhof::endspiel {
@@ -67,31 +66,29 @@ void Bericht(const Tafel& t) {
 }
 
 int Erzeuge(const std::string& ordner, int hoechstens) {
-    ::mkdir(ordner.c_str(), 0755);
-    Endspiele fertig;
-    fertig.LadeOrdner(ordner);
+    Endspiele tafeln;
     const auto start = Uhr::now();
-    const int laeufe[3][2] = {{3, 3}, {3, 4}, {4, 4}};
-    for (const auto& lauf : laeufe) {
-        const int e = lauf[0], f = lauf[1];
-        if (f > hoechstens) break;
-        if (!fertig.Hat(e, f) || !fertig.Hat(f, e)) {
-            const auto beginn = Uhr::now();
-            Erzeuge(fertig, e, f, [&](const std::string& was) {
-                std::fprintf(stderr, "\r%d gegen %d: %-20s", e, f, was.c_str());
-            });
-            const double s = std::chrono::duration<double>(Uhr::now() - beginn).count();
-            std::fprintf(stderr, "\r%d gegen %d: fertig in %.1f s        \n", e, f, s);
-            for (const auto& [a, b] : {std::pair{e, f}, std::pair{f, e}})
-                if (!fertig.Von(a, b)->Speichere(ordner + "/" + Tafel::DateiName(a, b))) {
-                    std::fprintf(stderr, "Kann %s nicht schreiben\n",
-                                 Tafel::DateiName(a, b).c_str());
-                    return 1;
-                }
+    auto beginn = start, letzte = start;
+    std::string lauf;
+    // One progress line per run: what it does, and the seconds since it began.
+    const bool gut = Bereite(ordner, tafeln, hoechstens, nullptr, [&](const std::string& was) {
+        const std::string name = was.substr(0, was.find(':'));
+        if (name != lauf) {
+            if (!lauf.empty()) std::fprintf(stderr, "\n");
+            beginn = letzte;
+            lauf = name;
         }
-        Bericht(*fertig.Von(e, f));
-        if (e != f) Bericht(*fertig.Von(f, e));
+        letzte = Uhr::now();
+        const double s = std::chrono::duration<double>(letzte - beginn).count();
+        std::fprintf(stderr, "\r%-30s %6.1f s", was.c_str(), s);
+    });
+    std::fprintf(stderr, "\n");
+    if (!gut) {
+        std::fprintf(stderr, "Kann die Tafeln in %s nicht schreiben\n", ordner.c_str());
+        return 1;
     }
+    for (int e = MinSteine; e <= hoechstens; ++e)
+        for (int f = MinSteine; f <= hoechstens; ++f) Bericht(*tafeln.Von(e, f));
     std::fprintf(stderr, "Zusammen %.1f s\n",
                  std::chrono::duration<double>(Uhr::now() - start).count());
     return 0;

@@ -1,0 +1,47 @@
+#include "endspiel/ablage.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace lindenhof::endspiel {
+namespace {
+
+bool LegeAn(const std::string& ordner) {
+    for (std::size_t i = 1; i <= ordner.size(); ++i) {
+        if (i < ordner.size() && ordner[i] != '/') continue;
+        const std::string teil = ordner.substr(0, i);
+        if (::mkdir(teil.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string CacheOrdner() {
+    if (const char* c = std::getenv("XDG_CACHE_HOME"); c != nullptr && c[0] == '/')
+        return std::string(c) + "/lindenhof/endspiele";
+    const char* heim = std::getenv("HOME");
+    return std::string(heim != nullptr ? heim : ".") + "/.cache/lindenhof/endspiele";
+}
+
+bool Bereite(const std::string& ordner, Endspiele& tafeln, int hoechstens,
+             const std::atomic<bool>* abbruch, const Meldung& meldung) {
+    if (!LegeAn(ordner)) return false;
+    tafeln.LadeOrdner(ordner);
+    // 3 v 3 takes its removals nowhere, 3 v 4 and 4 v 3 into 3 v 3, 4 v 4 into 3 v 4.
+    for (const auto& [e, f] : {std::pair{3, 3}, std::pair{3, 4}, std::pair{4, 4}}) {
+        if (f > hoechstens) break;
+        if (tafeln.Hat(e, f) && tafeln.Hat(f, e)) continue;
+        const Meldung mit = [&, e = e, f = f](const std::string& was) {
+            if (meldung) meldung(std::to_string(e) + " gegen " + std::to_string(f) + ": " + was);
+        };
+        if (!Erzeuge(tafeln, e, f, mit, abbruch)) return false;
+        for (const auto& [a, b] : {std::pair{e, f}, std::pair{f, e}})
+            if (!tafeln.Von(a, b)->Speichere(ordner + "/" + Tafel::DateiName(a, b))) return false;
+    }
+    return true;
+}
+
+}  // namespace lindenhof::endspiel

@@ -1,0 +1,25 @@
+// Where the tables live and how they come. They are made on the player's machine by the
+// program's own rules, never downloaded: in the user's cache folder, by a worker at the
+// first need (the game searches as before until they are there and never waits for
+// them). Every table is written beside its target with its checksum, synced and renamed;
+// a table that is missing, cut short or damaged is made anew, never used.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "endspiel/erzeuger.h"
+
+namespace lindenhof::endspiel {
+
+// $XDG_CACHE_HOME/lindenhof/endspiele, else ~/.cache/lindenhof/endspiele.
+std::string CacheOrdner();
+
+// Takes every whole table of `ordner` into `tafeln` and makes the others there, the
+// smaller endings first (the ones with removals into them need them), up to `hoechstens`
+// stones a side. False when `abbruch` stopped it or a table could not be written; the
+// tables made so far stay, in the folder and in `tafeln`.
+bool Bereite(const std::string& ordner, Endspiele& tafeln, int hoechstens = MaxSteine,
+             const std::atomic<bool>* abbruch = nullptr, const Meldung& meldung = {});
+
+}  // namespace lindenhof::endspiel
