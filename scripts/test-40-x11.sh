@@ -25,6 +25,7 @@ arbeit=$(mktemp -d "${TMPDIR:-/tmp}/lindenhof-e2e.XXXXXX")
 . tests/e2e/turnierdatei.sh
 . tests/e2e/faelle.sh
 . tests/e2e/absturz.sh
+. tests/e2e/ende.sh
 . tests/e2e/klang.sh
 . tests/e2e/dateien.sh
 . tests/e2e/system.sh
@@ -84,6 +85,7 @@ fi
 
 fall_gegen_computer
 fall_absturz
+fall_spielende
 fall_klaenge
 fall_sechs_steine
 fall_ganzes_spiel
