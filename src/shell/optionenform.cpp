@@ -208,7 +208,7 @@ void TOptionenform::ErzeugeAuswahl() {
     CMeisterStufe->setGeometry(76, 1, 80, 21);
     CMeisterStufe->setAccessibleName(QStringLiteral("Stufe des Meisters"));
     CMeisterStufe->setToolTip(QString::fromUtf8(
-        "Wie stark der Meister spielt: „Stufe 1“ ist die schwächste, „Volle Stärke“ der "
+        "Wie stark der Meister spielt: „Stufe 1“ ist die schwächste Stufe, „Voll“ der "
         "ganze Meister. Die Wertungszahlen stehen in der Hilfe unter „Wie stark ist der "
         "Computer?“."));
     connect(CMeisterStufe, &QComboBox::activated, this,

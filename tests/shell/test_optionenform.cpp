@@ -251,7 +251,7 @@ TEST_F(OptionenTest, MeisterLevelsAreChosenBesideTheMeister) {
     ASSERT_EQ(stufe->count(), 11);
     EXPECT_EQ(stufe->itemText(0), "Stufe 1");
     EXPECT_EQ(stufe->itemText(9), "Stufe 10");
-    EXPECT_EQ(stufe->itemText(10), "Volle Stärke");
+    EXPECT_EQ(stufe->itemText(10), "Voll");
     for (auto [staerke, index] : {std::pair{3, 10}, {4, 0}, {5, 1}, {8, 4}, {13, 9}, {1, 10}}) {
         d.Staerke = static_cast<std::uint8_t>(staerke);
         dlg.show();
@@ -286,8 +286,7 @@ TEST_F(OptionenTest, LevelsShowTheRatingOfTheHelpsLadder) {
     EXPECT_FALSE(stufe->toolTip().isEmpty());
     for (int i = 0; i < stufe->count(); ++i) {
         const QString name = stufe->itemText(i);
-        const QString zeile = i < stufe->count() - 1 ? QStringLiteral("Meister ") + name
-                                                     : QStringLiteral("Meister, volle Stärke");
+        const QString zeile = QStringLiteral("Meister ") + name;
         const QRegularExpression muster(QStringLiteral("<tr><td>") +
                                         QRegularExpression::escape(zeile) +
                                         QStringLiteral("</td><td>[^<]*</td><td>(\\d+) ±"));
