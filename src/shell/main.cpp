@@ -14,6 +14,7 @@
 #include "shell/sicherung.h"
 #include "shell/sieg.h"
 #include "shell/umgebung.h"
+#include "shell/vorratsdatei.h"
 #include "view/bilder.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
 
+    // The painted pictures are kept for the next start only while the disk has room.
+    lindenhof::MeldeVorratsdateiAn();
     lindenhof::TMainform Mainform;
     if (!Mainform.Startbereit()) return 1;
     lindenhof::TOptionenform Optionenform(Mainform.Daten(), &Mainform);

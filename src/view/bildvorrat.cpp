@@ -4,14 +4,15 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+
+#include "rules/tabellen.h"
 
 namespace lindenhof {
 namespace {
@@ -31,6 +32,51 @@ std::array<QImage*, 9> Teile(TBilder& b) {
             &b.M1,       &b.M2,     &b.Zahlen, &b.Markierung};
 }
 
+// What the painting makes of each picture, in the order of Teile: its size in board
+// pixels and its format. A file's picture of any other shape is not ours.
+struct TForm {
+    int Breite, Hoehe;
+    QImage::Format Format;
+};
+constexpr QImage::Format Durchsichtig = QImage::Format_ARGB32_Premultiplied;
+constexpr std::array<TForm, 9> Formen{{
+    {BrettBreite, BrettHoehe, QImage::Format_RGB32},
+    {FeldGroesse, FeldGroesse, Durchsichtig},
+    {FeldGroesse, FeldGroesse, Durchsichtig},
+    {10, 10, Durchsichtig},
+    {10, 10, Durchsichtig},
+    {30, 30, Durchsichtig},
+    {30, 30, Durchsichtig},
+    {ZahlenBreite, ZahlenHoehe, Durchsichtig},
+    {FeldGroesse, FeldGroesse, Durchsichtig},
+}};
+
+// The picture of the form as LeeresBild makes it for the ratio, read from the stream;
+// the header must say exactly that before anything is allocated, so a file that
+// claims a picture of gigabytes never gets them.
+std::optional<QImage> LiesBild(QDataStream& s, const TForm& form, qreal verhaeltnis) {
+    qint32 format = 0, breite = 0, hoehe = 0;
+    double dpr = 0;
+    qint64 bytes = 0;
+    s >> format >> breite >> hoehe >> dpr >> bytes;
+    const int sollBreite = static_cast<int>(std::ceil(form.Breite * verhaeltnis));
+    const int sollHoehe = static_cast<int>(std::ceil(form.Hoehe * verhaeltnis));
+    if (s.status() != QDataStream::Ok || format != form.Format || breite != sollBreite ||
+        hoehe != sollHoehe || dpr != verhaeltnis || bytes != qint64(breite) * hoehe * 4)
+        return std::nullopt;
+    QImage bild(breite, hoehe, form.Format);
+    if (bild.isNull() || bild.sizeInBytes() != bytes ||
+        s.readRawData(reinterpret_cast<char*>(bild.bits()), static_cast<int>(bytes)) != bytes)
+        return std::nullopt;
+    bild.setDevicePixelRatio(verhaeltnis);
+    return bild;
+}
+
+TBildvorratSchreiber& Schreiber() {
+    static TBildvorratSchreiber schreiber;
+    return schreiber;
+}
+
 // A fast sum over the bytes, enough to see a file cut short or overwritten. It takes
 // the bytes in pieces of any length, as they are read or written.
 class TPruefsumme {
@@ -47,7 +93,8 @@ public:
     }
     quint64 Wert() const {
         quint64 s = summe_;
-        for (int i = 0; i < fuellung_; ++i) s = (s ^ ((wort_ >> (8 * i)) & 0xFF)) * 1099511628211ULL;
+        for (int i = 0; i < fuellung_; ++i)
+            s = (s ^ ((wort_ >> (8 * i)) & 0xFF)) * 1099511628211ULL;
         return s;
     }
 
@@ -104,8 +151,9 @@ QString BildvorratPfad(qreal verhaeltnis) {
 
 std::optional<TBilder> LadeBildvorrat(const QString& pfad, qreal verhaeltnis) {
     QFile datei(pfad);
-    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
-        datei.size() < 8)
+    // The ratio is the screen's; one beyond any screen could ask for pictures of any size.
+    if (!(verhaeltnis > 0 && verhaeltnis <= 16) || pfad.isEmpty() ||
+        !datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || datei.size() < 8)
         return std::nullopt;
     TSummierterLeser leser(datei, datei.size() - 8);
     QDataStream s(&leser);
@@ -116,22 +164,11 @@ std::optional<TBilder> LadeBildvorrat(const QString& pfad, qreal verhaeltnis) {
     if (marke != Marke || schluessel != Schluessel() || v != verhaeltnis) return std::nullopt;
     TBilder b;
     b.Verhaeltnis = verhaeltnis;
-    for (QImage* bild : Teile(b)) {
-        qint32 format = 0, breite = 0, hoehe = 0;
-        double dpr = 0;
-        qint64 bytes = 0;
-        s >> format >> breite >> hoehe >> dpr >> bytes;
-        if (s.status() != QDataStream::Ok || breite <= 0 || hoehe <= 0 || format <= 0 ||
-            format >= QImage::NImageFormats || bytes > leser.Rest() ||
-            qint64(breite) * hoehe > bytes * 8)
-            return std::nullopt;  // a header that would ask for more than the file holds
-        QImage geladen(breite, hoehe, static_cast<QImage::Format>(format));
-        if (geladen.isNull() || bytes != geladen.sizeInBytes() ||
-            s.readRawData(reinterpret_cast<char*>(geladen.bits()), static_cast<int>(bytes)) !=
-                bytes)
-            return std::nullopt;
-        geladen.setDevicePixelRatio(dpr);
-        *bild = std::move(geladen);
+    const std::array<QImage*, 9> teile = Teile(b);
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        std::optional<QImage> bild = LiesBild(s, Formen[i], verhaeltnis);
+        if (!bild) return std::nullopt;
+        *teile[i] = std::move(*bild);
     }
     quint64 summe = 0;
     if (s.status() != QDataStream::Ok || leser.read(1).size() != 0 ||
@@ -140,8 +177,7 @@ std::optional<TBilder> LadeBildvorrat(const QString& pfad, qreal verhaeltnis) {
     return b;
 }
 
-bool SchreibeBildvorrat(const QString& pfad, const TBilder& bilder) {
-    if (pfad.isEmpty() || !QDir().mkpath(QFileInfo(pfad).absolutePath())) return false;
+QByteArray KodiereBildvorrat(const TBilder& bilder) {
     QByteArray inhalt;
     {
         QDataStream s(&inhalt, QIODevice::WriteOnly);
@@ -156,14 +192,24 @@ bool SchreibeBildvorrat(const QString& pfad, const TBilder& bilder) {
                            static_cast<int>(bild->sizeInBytes()));
         }
     }
-    TPruefsumme pruefsumme;
-    pruefsumme.Dazu(inhalt.constData(), inhalt.size());
-    const quint64 summe = pruefsumme.Wert();
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) return false;
-    datei.write(inhalt);
-    datei.write(reinterpret_cast<const char*>(&summe), 8);
-    return datei.commit();
+    const quint64 summe = BildvorratSumme(inhalt.constData(), inhalt.size());
+    inhalt.append(reinterpret_cast<const char*>(&summe), 8);
+    return inhalt;
+}
+
+quint64 BildvorratSumme(const char* daten, qsizetype laenge) {
+    TPruefsumme summe;
+    summe.Dazu(daten, laenge);
+    return summe.Wert();
+}
+
+void SetzeBildvorratSchreiber(TBildvorratSchreiber schreiber) {
+    Schreiber() = std::move(schreiber);
+}
+
+bool SchreibeBildvorrat(const QString& pfad, const TBilder& bilder) {
+    if (pfad.isEmpty() || !Schreiber()) return false;
+    return Schreiber()(pfad, KodiereBildvorrat(bilder));
 }
 
 }  // namespace lindenhof

@@ -5,7 +5,13 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
 
+#include "shell/vorratsdatei.h"
 #include "view/bilder.h"
 #include "view/bildvorrat.h"
 
@@ -23,6 +29,7 @@ void ErwarteGleich(const TBilder& a, const TBilder& b) {
 }
 
 TEST(Bildvorrat, LaedtWasGemaltWurdeUndVerwirftJedeKaputteDatei) {
+    MeldeVorratsdateiAn();
     const qreal v = 1.25;
     const QString pfad = BildvorratPfad(v);
     ASSERT_FALSE(pfad.isEmpty());
@@ -61,6 +68,65 @@ TEST(Bildvorrat, LaedtWasGemaltWurdeUndVerwirftJedeKaputteDatei) {
         ErwarteGleich(GeladeneOderGemalteBilder(v), gemalt);
         EXPECT_TRUE(LadeBildvorrat(pfad, v).has_value()) << "written anew";
     }
+}
+
+// A whole file of this program whose pictures are not what the painting makes: each is
+// refused before its pixels are read, however much the header claims.
+TEST(Bildvorrat, VerwirftBilderAndererForm) {
+    const qreal v = 0.05;
+    const TBilder gemalt = MaleBilder(v);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("bilder.bin"));
+    const auto lade = [&](const TBilder& b) {
+        QFile datei(pfad);
+        EXPECT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(KodiereBildvorrat(b));
+        datei.close();
+        return LadeBildvorrat(pfad, v);
+    };
+    ASSERT_TRUE(lade(gemalt).has_value());
+    const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+    struct Fall {
+        const char* name;
+        std::function<void(TBilder&)> aendere;
+    };
+    const Fall faelle[] = {
+        {"ratio no number", [&](TBilder& b) { b.Stein1.setDevicePixelRatio(nan); }},
+        {"ratio of another screen", [](TBilder& b) { b.M1.setDevicePixelRatio(2); }},
+        {"one pixel wider",
+         [](TBilder& b) {
+             b.Punkt1 = b.Punkt1.copy(0, 0, b.Punkt1.width() + 1, b.Punkt1.height());
+         }},
+        {"another format",
+         [](TBilder& b) { b.Zahlen = b.Zahlen.convertToFormat(QImage::Format_RGBA64); }},
+        {"an indexed picture",
+         [](TBilder& b) { b.Original = b.Original.convertToFormat(QImage::Format_Indexed8); }},
+        {"a one-bit picture", [](TBilder& b) { b.Markierung = QImage(1, 1, QImage::Format_Mono); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TBilder b = gemalt;
+        fall.aendere(b);
+        EXPECT_FALSE(lade(b).has_value());
+    }
+    // A header claiming a picture of 16 GiB, with the right sum: refused, never allocated.
+    QByteArray riesig = KodiereBildvorrat(gemalt);
+    const qsizetype bild = 4 + 4 + qFromBigEndian<quint32>(riesig.constData() + 4) + 8;
+    qToBigEndian<qint32>(65535, riesig.data() + bild + 4);
+    qToBigEndian<qint32>(65535, riesig.data() + bild + 8);
+    qToBigEndian<qint64>(qint64{65535} * 65535 * 4, riesig.data() + bild + 20);
+    const quint64 summe = BildvorratSumme(riesig.constData(), riesig.size() - 8);
+    std::memcpy(riesig.data() + riesig.size() - 8, &summe, 8);
+    {
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(riesig);
+    }
+    EXPECT_FALSE(LadeBildvorrat(pfad, v).has_value());
+
+    // The ratio is the screen's; one no picture can have is refused as well.
+    EXPECT_FALSE(LadeBildvorrat(pfad, nan).has_value());
+    EXPECT_FALSE(LadeBildvorrat(pfad, 1e12).has_value());
 }
 
 }  // namespace
