@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::array<std::uint8_t, 4> Kennung{'L', 'H', 'V', '1'};
 constexpr std::size_t HoechstensStellungen = 4096;
+// The computer offers a draw when the run of moves without a mill passes ten, and the
+// run starts afresh whatever the answer: a turn never begins with more.
+constexpr int HoechstensZuegeOhneMuehle = 10;
 
 std::uint32_t Pruefsumme(std::span<const std::uint8_t> b) {
     std::uint32_t h = 2166136261u;
@@ -80,6 +83,7 @@ TStellung LiesStellung(Leser& l) {
 
 // A position the record could hold: it goes through the same checks as a loaded file.
 bool Gueltig(const TStellung& st, const TTurnier& rahmen) {
+    if (st.ZuegeOhneMuehle > HoechstensZuegeOhneMuehle) return false;
     TTurnier t = rahmen;
     st.SchreibeIn(t);
     return DekodiereTurnier(KodiereTurnier(t)).has_value();

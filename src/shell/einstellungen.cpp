@@ -75,11 +75,4 @@ void MeldeEinstellungsFehler(QWidget* parent) {
                                           "Einstellungen aufgetreten !"));
 }
 
-bool LiesSchalter(const QSettings& s, const QString& key, bool vorgabe) {
-    const QString text = s.value(key).toString().trimmed().toLower();
-    if (text == QLatin1String("true") || text == QLatin1String("1")) return true;
-    if (text == QLatin1String("false") || text == QLatin1String("0")) return false;
-    return vorgabe;
-}
-
 }  // namespace lindenhof

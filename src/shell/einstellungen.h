@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "shell/einstellungen_lesen.h"
+
 class QSettings;
 class QWidget;
 
@@ -22,8 +24,5 @@ bool SchreibeEinstellungen(const TEinstellungsWerte& werte);
 
 // Tells the player, once per run, that the settings could not be written.
 void MeldeEinstellungsFehler(QWidget* parent);
-
-// A switch as stored: "true"/"false" (or 1/0); anything else, or nothing, is vorgabe.
-bool LiesSchalter(const QSettings& s, const QString& key, bool vorgabe);
 
 }  // namespace lindenhof

@@ -33,10 +33,12 @@ float Wert(const char* p, int bits, bool gleitkomma) {
         }
         default:
             if (gleitkomma) {
+                // Float samples may lie beyond full scale; the game's sounds never
+                // need more, and a huge one would overflow every sum made of it.
                 const std::uint32_t u = Lies(p, 4);
                 float f;
                 std::memcpy(&f, &u, sizeof f);
-                return std::isfinite(f) ? f : 0.0f;
+                return std::isfinite(f) ? std::clamp(f, -1.0f, 1.0f) : 0.0f;
             }
             return static_cast<float>(static_cast<std::int32_t>(Lies(p, 4)) / 2147483648.0);
     }
@@ -87,7 +89,8 @@ std::optional<TKlangDaten> LiesWelle(const QByteArray& datei) {
             if (!format) return std::nullopt;
         } else if (std::memcmp(kopf, "data", 4) == 0) {
             if (!format) return std::nullopt;
-            const qsizetype frames = std::min(laenge, rest) / format->Block;
+            const qsizetype frames = std::min(std::min(laenge, rest) / format->Block,
+                                              qsizetype{format->Rate} * HoechstensSekunden);
             TKlangDaten klang;
             klang.Rate = format->Rate;
             klang.Kanaele = format->Kanaele;

@@ -18,8 +18,12 @@ struct TKlangDaten {
     qsizetype Frames() const { return Kanaele > 0 ? qsizetype(Werte.size()) / Kanaele : 0; }
 };
 
+// The longest sound the program plays; a longer file plays its first seconds.
+inline constexpr int HoechstensSekunden = 10;
+
 // The sound of a RIFF/WAVE file's bytes; nothing for a file it cannot read. A data
-// chunk cut short by the end of the file yields the frames that are there.
+// chunk cut short by the end of the file yields the frames that are there. Every
+// value lies within full scale (-1 to 1).
 std::optional<TKlangDaten> LiesWelle(const QByteArray& datei);
 
 // The sound at another rate (linear interpolation) and channel count (mono goes to

@@ -20,20 +20,10 @@
 #include "rules/texte.h"
 #include "shell/dialogparts.h"
 #include "shell/einstellungen.h"
+#include "shell/einstellungen_lesen.h"
 
 namespace lindenhof {
 namespace {
-
-// The range and step of the seconds for one kind of limit; the bounds are tested
-// before the step, so a number off the grid keeps its offset.
-struct Zeitgrenzen {
-    int Start;
-    int Unten;
-    int Oben;
-    int Schritt;
-};
-constexpr Zeitgrenzen ZeitProZug{10, 5, 30, 1};
-constexpr Zeitgrenzen ZeitProSpiel{300, 30, 900, 5};
 
 // The strengths the computer offers, "Leicht" to "Meister".
 constexpr int Staerken = 4;
@@ -63,7 +53,7 @@ constexpr int KnopfOben = 200 + Mehrhoehe;
 constexpr int ZifferRand = 6;
 
 // The settings confirmed last, kept between runs of the program.
-const QString Gruppe = QStringLiteral("Einstellungen");
+const QString& Gruppe = EinstellungsGruppe;
 
 // The seconds arrows as screen readers meet them: a spin button named "Sekunden" with
 // the number, its bounds and its step.
@@ -103,37 +93,6 @@ QString Text(const TName& name) {
 
 void SetzeAktiv(std::initializer_list<QWidget*> controls, bool aktiv) {
     for (QWidget* w : controls) w->setEnabled(aktiv);
-}
-
-// A whole number stored under key, or nothing when it is missing or not in lo..hi.
-std::optional<int> Zahl(const QSettings& s, const QString& key, int lo, int hi) {
-    bool ok = false;
-    const int n = s.value(key).toInt(&ok);
-    if (!ok || n < lo || n > hi) return std::nullopt;
-    return n;
-}
-
-// Takes over what the last "Übernehmen" stored; a missing or broken value keeps the
-// default already in d. The rules of the dialog hold for the result: the computer's
-// name is "Computer" and a game against it has no time limit.
-void LeseEinstellungen(TDaten& d) {
-    QSettings s;
-    s.beginGroup(Gruppe);
-    if (!s.contains(QStringLiteral("Gegner"))) return;
-    d.Gegner = static_cast<std::uint8_t>(Zahl(s, QStringLiteral("Gegner"), 0, 1).value_or(0));
-    d.Staerke = static_cast<std::uint8_t>(
-        Zahl(s, QStringLiteral("Staerke"), 0, MaxStaerke).value_or(d.Staerke));
-    for (auto [key, name] : {std::pair{"Name1", &d.Name1}, std::pair{"Name2", &d.Name2}}) {
-        const QVariant v = s.value(QLatin1String(key));
-        if (v.isValid()) *name = TName::AusUtf8(v.toString().toStdString());
-    }
-    const int modus = d.Gegner == 0 ? 0 : Zahl(s, QStringLiteral("ZeitModus"), 0, 2).value_or(0);
-    d.ZeitModus = static_cast<std::uint8_t>(modus);
-    d.Sekunden = 0;
-    if (d.Gegner == 0) d.Name2 = TName::AusUtf8("Computer");
-    if (modus == 0) return;
-    const Zeitgrenzen& g = modus == 1 ? ZeitProZug : ZeitProSpiel;
-    d.Sekunden = Zahl(s, QStringLiteral("Sekunden"), g.Unten, g.Oben).value_or(g.Start);
 }
 
 void SchreibeEinstellungen(const TDaten& d) {
@@ -343,7 +302,7 @@ void TOptionenform::FormCreate() {
     d_.Staerke = 1;
     d_.ZeitModus = 0;
     d_.Sekunden = 0;
-    LeseEinstellungen(d_);
+    LiesTurnierEinstellungen(QSettings(), d_);
 }
 
 // Sets every control from the game data, so that changes of an opening that was not

@@ -38,7 +38,7 @@ QString Fingerabdruck(const QByteArray& inhalt) {
 }
 
 QStringList Abgelehnte() {
-    return QSettings().value(AbgelehntKey).toStringList();
+    return LiesFingerabdruecke(QSettings(), AbgelehntKey);
 }
 
 }  // namespace
