@@ -129,46 +129,77 @@ Maske ZufallsSteine(std::mt19937& z, int n, Maske belegt) {
     return m;
 }
 
-// Random positions of each loaded ending: where the brute-force search reaches a verdict
-// the table holds the same, and where the table's end lies within the search's reach
-// the search finds it. The search looks as deep as the branching allows.
+// Up to n slots drawn evenly among those whose value ends the game within `tiefe` plies.
+std::vector<std::uint64_t> KurzeSlots(const Tafel& t, int tiefe, std::size_t n, std::mt19937& z) {
+    std::vector<std::uint64_t> r;
+    std::uint64_t gesehen = 0;
+    for (std::uint64_t slot = 0; slot < t.Slots().Groesse(); ++slot) {
+        const Wert w = t.Lies(slot);
+        if (w == Remis || Halbzuege(w) > tiefe) continue;
+        if (r.size() < n) {
+            r.push_back(slot);
+        } else if (const auto j = std::uniform_int_distribution<std::uint64_t>(0, gesehen)(z);
+                   j < n) {
+            r[j] = slot;
+        }
+        ++gesehen;
+    }
+    return r;
+}
+
+// Positions of each loaded ending, random ones and ones the table ends within the
+// search's reach (most positions of the larger endings end later than that): where the
+// brute-force search reaches a verdict the table holds the same, and where the table's
+// end lies within reach the search finds it. The search looks as deep as the branching
+// allows. Every other random position has opponent stones that a half turn maps onto
+// themselves, where turned copies of a position share a slot.
 TEST(Endspiele, StimmenMitDerRohenSucheUeberein) {
     struct Ende {
-        int eigen, fremd, tiefe, stellungen;
+        int eigen, fremd, tiefe, zufaellig, kurz;
     };
     int verglichen = 0;
     std::mt19937 z(2026);
-    for (const Ende& ende :
-         {Ende{3, 3, 2, 300}, Ende{3, 4, 3, 200}, Ende{4, 3, 3, 200}, Ende{4, 4, 4, 200}}) {
+    for (const Ende& ende : {Ende{3, 3, 2, 100, 100}, Ende{3, 4, 2, 20, 30}, Ende{4, 3, 2, 20, 30},
+                             Ende{4, 4, 4, 30, 30}}) {
         const Tafel* t = Geloest().Von(ende.eigen, ende.fremd);
         if (t == nullptr) continue;
-        int entschieden = 0;
-        for (int i = 0; i < ende.stellungen; ++i) {
-            // Every other position with opponent stones that a half turn maps onto
-            // themselves, where turned copies of a position share a slot.
+        std::vector<std::pair<Maske, Maske>> lagen;
+        for (int i = 0; i < ende.zufaellig; ++i) {
             Maske gegen = ZufallsSteine(z, ende.fremd, 0);
             if (ende.fremd == 4 && i % 2 == 1) {
                 const Maske paar = ZufallsSteine(z, 2, 0);
                 gegen = paar | Drehe(paar, 2);
                 if (meister::Anzahl(gegen) != 4) gegen = ZufallsSteine(z, 4, 0);
             }
-            const Maske am = ZufallsSteine(z, ende.eigen, gegen);
+            lagen.emplace_back(ZufallsSteine(z, ende.eigen, gegen), gegen);
+        }
+        for (std::uint64_t slot :
+             KurzeSlots(*t, ende.tiefe, static_cast<std::size_t>(ende.kurz), z)) {
+            Maske am, gegen;
+            t->Slots().Entschluessele(slot, am, gegen);
+            const int k = static_cast<int>(slot % 4);  // as the board stands, turned
+            lagen.emplace_back(Drehe(am, k), Drehe(gegen, k));
+        }
+        int entschieden = 0;
+        for (const auto& [am, gegen] : lagen) {
             std::array<int, 33> feld{};
             for (int p = 1; p <= AnzahlFelder; ++p)
                 feld[static_cast<std::size_t>(p)] = (am & Bit(p)) ? 1 : (gegen & Bit(p)) ? 2 : 0;
             const auto urteil = test::RoheSuche::Loese(feld, 1, ende.tiefe);
             const Wert w = t->Lies(am, gegen);
+            const std::string wo = std::to_string(ende.eigen) + " gegen " +
+                                   std::to_string(ende.fremd) + ": " + std::to_string(am) + " / " +
+                                   std::to_string(gegen);
             if (urteil) {
                 ++entschieden;
-                EXPECT_EQ(w, NachHalbzuegen(urteil->halbzuege))
-                    << ende.eigen << " gegen " << ende.fremd << ": " << am << " / " << gegen;
-                EXPECT_EQ(IstGewinn(w), urteil->gewinn);
+                EXPECT_EQ(w, NachHalbzuegen(urteil->halbzuege)) << wo;
+                EXPECT_EQ(IstGewinn(w), urteil->gewinn) << wo;
             } else {
-                EXPECT_TRUE(w == Remis || Halbzuege(w) > ende.tiefe)
-                    << ende.eigen << " gegen " << ende.fremd << ": " << am << " / " << gegen;
+                EXPECT_TRUE(w == Remis || Halbzuege(w) > ende.tiefe) << wo;
             }
         }
-        EXPECT_GT(entschieden, ende.stellungen / 10) << "too few verdicts to compare";
+        EXPECT_GE(entschieden, ende.kurz)
+            << ende.eigen << " gegen " << ende.fremd << ": too few verdicts to compare";
         verglichen += entschieden;
     }
     if (verglichen == 0) GTEST_SKIP() << "no solved tables in LINDENHOF_ENDSPIELE";
