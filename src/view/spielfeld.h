@@ -67,6 +67,9 @@ public:
     const std::vector<std::uint8_t>& Tipp() const { return tipp; }
     // The visible picture with the hint as the widget shows it at this moment.
     QImage Gezeigt() const;
+    // The hint's beat: each timeout is one step of the pulse, so a watcher can wait
+    // for the steps themselves instead of for a time.
+    QTimer* TippUhr() { return &tippUhr; }
 
     // Whether the keyboard player is at the board: then the point under the keyboard
     // cursor (CursorFeld) is the focused point for assistive tools.

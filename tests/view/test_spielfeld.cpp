@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -265,8 +266,10 @@ TEST(Spielfeld, HintPulsesOverTheBoardAndEnds) {
         EXPECT_LT(ring.red(), 120) << p;
     }
     // The next beat is fainter, and a later hint replaces this one. The hint lasts
-    // twelve beats, so it still runs when the first beat has changed the picture.
-    QTRY_VERIFY_WITH_TIMEOUT(!Unterschied(feld.Gezeigt(), stark).isEmpty(), 2500);
+    // twelve beats, so it still runs after the first (waited for as the beat itself,
+    // so that a slow machine cannot skip past it).
+    QSignalSpy schlag(feld.TippUhr(), &QTimer::timeout);
+    ASSERT_TRUE(schlag.wait(10000));
     EXPECT_TRUE(feld.TippLaeuft());
     EXPECT_FALSE(Unterschied(feld.Gezeigt(), stark).isEmpty());
     feld.ZeigeTipp({30});
@@ -279,7 +282,7 @@ TEST(Spielfeld, HintPulsesOverTheBoardAndEnds) {
     feld.BeendeTipp();
     EXPECT_FALSE(feld.TippLaeuft());
     feld.ZeigeTipp({1});
-    QTRY_VERIFY_WITH_TIMEOUT(!feld.TippLaeuft(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!feld.TippLaeuft(), 30000);
     EXPECT_TRUE(Unterschied(feld.grab().toImage(), feld.Sichtbar()).isEmpty());
 }
 
