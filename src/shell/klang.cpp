@@ -28,7 +28,6 @@ void TKlang::Spiele(const QString& datei) {
         format_ = ausgabe_->Format();
     }
     ausgabe_->Spiele(Lade(pfad));
-    // A file that turned out unreadable leaves a stream without sound: it closes on its own.
 }
 
 TKlang::Werte TKlang::Lade(const QString& pfad) {

@@ -2,10 +2,10 @@
 // name each time they sound (current directory first, then the data folder) and read
 // when first played. A missing or unreadable file stays silent.
 //
-// All sounds go through one audio stream of our own on the sound server (TKlangPuls),
-// fed from the server connection's thread: it is opened by the first sound, mixes
-// sounds that overlap, and is closed again after about a second of silence, so every
-// sound plays to its end and the idle program holds no stream open.
+// Each sound goes to the sound server on a stream of its own (TKlangPuls), which is
+// drained before it is closed, so every sound plays whole and in its place however far
+// ahead the output renders, overlapping sounds are mixed by the server, and once the
+// sounds are over the program holds no stream open.
 #pragma once
 
 #include <QHash>

@@ -10,31 +10,11 @@ namespace lindenhof {
 
 namespace {
 
-// What the stream holds ahead of the loudspeaker, the server's own buffer included: a
-// new sound is heard about this long after its request. The server asks for more in
-// steps of AnforderungMikrosekunden, each answered from its own thread at once. On a
-// machine so busy that the thread once came too late (the server played silence in
-// between), the buffer doubles, up to GroessterPuffer, and halves again with each
-// new stream.
-constexpr pa_usec_t PufferMikrosekunden = 20'000;
-constexpr pa_usec_t GroessterPuffer = 160'000;
-constexpr pa_usec_t AnforderungMikrosekunden = 5'000;
-// Silence after the last sound before the stream is closed.
-constexpr int SchlussMillisekunden = 1000;
-// Silence a new stream begins with. The server mixes a stream that joins a running
-// output into what it has already rendered; without this the first milliseconds of a
-// new stream's first sound went unheard on a PulseAudio null sink.
-constexpr pa_usec_t VorlaufMikrosekunden = 8'000;
-
-pa_buffer_attr PufferFuer(pa_usec_t puffer, const pa_sample_spec& art) {
-    pa_buffer_attr a;
-    a.maxlength = static_cast<std::uint32_t>(-1);
-    a.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(puffer, &art));
-    a.prebuf = static_cast<std::uint32_t>(-1);
-    a.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(AnforderungMikrosekunden, &art));
-    a.fragsize = static_cast<std::uint32_t>(-1);
-    return a;
-}
+// Silence each stream begins with. A stream that joins a running output is mixed into
+// what the server has already rendered, and the first milliseconds can fall into that
+// seam (up to 11 ms of a sound went missing on a PulseAudio null sink at 20 ms); with
+// this lead it is silence that does.
+constexpr qint64 VorlaufMikrosekunden = 30'000;
 
 void Wecke(pa_threaded_mainloop* schleife) {
     pa_threaded_mainloop_signal(schleife, 0);
@@ -56,7 +36,7 @@ private:
 
 }  // namespace
 
-TKlangPuls::TKlangPuls(QObject* parent) : QObject(parent), puffer_(PufferMikrosekunden) {}
+TKlangPuls::TKlangPuls(QObject* parent) : QObject(parent) {}
 
 TKlangPuls::~TKlangPuls() {
     Trenne();
@@ -157,105 +137,92 @@ bool TKlangPuls::Bereit() {
     return Verbinde();
 }
 
-// A sound that finds the stream closed is mixed before the stream opens, so that it
-// begins with the stream's first frame.
 void TKlangPuls::Spiele(TKlangStrom::Werte werte) {
     if (!kontext_ || !werte || werte->empty()) return;
-    if (strom_) {
-        TSperre sperre(schleife_);
-        strom_->Mische(std::move(werte));
-        return;
-    }
-    // A buffer that grew on a busy machine shrinks again with each new stream.
-    puffer_ = std::max<std::uint64_t>(PufferMikrosekunden, puffer_ / 2);
-    strom_ = new TKlangStrom(format_, format_.FramesFuer(SchlussMillisekunden * 1000),
-                             format_.FramesFuer(qint64(VorlaufMikrosekunden)), this);
-    strom_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    connect(strom_, &TKlangStrom::Verklungen, this, &TKlangPuls::Verklungen, Qt::QueuedConnection);
-    strom_->Mische(std::move(werte));
-    const pa_sample_spec art{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(format_.Rate),
-                             static_cast<std::uint8_t>(format_.Kanaele)};
-    if (!OeffneStream(art)) Schliesse();
+    TStimme& stimme = stimmen_.emplace_back();
+    stimme.puls = this;
+    stimme.nummer = ++gespielt_;
+    stimme.quelle =
+        std::make_unique<TKlangStrom>(format_, 0, format_.FramesFuer(VorlaufMikrosekunden));
+    stimme.quelle->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    stimme.quelle->Mische(std::move(werte));
+    if (!OeffneStream(stimme)) Beende(&stimme);
 }
 
-// The stream on the default output, on its way to being connected.
-bool TKlangPuls::OeffneStream(const pa_sample_spec& art) {
+// The stream on the default output with the server's own buffer sizes, on its way to
+// being connected. Not waited for: the server's thread fills the stream as soon as it
+// is ready, and a stream that fails is closed by the state callback.
+bool TKlangPuls::OeffneStream(TStimme& stimme) {
     TSperre sperre(schleife_);
+    const pa_sample_spec art{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(format_.Rate),
+                             static_cast<std::uint8_t>(format_.Kanaele)};
     pa_proplist* eigenschaften = pa_proplist_new();
     pa_proplist_sets(eigenschaften, PA_PROP_MEDIA_ROLE, "game");
-    stream_ = pa_stream_new_with_proplist(kontext_, "Klänge", &art, nullptr, eigenschaften);
+    stimme.stream = pa_stream_new_with_proplist(kontext_, "Klang", &art, nullptr, eigenschaften);
     pa_proplist_free(eigenschaften);
-    if (!stream_) return false;
+    if (!stimme.stream) return false;
     pa_stream_set_state_callback(
-        stream_,
-        [](pa_stream* s, void* selbst) {
-            auto* k = static_cast<TKlangPuls*>(selbst);
-            // A stream the server ends or loses is closed; the next sound opens a new one.
+        stimme.stream,
+        [](pa_stream* s, void* st) {
+            // A stream the server ends or loses is closed.
             if (!PA_STREAM_IS_GOOD(pa_stream_get_state(s)))
-                QMetaObject::invokeMethod(
-                    k,
-                    [k, s] {
-                        if (k->stream_ == s) k->Schliesse();
-                    },
-                    Qt::QueuedConnection);
+                BeendeSpaeter(static_cast<TStimme*>(st));
         },
-        this);
-    pa_stream_set_write_callback(stream_, &TKlangPuls::Fuelle, this);
-    pa_stream_set_underflow_callback(
-        stream_,
-        [](pa_stream* s, void* selbst) {
-            auto* k = static_cast<TKlangPuls*>(selbst);
-            if (k->puffer_ >= GroessterPuffer) return;
-            k->puffer_ = std::min(2 * k->puffer_, GroessterPuffer);
-            const pa_buffer_attr groesser = PufferFuer(k->puffer_, *pa_stream_get_sample_spec(s));
-            if (pa_operation* o = pa_stream_set_buffer_attr(s, &groesser, nullptr, nullptr))
-                pa_operation_unref(o);
-        },
-        this);
-    const pa_buffer_attr puffer = PufferFuer(puffer_, art);
-    // Not waited for: the server's thread fills the stream as soon as it is ready,
-    // and a stream that fails is closed by the state callback.
-    return pa_stream_connect_playback(stream_, nullptr, &puffer, PA_STREAM_ADJUST_LATENCY, nullptr,
+        &stimme);
+    pa_stream_set_write_callback(stimme.stream, &TKlangPuls::Fuelle, &stimme);
+    // Every size the server's own choice. A stream that asks for less latency than the
+    // output runs at is only heard once the output has played what it rendered before.
+    pa_buffer_attr puffer;
+    puffer.maxlength = puffer.tlength = puffer.prebuf = puffer.minreq = puffer.fragsize =
+        static_cast<std::uint32_t>(-1);
+    return pa_stream_connect_playback(stimme.stream, nullptr, &puffer, PA_STREAM_NOFLAGS, nullptr,
                                       nullptr) >= 0;
 }
 
+// The stimme may be gone by the time the window's thread gets to it.
+void TKlangPuls::BeendeSpaeter(TStimme* stimme) {
+    TKlangPuls* k = stimme->puls;
+    QMetaObject::invokeMethod(
+        k,
+        [k, stimme, nummer = stimme->nummer] {
+            for (TStimme& s : k->stimmen_)
+                if (&s == stimme && s.nummer == nummer) return k->Beende(stimme);
+        },
+        Qt::QueuedConnection);
+}
+
+void TKlangPuls::Beende(TStimme* stimme) {
+    if (stimme->stream) {
+        TSperre sperre(schleife_);
+        pa_stream_set_write_callback(stimme->stream, nullptr, nullptr);
+        pa_stream_set_state_callback(stimme->stream, nullptr, nullptr);
+        if (stimme->leeren) {
+            pa_operation_cancel(stimme->leeren);
+            pa_operation_unref(stimme->leeren);
+        }
+        pa_stream_disconnect(stimme->stream);
+        pa_stream_unref(stimme->stream);
+    }
+    stimmen_.remove_if([stimme](const TStimme& s) { return &s == stimme; });
+}
+
 void TKlangPuls::Schliesse() {
-    if (stream_) {
-        TSperre sperre(schleife_);
-        pa_stream_set_write_callback(stream_, nullptr, nullptr);
-        pa_stream_set_state_callback(stream_, nullptr, nullptr);
-        pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
-        pa_stream_disconnect(stream_);
-        pa_stream_unref(stream_);
-        stream_ = nullptr;
-    }
-    delete strom_;  // no callback reaches it any more
-    strom_ = nullptr;
+    while (!stimmen_.empty()) Beende(&stimmen_.front());
 }
 
-// Said by the stream from the server's thread; acted on here, unless a new sound has
-// started in between.
-void TKlangPuls::Verklungen() {
-    if (!strom_) return;
-    bool still;
-    {
-        TSperre sperre(schleife_);
-        still = !strom_->Klingt() &&
-                strom_->StilleFrames() >= format_.FramesFuer(SchlussMillisekunden * 1000);
-    }
-    if (still) Schliesse();
-}
-
-// The server asks for data: the mix, from the server connection's thread with its lock held.
+// The server asks for data: the sound, from the server connection's thread with its lock
+// held. Once all of it is written the stream is drained, and closed when the server has
+// played it to its last sample.
 void TKlangPuls::Fuelle(pa_stream* s, std::size_t bytes, void* selbst) {
-    auto* k = static_cast<TKlangPuls*>(selbst);
-    const auto frame = static_cast<std::size_t>(k->format_.BytesJeFrame());
-    while (bytes >= frame && k->strom_) {
+    auto* stimme = static_cast<TStimme*>(selbst);
+    TKlangStrom& quelle = *stimme->quelle;
+    const auto frame = static_cast<std::size_t>(quelle.Format().BytesJeFrame());
+    while (bytes >= frame && quelle.RestFrames() > 0) {
         void* ziel = nullptr;
-        std::size_t n = bytes;
+        std::size_t n = std::min(bytes, std::size_t(quelle.RestFrames()) * frame);
         if (pa_stream_begin_write(s, &ziel, &n) < 0 || !ziel) return;
         n -= n % frame;
-        const qint64 gelesen = n ? k->strom_->read(static_cast<char*>(ziel), qint64(n)) : 0;
+        const qint64 gelesen = n ? quelle.read(static_cast<char*>(ziel), qint64(n)) : 0;
         if (gelesen <= 0) {
             pa_stream_cancel_write(s);
             return;
@@ -263,6 +230,11 @@ void TKlangPuls::Fuelle(pa_stream* s, std::size_t bytes, void* selbst) {
         pa_stream_write(s, ziel, std::size_t(gelesen), nullptr, 0, PA_SEEK_RELATIVE);
         bytes -= std::min(bytes, std::size_t(gelesen));
     }
+    if (quelle.RestFrames() > 0 || stimme->leeren) return;
+    pa_stream_set_write_callback(s, nullptr, nullptr);
+    stimme->leeren = pa_stream_drain(
+        s, [](pa_stream*, int, void* st) { BeendeSpaeter(static_cast<TStimme*>(st)); }, stimme);
+    if (!stimme->leeren) BeendeSpaeter(stimme);
 }
 
 }  // namespace lindenhof

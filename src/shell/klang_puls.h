@@ -1,18 +1,20 @@
 // The sound server's side of the program's sounds: a connection to PulseAudio (or to
-// PipeWire through its PulseAudio interface) and one playback stream, which the
-// server's own thread fills from a TKlangStrom whenever the server asks for data. The
-// window's thread only adds sounds to the mix, so a busy window cannot starve the
-// stream, and the stream's small buffer lets a sound start within a few hundredths of
-// a second of its request.
+// PipeWire through its PulseAudio interface) and one short playback stream for each
+// sound, as a sound player started for it would open. The stream takes the whole sound
+// at once, is drained and only then closed, and the server mixes streams that overlap.
+// So each sound starts when the server starts any new stream and plays whole, however
+// far ahead of the loudspeaker the output renders; the idle program holds no stream.
 #pragma once
 
 #include <QObject>
 #include <cstdint>
+#include <list>
+#include <memory>
 
 #include "shell/klang_strom.h"
 
 struct pa_context;
-struct pa_sample_spec;
+struct pa_operation;
 struct pa_stream;
 struct pa_threaded_mainloop;
 
@@ -27,31 +29,43 @@ public:
     // Connects to the server if not yet connected; false when there is none.
     bool Bereit();
 
-    // The stream's format (the server's rate and channels, float samples); valid once
+    // The streams' format (the server's rate and channels, float samples); valid once
     // Bereit said yes.
     const TKlangFormat& Format() const { return format_; }
 
-    // Adds the sound to the mix, opening the stream if it is closed. Needs Bereit.
+    // Starts the sound on a stream of its own. Needs Bereit.
     void Spiele(TKlangStrom::Werte werte);
 
-    bool Offen() const { return strom_ != nullptr; }
+    // Whether a sound's stream is still open (being filled, playing or draining).
+    bool Offen() const { return !stimmen_.empty(); }
 
-    // Closes the stream; the connection stays for the next sound.
+    // Closes every stream at once; the connection stays for the next sound.
     void Schliesse();
 
 private:
+    // One sound and its stream. Callbacks of the server's thread see it until Beende.
+    struct TStimme {
+        TKlangPuls* puls = nullptr;
+        std::uint64_t nummer = 0;  // tells a later stimme at the same address apart
+        pa_stream* stream = nullptr;
+        std::unique_ptr<TKlangStrom> quelle;
+        pa_operation* leeren = nullptr;  // the drain, once everything is written
+    };
+
     bool Verbinde();
-    bool OeffneStream(const pa_sample_spec& art);
     void Trenne();
-    void Verklungen();
-    static void Fuelle(pa_stream* s, std::size_t bytes, void* selbst);
+    bool OeffneStream(TStimme& stimme);
+    // Closes the stimme's stream and forgets it; from the window's thread only.
+    void Beende(TStimme* stimme);
+    // Beende, later on the window's thread; safe from the server's thread.
+    static void BeendeSpaeter(TStimme* stimme);
+    static void Fuelle(pa_stream* s, std::size_t bytes, void* stimme);
 
     pa_threaded_mainloop* schleife_ = nullptr;
     pa_context* kontext_ = nullptr;
-    pa_stream* stream_ = nullptr;
-    TKlangStrom* strom_ = nullptr;
     TKlangFormat format_;
-    std::uint64_t puffer_;  // the stream's buffer in microseconds
+    std::list<TStimme> stimmen_;  // stable addresses for the callbacks
+    std::uint64_t gespielt_ = 0;
 };
 
 }  // namespace lindenhof

@@ -18,6 +18,13 @@ void TKlangStrom::Mische(Werte werte) {
     gemeldet_ = false;
 }
 
+qint64 TKlangStrom::RestFrames() const {
+    if (stimmen_.empty() || format_.Kanaele <= 0) return 0;
+    std::size_t rest = 0;
+    for (const TStimme& s : stimmen_) rest = std::max(rest, s.Daten->size() - s.Stelle);
+    return vorlauf_ + (static_cast<qint64>(rest) + format_.Kanaele - 1) / format_.Kanaele;
+}
+
 // Endless: a read always gets all it asks for.
 qint64 TKlangStrom::bytesAvailable() const {
     return QIODevice::bytesAvailable() + 16 * qint64(format_.BytesJeFrame()) * 1024;

@@ -1,8 +1,8 @@
-// The endless stream an audio output reads the program's sounds from: every sound that
-// is started joins the mix at the next read, overlapping ones are added up, and between
-// and after them the stream runs on in silence. Once the silence after the last sound
-// has lasted long enough, it says so, and its owner may close the output: by then the
-// output's own buffer holds nothing but silence, so no sound loses its end.
+// The sample data an audio output reads the program's sounds from: every sound that is
+// started joins the mix at the next read, overlapping ones are added up, and between
+// and after them the stream runs on in silence, in the output's sample format. A
+// stream that plays one sound reads up to RestFrames and stops there; Verklungen
+// counts the silence handed out, which an output that reads ahead has not yet played.
 #pragma once
 
 #include <QIODevice>
@@ -35,6 +35,12 @@ public:
 
     // Frames of silence handed out since the last sound ended (0 while one sounds).
     qint64 StilleFrames() const { return stille_; }
+
+    // The frames still to read up to the end of the last sound, the silence the stream
+    // begins with included; 0 once every sound has been read.
+    qint64 RestFrames() const;
+
+    const TKlangFormat& Format() const { return format_; }
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;

@@ -216,6 +216,25 @@ TEST(KlangStrom, BeginsWithItsLeadOfSilence) {
     EXPECT_EQ(Lies(strom, 2), (std::vector<int>{P(0.5f), 0}));
 }
 
+// What a sound's own stream writes before it is drained: the lead, then the sound to
+// its last frame, and nothing after.
+TEST(KlangStrom, CountsTheFramesUpToTheEndOfItsLastSound) {
+    TKlangStrom strom(Format(TKlangFormat::Int16, 2), 0, 3);
+    strom.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    EXPECT_EQ(strom.RestFrames(), 0) << "nothing to play";
+    strom.Mische(Klang(std::vector<float>(10, 0.5f)));  // 5 stereo frames
+    EXPECT_EQ(strom.RestFrames(), 8);
+    char roh[4 * 4];
+    strom.read(roh, 4 * 4);
+    EXPECT_EQ(strom.RestFrames(), 4);
+    strom.Mische(Klang(std::vector<float>(12, 0.5f)));  // a longer sound joins: 6 frames
+    EXPECT_EQ(strom.RestFrames(), 6);
+    strom.read(roh, 4 * 4);
+    EXPECT_EQ(strom.RestFrames(), 2);
+    strom.read(roh, 2 * 4);
+    EXPECT_EQ(strom.RestFrames(), 0);
+}
+
 TEST(KlangStrom, WritesEverySampleFormatOfTheOutput) {
     const std::vector<float> werte = {0.5f, -1.0f};
     struct Fall {
