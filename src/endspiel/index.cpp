@@ -56,21 +56,16 @@ constexpr std::array<std::array<std::uint64_t, 6>, 33> BerechneBinome() {
     return c;
 }
 
-constexpr auto Binome = BerechneBinome();
 constinit const DrehTafel Dreh = BerechneDrehTafel(BerechneViertel());
 
 }  // namespace
 
 constinit const std::array<std::uint8_t, 33> Viertel = BerechneViertel();
+constinit const std::array<std::array<std::uint64_t, 6>, 33> Binome = BerechneBinome();
 
 Maske Drehe(Maske m, int k) {
     const auto& t = Dreh[static_cast<std::size_t>(k)];
     return t[0][m & 255] | t[1][m >> 8 & 255] | t[2][m >> 16 & 255] | t[3][m >> 24];
-}
-
-std::uint64_t Binom(int n, int k) {
-    if (k < 0 || k > 5 || n < k) return 0;
-    return Binome[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
 }
 
 std::uint32_t Index::Rang(Maske m) {

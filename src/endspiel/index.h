@@ -27,8 +27,12 @@ extern const std::array<std::uint8_t, 33> Viertel;
 // The mask turned k quarter turns clockwise.
 Maske Drehe(Maske m, int k);
 
-// n choose k for n up to 32.
-std::uint64_t Binom(int n, int k);
+// n choose k for n up to 32 and k up to 5 (the rank of a slot sums them).
+extern const std::array<std::array<std::uint64_t, 6>, 33> Binome;
+inline std::uint64_t Binom(int n, int k) {
+    if (k < 0 || k > 5 || n < k) return 0;
+    return Binome[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
+}
 
 // The slots of one ending: `eigen` stones for the player to move, `fremd` for the other.
 class Index {
