@@ -16,6 +16,12 @@ namespace {
 // this lead it is silence that does.
 constexpr qint64 VorlaufMikrosekunden = 30'000;
 
+// Sounds started this soon after one another start together on one stream. Streams
+// that join an output at the same moment can lose the start of all but one (the first
+// 360 ms of the winner's sound, started with the last removal's, on a null sink that
+// renders two seconds ahead; paplay loses it too).
+constexpr pa_usec_t SammelMikrosekunden = 25'000;
+
 void Wecke(pa_threaded_mainloop* schleife) {
     pa_threaded_mainloop_signal(schleife, 0);
 }
@@ -139,9 +145,18 @@ bool TKlangPuls::Bereit() {
 
 void TKlangPuls::Spiele(TKlangStrom::Werte werte) {
     if (!kontext_ || !werte || werte->empty()) return;
+    if (!stimmen_.empty() && stimmen_.back().stream) {
+        TSperre sperre(schleife_);
+        TStimme& letzte = stimmen_.back();
+        if (!letzte.faellig) {
+            letzte.quelle->Mische(std::move(werte));
+            return;
+        }
+    }
     TStimme& stimme = stimmen_.emplace_back();
     stimme.puls = this;
     stimme.nummer = ++gespielt_;
+    stimme.beginn = pa_rtclock_now();
     stimme.quelle =
         std::make_unique<TKlangStrom>(format_, 0, format_.FramesFuer(VorlaufMikrosekunden));
     stimme.quelle->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -196,6 +211,7 @@ void TKlangPuls::Beende(TStimme* stimme) {
         TSperre sperre(schleife_);
         pa_stream_set_write_callback(stimme->stream, nullptr, nullptr);
         pa_stream_set_state_callback(stimme->stream, nullptr, nullptr);
+        if (stimme->wecker) pa_threaded_mainloop_get_api(schleife_)->time_free(stimme->wecker);
         if (stimme->leeren) {
             pa_operation_cancel(stimme->leeren);
             pa_operation_unref(stimme->leeren);
@@ -210,12 +226,34 @@ void TKlangPuls::Schliesse() {
     while (!stimmen_.empty()) Beende(&stimmen_.front());
 }
 
-// The server asks for data: the sound, from the server connection's thread with its lock
-// held. Once all of it is written the stream is drained, and closed when the server has
-// played it to its last sample.
+// The server asks for data: from the server connection's thread with its lock held.
+// The first request waits until the sounds that start together have joined.
 void TKlangPuls::Fuelle(pa_stream* s, std::size_t bytes, void* selbst) {
     auto* stimme = static_cast<TStimme*>(selbst);
-    TKlangStrom& quelle = *stimme->quelle;
+    if (stimme->faellig) return Schreibe(*stimme, bytes);
+    if (stimme->wecker) return;
+    stimme->wecker = pa_context_rttime_new(
+        pa_stream_get_context(s), stimme->beginn + SammelMikrosekunden,
+        [](pa_mainloop_api* api, pa_time_event* e, const struct timeval*, void* st) {
+            auto* stimme = static_cast<TStimme*>(st);
+            api->time_free(e);
+            stimme->wecker = nullptr;
+            stimme->faellig = true;
+            const std::size_t frei = pa_stream_writable_size(stimme->stream);
+            if (frei != static_cast<std::size_t>(-1)) Schreibe(*stimme, frei);
+        },
+        stimme);
+    if (!stimme->wecker) {
+        stimme->faellig = true;
+        Schreibe(*stimme, bytes);
+    }
+}
+
+// The sounds as far as the server takes them. Once all of it is written the stream is
+// drained, and closed when the server has played it to its last sample.
+void TKlangPuls::Schreibe(TStimme& stimme, std::size_t bytes) {
+    pa_stream* s = stimme.stream;
+    TKlangStrom& quelle = *stimme.quelle;
     const auto frame = static_cast<std::size_t>(quelle.Format().BytesJeFrame());
     while (bytes >= frame && quelle.RestFrames() > 0) {
         void* ziel = nullptr;
@@ -230,11 +268,11 @@ void TKlangPuls::Fuelle(pa_stream* s, std::size_t bytes, void* selbst) {
         pa_stream_write(s, ziel, std::size_t(gelesen), nullptr, 0, PA_SEEK_RELATIVE);
         bytes -= std::min(bytes, std::size_t(gelesen));
     }
-    if (quelle.RestFrames() > 0 || stimme->leeren) return;
+    if (quelle.RestFrames() > 0 || stimme.leeren) return;
     pa_stream_set_write_callback(s, nullptr, nullptr);
-    stimme->leeren = pa_stream_drain(
-        s, [](pa_stream*, int, void* st) { BeendeSpaeter(static_cast<TStimme*>(st)); }, stimme);
-    if (!stimme->leeren) BeendeSpaeter(stimme);
+    stimme.leeren = pa_stream_drain(
+        s, [](pa_stream*, int, void* st) { BeendeSpaeter(static_cast<TStimme*>(st)); }, &stimme);
+    if (!stimme.leeren) BeendeSpaeter(&stimme);
 }
 
 }  // namespace lindenhof

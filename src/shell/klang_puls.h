@@ -16,6 +16,7 @@
 struct pa_context;
 struct pa_operation;
 struct pa_stream;
+struct pa_time_event;
 struct pa_threaded_mainloop;
 
 namespace lindenhof {
@@ -49,7 +50,10 @@ private:
         std::uint64_t nummer = 0;  // tells a later stimme at the same address apart
         pa_stream* stream = nullptr;
         std::unique_ptr<TKlangStrom> quelle;
-        pa_operation* leeren = nullptr;  // the drain, once everything is written
+        std::uint64_t beginn = 0;         // when it was started, in the server clock's microseconds
+        bool faellig = false;             // its sounds are being written: no other joins them
+        pa_time_event* wecker = nullptr;  // writes them once the sounds that start together are in
+        pa_operation* leeren = nullptr;   // the drain, once everything is written
     };
 
     bool Verbinde();
@@ -60,6 +64,7 @@ private:
     // Beende, later on the window's thread; safe from the server's thread.
     static void BeendeSpaeter(TStimme* stimme);
     static void Fuelle(pa_stream* s, std::size_t bytes, void* stimme);
+    static void Schreibe(TStimme& stimme, std::size_t bytes);
 
     pa_threaded_mainloop* schleife_ = nullptr;
     pa_context* kontext_ = nullptr;
