@@ -32,6 +32,29 @@ TDenker::TDenker(const TDaten& daten, ComputerGegner& tabelle, std::function<voi
 TDenker::~TDenker() {
     abbruch = true;
     Warte();
+    if (leser.joinable()) leser.join();
+}
+
+void TDenker::LadeEndspiele(const std::string& ordner) {
+    if (leser.joinable()) return;  // once per run
+    leser = std::thread([this, ordner] {
+        auto gelesen = std::make_shared<endspiel::Endspiele>();
+        gelesen->LadeOrdner(ordner);
+        if (gelesen->Leer()) return;
+        // Handed over on the window's thread, between two searches.
+        QMetaObject::invokeMethod(
+            this,
+            [this, fertig = std::shared_ptr<const endspiel::Endspiele>(std::move(gelesen))] {
+                endspiele = fertig;
+                emit EndspieleBereit();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+std::optional<std::string> TDenker::Ausgang(const TDaten& d) const {
+    if (!endspiele) return std::nullopt;
+    return endspiele->Text(meister::AusDaten(d.Turnier()));
 }
 
 bool TDenker::Passt(const Auftrag& a, const TDaten& d) const {
@@ -69,6 +92,8 @@ void TDenker::Starte(const TDaten& d, int millisekunden, const meister::Profil& 
     Warte();
     abbruch = false;
     suche.SetzeProfil(profil);
+    // The worker is stopped here: the tables it will read stay as they are while it runs.
+    suche.SetzeEndspiele(endspiele.get());
     const std::uint64_t nr = ++auftragNr;
     laufend = Auftrag{TStellung::Aus(d), d.Partie};
     const meister::Stellung stellung = meister::AusDaten(d.Turnier());

@@ -4,14 +4,21 @@
 // memory only at the first search. A search result is used only when the game still
 // stands where the search began; anything else (a new tournament, a load, a take-back,
 // the end of the program) cancels the search and its late answer acts on nothing.
+//
+// The solved endings, where their tables lie in the user's cache folder, are read in a
+// worker of their own at start; until they are there (or where they are missing) the
+// Meister and the hint search as they always did.
 #pragma once
 
 #include <QObject>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
+#include "endspiel/endspiele.h"
 #include "meister/suche.h"
 #include "rules/daten.h"
 #include "rules/spiel.h"
@@ -43,6 +50,14 @@ public:
     // on the window's thread, and only when the position is still the one asked about.
     void Tipp(const TDaten& d, std::function<void(const meister::Zug&)> fertig);
 
+    // Reads the solved endings of the folder in the background; the searches begun once
+    // they are read use them. Missing or damaged tables are simply not used.
+    void LadeEndspiele(const std::string& ordner);
+    bool HatEndspiele() const { return endspiele != nullptr; }
+    // The exact outcome of the position for the player to move, in words ("Gewinn in 5
+    // Zügen", "Remis", "Verlust in 9 Zügen"), where a solved ending covers it.
+    std::optional<std::string> Ausgang(const TDaten& d) const;
+
     // Stops every search at once; no answer of it will arrive.
     void Abbrechen();
     bool Denkt() const { return denkt; }
@@ -51,6 +66,8 @@ public:
 
 signals:
     void DenkenGeaendert(bool denkt);
+    // The solved endings have been read and are used from the next search on.
+    void EndspieleBereit();
 
 private:
     struct Auftrag {
@@ -71,7 +88,9 @@ private:
     int tippZeit = 1000;
 
     meister::Suche suche;
+    std::shared_ptr<const endspiel::Endspiele> endspiele;
     std::thread arbeiter;
+    std::thread leser;  // reads the solved endings
     std::atomic<bool> abbruch{false};
     std::uint64_t auftragNr = 0;  // the latest search; older answers are dropped
     std::optional<Auftrag> laufend;

@@ -4,11 +4,14 @@
 // settings dialog. SIGTERM, SIGINT and the end of the session end the program without
 // removing the running tournament.
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
+#include "shell/denker.h"
 #include "shell/mainform.h"
 #include "shell/optionenform.h"
 #include "shell/sicherung.h"
@@ -40,6 +43,12 @@ int main(int argc, char** argv) {
         [&Mainform](const QString& datei) { Mainform.Spiele(datei.toStdString()); }, &Mainform);
     Mainform.SetzeDialoge(&Optionenform, &SiegForm);
     Mainform.SetzeSicherung(lindenhof::TSicherung::StandardOrdner());
+    // The solved endings, where they have been made into the cache folder.
+    Mainform.Denker().LadeEndspiele(
+        QFile::encodeName(
+            QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+            QStringLiteral("/endspiele"))
+            .toStdString());
     Mainform.LadeEinstellungen();
     // A logout or shutdown ends the program without the player's choice: the running
     // tournament stays kept and is offered at the next start.

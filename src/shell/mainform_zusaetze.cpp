@@ -84,6 +84,7 @@ void TMainform::TippClick() {
         TTipp tipp{zug.von, zug.nach, {}};
         for (int i = 0; i < zug.anzahlWeg; ++i)
             tipp.weg.push_back(zug.weg[static_cast<std::size_t>(i)]);
+        tipp.ausgang = denker->Ausgang(d).value_or(std::string());
         Spielfeld->ZeigeTippZug(tipp);
     });
 }

@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QMouseEvent>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -50,6 +52,29 @@ void Zweifach(QPainter& p, const QColor& hell, const QColor& dunkel, qreal breit
     male();
 }
 
+// The outcome in words on a dark label beside the arrow's target: above the ring, or
+// below it near the top edge, and whole on the board.
+void MaleAusgang(QPainter& p, const TTipp& zug, int deckung) {
+    QFont schrift = p.font();
+    schrift.setPixelSize(13);
+    schrift.setBold(true);
+    p.setFont(schrift);
+    const QString text = QString::fromStdString(zug.ausgang);
+    const QFontMetricsF mass(schrift);
+    const QSizeF groesse(mass.horizontalAdvance(text) + 12, mass.height() + 6);
+    const QPointF ziel = FeldMitte(zug.nach);
+    qreal y = ziel.y() - 25 - 6 - groesse.height();
+    if (y < 2) y = ziel.y() + 25 + 6;
+    const qreal x = std::clamp(ziel.x() - groesse.width() / 2, 2.0,
+                               std::max(2.0, 421 - 2 - groesse.width()));
+    const QRectF feld(QPointF(x, y), groesse);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 32, 0, deckung * 200 / 255));
+    p.drawRoundedRect(feld, 5, 5);
+    p.setPen(QColor(255, 255, 255, deckung));
+    p.drawText(feld, Qt::AlignCenter, text);
+}
+
 // The hint in board pixels: the target ringed in green, outside the stone and inside
 // the keyboard frame; from the stone that moves, an arrow to it; a stone to take
 // crossed out in red. On the weak beat all of it fades, so the hint pulses.
@@ -82,6 +107,7 @@ void MaleTipp(QPainter& p, const TTipp& zug, bool stark) {
             p.drawLine(m + QPointF(-15, 15), m + QPointF(15, -15));
         });
     }
+    if (!zug.ausgang.empty() && IstFeld(zug.nach)) MaleAusgang(p, zug, deckung);
     p.restore();
 }
 

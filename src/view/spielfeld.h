@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "rules/daten.h"
@@ -27,6 +28,9 @@ struct TTipp {
     std::uint8_t von = 0;
     std::uint8_t nach = 0;
     std::vector<std::uint8_t> weg;
+    // The exact outcome where a solved ending knows it ("Gewinn in 5 Zügen"), shown in
+    // words beside the arrow; empty otherwise.
+    std::string ausgang;
 };
 
 class TSpielfeld : public QWidget {
@@ -65,6 +69,7 @@ public:
     void BeendeTipp();
     bool TippLaeuft() const { return !tipp.empty(); }
     const std::vector<std::uint8_t>& Tipp() const { return tipp; }
+    const std::string& TippAusgang() const { return tippZug.ausgang; }
     // The visible picture with the hint as the widget shows it at this moment.
     QImage Gezeigt() const;
     // The hint's beat: each timeout is one step of the pulse, so a watcher can wait

@@ -13,11 +13,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -255,6 +257,42 @@ TEST_F(Zusaetze, TippZeigtEinenErlaubtenZugUndAendertNichts) {
     EXPECT_EQ(KodiereTurnier(d().Turnier()), vorher);
     EXPECT_EQ(d().VonFeld, 0);
     EXPECT_EQ(d().Spieler, 1);
+}
+
+// With the solved endings read, the hint in a covered position plays the table's
+// quickest win and names it in words beside its arrow. Player 1 jumps to 3 and closes
+// 1-2-3 against three stones.
+TEST_F(Zusaetze, TippNenntImEndspielDenAusgang) {
+    // Where ctest makes them, beside this program, unless the environment names a folder.
+    const QString tafeln = qEnvironmentVariable(
+        "LINDENHOF_ENDSPIELE", QCoreApplication::applicationDirPath() + "/endspiel/tafeln");
+    if (!QFileInfo::exists(tafeln + "/endspiel-3-3.tafel"))
+        GTEST_SKIP() << "needs the tables of 3 v 3 in " << tafeln.toStdString()
+                     << " (ctest makes them)";
+    Erzeuge();
+    NeuesSpiel(1);
+    QSignalSpy bereit(&w->Denker(), &TDenker::EndspieleBereit);
+    w->Denker().LadeEndspiele(QFile::encodeName(tafeln).toStdString());
+    ASSERT_TRUE(bereit.wait(30000));
+    TDaten& daten = d();
+    daten.Feld.fill(0);
+    daten.Feld[0] = -1;
+    for (int p : {1, 2, 20}) daten.Feld[p] = 1;
+    for (int p : {14, 30, 31}) daten.Feld[p] = 2;
+    daten.Vorrat[1] = daten.Vorrat[2] = 0;
+    daten.Steine[1] = daten.Steine[2] = 3;
+    daten.Muehle.fill(0);
+    daten.Spieler = 1;
+    daten.Phase = 3;
+    w->SpielfeldPaint();
+    ASSERT_TRUE(w->TippAktion->isEnabled());
+    w->TippAktion->trigger();
+    ASSERT_TRUE(Warte([this] { return w->Spielfeld->TippLaeuft(); }, 10000));
+    EXPECT_EQ(w->Spielfeld->TippAusgang(), "Gewinn in 1 Zug");
+    const std::vector<std::uint8_t> tipp = w->Spielfeld->Tipp();
+    ASSERT_EQ(tipp.size(), 3u);
+    EXPECT_EQ(tipp[0], 20);
+    EXPECT_EQ(tipp[1], 3);
 }
 
 // The Meister thinks in a worker thread: the window goes on meanwhile, then its stone
