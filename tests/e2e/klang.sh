@@ -4,7 +4,8 @@
 # must be heard as long as the file itself, two sounds in quick succession both whole,
 # sequences of five sounds each whole and on time (with paplay as the control), and
 # the six stones of a short game against the computer heard as six whole sounds;
-# once the sounds are over the program holds no audio stream open. Sourced by
+# once the sounds are over the program holds no audio stream open. The sequences and
+# both games are heard a second time on a sink that plays late (see spaet). Sourced by
 # scripts/test-40-x11.sh after faelle.sh.
 
 # Below this amplitude (of full scale 1.0) a sample counts as silence; gaps shorter
@@ -18,11 +19,67 @@ laute() {
         awk -v schwelle="$SCHWELLE" -v luecke="$LUECKE" -f "$E2E_ORDNER/laute.awk"
 }
 
-# laute_seit MARK: the sounds of the recording since MARK (see ton_marke).
+# The sink the checks play on (empty: the server's default, the null sink of
+# starte_puls), the recording they read, and how long that recording takes to hold
+# what the sink has played. spaet changes all three.
+senke=
+mitschnitt=
+nachlauf=0.5
+
+# klang_marke: how far the recording has come, in whole frames of 4 bytes.
+klang_marke() {
+    local n
+    n=$(stat -c %s "${mitschnitt:-$arbeit/mitschnitt.raw}" 2>/dev/null || echo 0)
+    echo $((n / 4 * 4))
+}
+
+# laute_seit MARK: the sounds of the recording since MARK (see klang_marke).
 laute_seit() {
     local ende
-    ende=$(ton_marke)
-    tail -c +$(($1 + 1)) "$arbeit/mitschnitt.raw" | head -c $((ende - $1)) | laute
+    ende=$(klang_marke)
+    tail -c +$(($1 + 1)) "${mitschnitt:-$arbeit/mitschnitt.raw}" | head -c $((ende - $1)) | laute
+}
+
+# mit_klang COMMAND...: COMMAND on our sound server, playing on $senke.
+mit_klang() {
+    env -u DISPLAY PULSE_SERVER="$puls_server" ${senke:+PULSE_SINK="$senke"} "$@"
+}
+
+# spaet COMMAND...: COMMAND heard on a second null sink, "spaet", recorded the way
+# parecord records by default. Unlike the 20 ms recording of the main sink, which keeps
+# its sink's latency low for the whole run, this lets the sink render up to two seconds
+# ahead of the recording, as outputs do whose latency their clients set (virtual sinks
+# for recording or streaming, network sinks, some Bluetooth and PipeWire set-ups): a
+# sound that a player leaves to that latency is lost or lands on another. Such a
+# recording arrives seconds late and in large pieces, so a mark is taken only when the
+# sounds before it are in the file.
+spaet() {
+    if ! spaete_senke_da && ! starte_spaete_senke; then
+        misslungen "a second null sink that plays late" "$(tail -n3 "$arbeit/parecord-spaet.log")"
+        return
+    fi
+    local senke=spaet mitschnitt=$arbeit/mitschnitt-spaet.raw nachlauf=5
+    local zusatz=("${zusatz[@]}" PULSE_SINK=spaet)
+    sleep "$nachlauf"
+    "$@"
+}
+
+starte_spaete_senke() {
+    PULSE_SERVER=$puls_server pactl load-module module-null-sink sink_name=spaet >/dev/null ||
+        return 1
+    starte "$arbeit/parecord-spaet.log" env PULSE_SERVER="$puls_server" parecord \
+        --device=spaet.monitor --raw --format=s16le --rate=44100 --channels=2 \
+        "$arbeit/mitschnitt-spaet.raw"
+    warte_bis 10 spaete_senke_da
+}
+
+# spaete_senke_da: the sink "spaet" exists, is recorded and runs at least a second late.
+spaete_senke_da() {
+    [ -s "$arbeit/mitschnitt-spaet.raw" ] || return 1
+    PULSE_SERVER=$puls_server pactl list sinks 2>/dev/null | awk '
+        $1 == "Name:" { name = $2 }
+        name == "spaet" && $1 == "Latency:" && $5 >= 1000000 { spaet = 1 }
+        END { exit !spaet }'
 }
 
 # datei_dauer FILE: the length of the sound in a wave file, measured as on the recording.
@@ -42,14 +99,14 @@ keine_stroeme() {
 
 # Lets the recording catch up with what the sink has played.
 mitschnitt_nachholen() {
-    sleep 0.5
+    sleep "$nachlauf"
 }
 
 # klangprobe MS_OR_FILE...: the probe with its arguments; false when it failed. Its
 # report lands in $probe_text.
 klangprobe() {
-    probe_text=$(env -u DISPLAY PULSE_SERVER="$puls_server" HOME="$arbeit/home" \
-        XDG_RUNTIME_DIR="$arbeit/laufzeit" timeout 20 "$probe" "$@" 2>&1)
+    probe_text=$(mit_klang HOME="$arbeit/home" XDG_RUNTIME_DIR="$arbeit/laufzeit" \
+        timeout 20 "$probe" "$@" 2>&1)
 }
 
 # pruefe_dauer NAME EXPECTED MARK: exactly one sound since MARK, its length within
@@ -79,7 +136,7 @@ fall_klaenge() {
     for i in 1 2 3 4; do
         datei=$build/ton$i.wav
         soll=$(datei_dauer "$datei")
-        marke=$(ton_marke)
+        marke=$(klang_marke)
         if ! klangprobe "$datei"; then
             misslungen "ton$i.wav plays and its stream closes again" "$probe_text"
             continue
@@ -92,7 +149,7 @@ fall_klaenge() {
     # stops the removal nor is it stopped, so the removal is heard to its end (the
     # placing sound ends inside it however far the stream had read ahead).
     eins=$(datei_dauer "$build/ton1.wav")
-    marke=$(ton_marke)
+    marke=$(klang_marke)
     if klangprobe "$build/ton2.wav" 100 "$build/ton1.wav"; then
         mitschnitt_nachholen
         pruefe_dauer "ton2.wav with ton1.wav mixed in 100 ms later" \
@@ -101,7 +158,7 @@ fall_klaenge() {
         misslungen "ton2.wav and ton1.wav in quick succession play" "$probe_text"
     fi
     # Two placing sounds a little apart: two whole sounds.
-    marke=$(ton_marke)
+    marke=$(klang_marke)
     if klangprobe "$build/ton1.wav" 200 "$build/ton1.wav"; then
         mitschnitt_nachholen
         pruefe "ton1.wav twice 200 ms apart is heard as two whole sounds" \
@@ -152,14 +209,24 @@ weisse_steine() {
     [ "$(zaehle "$brett" 2)" -ge "$2" ]
 }
 
-# Three stones of the person and three of the computer, each stone's sound heard whole
-# and apart from the others.
+# ausklang: waits until the last sound has been heard and the recording holds it.
+ausklang() {
+    sleep "$(awk -v n="$nachlauf" 'BEGIN { print n + 1 }')"
+}
+
 fall_sechs_steine() {
-    echo "# six placing sounds in a game against the computer"
+    sechs_steine
+    spaet sechs_steine
+}
+
+# Three stones of the person and three of the computer, each placed as soon as the
+# stone before has landed, each stone's sound heard whole and apart from the others.
+sechs_steine() {
+    echo "# six placing sounds in a game against the computer${senke:+ (sink $senke)}"
     local marke n p laute_text anzahl kurz dauer_ton1
     starte_spiel "$arbeit/sechs" "$puls_server" "$build/lindenhof"
     if beginne_turnier 1; then
-        marke=$(ton_marke)
+        marke=$(klang_marke)
         brett=$LEER
         for n in 1 2 3; do
             p=$( ((n == 1)) && echo 4 || naechstes_feld)
@@ -171,7 +238,7 @@ fall_sechs_steine() {
             fi
         done
         echo "    board after three stones each: $brett"
-        sleep 1.5
+        ausklang
         laute_text=$(laute_seit "$marke")
         anzahl=$(grep -c . <<<"$laute_text")
         kurz=$(awk '$2 < 0.08' <<<"$laute_text" | grep -c .)
@@ -191,13 +258,21 @@ fall_sechs_steine() {
 # Five sounds in a row at each of three spacings, through the game's sound path and,
 # as the control in the same recording, through paplay: every sound heard whole, and
 # those of the game's path each within 60 ms of its time (its request's distance from
-# the first request, laid on the first sound heard; the 20 ms goal is reported). The shortest spacing once more
-# while two busy loops load both cores.
+# the first request, laid on the first sound heard; the 20 ms goal is reported). The
+# shortest spacing once more while two busy loops load both cores. On the sink that
+# plays late the spacings at which paplay is heard whole there: at 250 ms even its
+# sounds come out cut.
 fall_folgen() {
-    echo "# sequences of five sounds"
+    folgen 250 400 700 "250 last"
+    spaet folgen 400 700
+}
+
+# folgen SPACING...: the sequences at these spacings in ms ("MS last": cores busy).
+folgen() {
+    echo "# sequences of five sounds${senke:+ (sink $senke)}"
     probe=$build/tools/klangprobe/lindenhof_klangprobe
     local ms last
-    for ms in 250 400 700 "250 last"; do
+    for ms in "$@"; do
         read -r ms last <<<"$ms"
         folge_pruefen "$ms" "$last"
         paplay_folge_pruefen "$ms" "$last"
@@ -225,7 +300,7 @@ folge_pruefen() {
     local args=("$build/ton1.wav") i
     for i in 2 3 4 5; do args+=("$ms" "$build/ton1.wav"); done
     eins=$(datei_dauer "$build/ton1.wav")
-    marke=$(ton_marke)
+    marke=$(klang_marke)
     [ -n "${2:-}" ] && belaste
     klangprobe "${args[@]}"
     local gelaufen=$?
@@ -250,10 +325,10 @@ folge_pruefen() {
 paplay_folge_pruefen() {
     local ms=$1 wie=${2:+, both cores busy} marke eins laute_text i ganz pids=()
     eins=$(datei_dauer "$build/ton1.wav")
-    marke=$(ton_marke)
+    marke=$(klang_marke)
     [ -n "${2:-}" ] && belaste
     for i in 1 2 3 4 5; do
-        env -u DISPLAY PULSE_SERVER="$puls_server" paplay "$build/ton1.wav" &
+        mit_klang paplay "$build/ton1.wav" &
         pids+=($!)
         [ "$i" -lt 5 ] && sleep "$(awk -v m="$ms" 'BEGIN { print m / 1000 }')"
     done
@@ -329,7 +404,12 @@ sound_folge_pruefen() {
 }
 
 fall_ganzes_spiel() {
-    echo "# the sounds of a whole game of two people"
+    ganzes_spiel
+    spaet ganzes_spiel
+}
+
+ganzes_spiel() {
+    echo "# the sounds of a whole game of two people${senke:+ (sink $senke)}"
     local punkte marke aktion wer was von nach erwartet toene=() kontrolle teil spieler=()
     starte_spiel "$arbeit/ganz" "$puls_server" "$build/lindenhof"
     beginne_turnier 1 || { stoppe "$spiel"; return; }
@@ -344,7 +424,7 @@ fall_ganzes_spiel() {
     erwartet=$punkte
     cursor=1
     sleep 0.5
-    marke=$(ton_marke)
+    marke=$(klang_marke)
     for aktion in "${GANZ_AKTIONEN[@]}"; do
         read -r wer was von nach <<<"$aktion"
         case $wer-$was in
@@ -379,21 +459,21 @@ fall_ganzes_spiel() {
     else
         misslungen "whole game: player 1 wins after the last removal"
     fi
-    sleep 1.5
+    ausklang
     pruefe "whole game: each action's sound and the winner's sound heard whole, in order (${toene[*]})" \
         sound_folge_pruefen "$marke" "${toene[@]}"
     stoppe "$spiel"
     # The control: the same files through paplay, as far apart, in the same recording.
-    marke=$(ton_marke)
+    marke=$(klang_marke)
     for kontrolle in "${toene[@]}"; do
         for teil in ${kontrolle//+/ }; do
-            PULSE_SERVER=$puls_server paplay "$build/$teil" &
+            mit_klang paplay "$build/$teil" &
             spieler+=($!)
         done
         sleep 0.8
     done
     wait "${spieler[@]}"
-    sleep 1
+    ausklang
     pruefe "control: paplay's ${#toene[@]} sounds of the game heard whole, in order" \
         sound_folge_pruefen "$marke" "${toene[@]}"
 }
