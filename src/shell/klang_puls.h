@@ -1,9 +1,10 @@
 // The sound server's side of the program's sounds: a connection to PulseAudio (or to
 // PipeWire through its PulseAudio interface) and one short playback stream for each
-// sound, as a sound player started for it would open. The stream takes the whole sound
-// at once, is drained and only then closed, and the server mixes streams that overlap.
-// So each sound starts when the server starts any new stream and plays whole, however
-// far ahead of the loudspeaker the output renders; the idle program holds no stream.
+// sound, as a sound player started for it would open (sounds started together share
+// one). The stream takes the whole sound at once, is drained and only then closed, and
+// the server mixes streams that overlap. So each sound starts when the server starts
+// any new stream and plays whole, however far ahead of the loudspeaker the output
+// renders; the idle program holds no stream.
 #pragma once
 
 #include <QObject>
