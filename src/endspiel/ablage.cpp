@@ -20,10 +20,13 @@ bool LegeAn(const std::string& ordner) {
 }  // namespace
 
 std::string CacheOrdner() {
+    // The game's cache folder, as Qt names it for the organisation and program
+    // "Lindenhof" (QStandardPaths::CacheLocation).
+    const std::string unten = "/Lindenhof/Lindenhof/endspiele";
     if (const char* c = std::getenv("XDG_CACHE_HOME"); c != nullptr && c[0] == '/')
-        return std::string(c) + "/lindenhof/endspiele";
+        return std::string(c) + unten;
     const char* heim = std::getenv("HOME");
-    return std::string(heim != nullptr ? heim : ".") + "/.cache/lindenhof/endspiele";
+    return std::string(heim != nullptr ? heim : ".") + "/.cache" + unten;
 }
 
 bool Bereite(const std::string& ordner, Endspiele& tafeln, int hoechstens,

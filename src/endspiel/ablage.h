@@ -12,7 +12,8 @@
 
 namespace lindenhof::endspiel {
 
-// $XDG_CACHE_HOME/lindenhof/endspiele, else ~/.cache/lindenhof/endspiele.
+// The folder the game reads the tables from: $XDG_CACHE_HOME/Lindenhof/Lindenhof/endspiele,
+// else ~/.cache/Lindenhof/Lindenhof/endspiele.
 std::string CacheOrdner();
 
 // Takes every whole table of `ordner` into `tafeln` and makes the others there, the

@@ -96,6 +96,21 @@ TEST_F(TafelDatei, BereiteNimmtGanzeTafelnUndMachtBeschaedigteNeu) {
     EXPECT_FALSE(beschaedigt.Hat(3, 3));
 }
 
+TEST(Endspiele, DerCacheOrdnerIstDerDesSpiels) {
+    const char* altCache = std::getenv("XDG_CACHE_HOME");
+    const std::string gemerkt = altCache != nullptr ? altCache : "";
+    ::setenv("XDG_CACHE_HOME", "/tmp/zwischen", 1);
+    EXPECT_EQ(CacheOrdner(), "/tmp/zwischen/Lindenhof/Lindenhof/endspiele");
+    ::setenv("XDG_CACHE_HOME", "relativ", 1);  // not absolute: ignored, as Qt does
+    const char* heim = std::getenv("HOME");
+    EXPECT_EQ(CacheOrdner(),
+              std::string(heim != nullptr ? heim : ".") + "/.cache/Lindenhof/Lindenhof/endspiele");
+    if (altCache != nullptr)
+        ::setenv("XDG_CACHE_HOME", gemerkt.c_str(), 1);
+    else
+        ::unsetenv("XDG_CACHE_HOME");
+}
+
 TEST(Endspiele, AntwortenNurImZiehenMitDreiOderVierSteinen) {
     Endspiele e;
     e.Setze(Tafel(3, 3));

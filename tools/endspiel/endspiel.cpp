@@ -6,7 +6,8 @@
 //                                                        position of 3 v 3 and N of each
 //                                                        other ending
 // A POSITION is 32 characters for the points 1 to 32 ('1', '2', '.' for empty), a space
-// and the player to move.
+// and the player to move. The game reads the tables from its cache folder (CacheOrdner,
+// printed with the usage): "erzeuge" into that folder makes them the game's.
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -25,7 +26,9 @@ int Gebrauch() {
     std::fprintf(stderr,
                  "Aufruf: lindenhof_endspiel erzeuge ORDNER [--hoechstens 3|4]\n"
                  "        lindenhof_endspiel wert ORDNER [POSITION]\n"
-                 "        lindenhof_endspiel pruefe ORDNER [--stichprobe N]\n");
+                 "        lindenhof_endspiel pruefe ORDNER [--stichprobe N]\n"
+                 "Das Spiel liest die Tafeln aus %s\n",
+                 CacheOrdner().c_str());
     return 2;
 }
 
