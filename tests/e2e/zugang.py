@@ -32,6 +32,7 @@ bestanden = 0
 gescheitert = 0
 ereignisse = []  # (type, role, name, detail1, any_data) as the bus delivered them
 prozesse = []
+orca_protokoll = None  # Orca's debug log while it runs
 
 
 def pruefe(name, bedingung, detail=""):
@@ -190,6 +191,23 @@ def starte_orca(home):
     return p, log
 
 
+def orca_ruhig(sekunden=5):
+    """Waits until Orca has dealt with what it was sent: its debug log, which it writes
+    at every event it handles, has stopped growing. Keys sent faster than Orca takes
+    them are merged by it, and what it would have spoken for them is never spoken."""
+    if orca_protokoll is None:
+        return
+    ende = time.time() + sekunden
+    groesse, seit = -1, time.time()
+    while time.time() < ende:
+        pumpe(0.05)
+        jetzt = os.path.getsize(orca_protokoll) if os.path.exists(orca_protokoll) else 0
+        if jetzt != groesse:
+            groesse, seit = jetzt, time.time()
+        elif time.time() - seit >= 0.3:
+            return
+
+
 def orca_sagte(log, teil):
     if log is None:
         return False
@@ -300,14 +318,16 @@ def hilfe():
     inhalt = warte(lambda: finde(fenster, pyatspi.ROLE_TREE, "Inhalt") or
                    finde(fenster, pyatspi.ROLE_TREE_TABLE, "Inhalt"), 5)
     pruefe("the help has its contents list", inhalt is not None)
-    pumpe(1)
+    orca_ruhig()
     taste("Lindenhof - Hilfe", "F6")
+    orca_ruhig()
     gesehen = []
     for _ in range(3):
         ab = len(ereignisse)
         taste("Lindenhof - Hilfe", "Down")
         f = warte(lambda: letzter_fokus(ab), 3)
         gesehen.append(f[2] if f else None)
+        orca_ruhig()
     pruefe("the arrows in the contents name the headings",
            gesehen[-1] == "2. Das Spielbrett", gesehen)
     ab = len(ereignisse)
@@ -486,7 +506,9 @@ def main():
         "object:property-change:accessible-value")
     home = os.path.join(ARBEIT, "zugang-home")
     os.makedirs(home, exist_ok=True)
+    global orca_protokoll
     orca, orca_log = starte_orca(home)
+    orca_protokoll = orca_log
     if orca is not None:
         pruefe("Orca runs with its debug log", orca_log is not None)
     try:
