@@ -464,12 +464,21 @@ ganzes_spiel() {
         sound_folge_pruefen "$marke" "${toene[@]}"
     stoppe "$spiel"
     # The control: the same files through paplay, as far apart, in the same recording.
+    # Files that start together are mixed by sox first and played as one: two paplay
+    # processes start up to 150 ms apart on a busy machine, and two streams that join
+    # a late sink at the same moment lose the start of one (as the game's would, had it
+    # not started them on one stream).
     marke=$(klang_marke)
     for kontrolle in "${toene[@]}"; do
-        for teil in ${kontrolle//+/ }; do
-            mit_klang paplay "$build/$teil" &
-            spieler+=($!)
-        done
+        if [[ $kontrolle == *+* ]]; then
+            local gemischt=()
+            for teil in ${kontrolle//+/ }; do gemischt+=(-v 1 "$build/$teil"); done
+            sox -V1 -m "${gemischt[@]}" "$arbeit/zusammen.wav"
+            mit_klang paplay "$arbeit/zusammen.wav" &
+        else
+            mit_klang paplay "$build/$kontrolle" &
+        fi
+        spieler+=($!)
         sleep 0.8
     done
     wait "${spieler[@]}"
