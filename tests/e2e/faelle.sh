@@ -9,9 +9,10 @@ spielnr=0
 zusatz=()
 
 # starte_puls: a PulseAudio server of our own whose only output is a null sink (its
-# socket is $puls_server), and a recording of the sink's monitor for the whole run. The
-# recording also keeps the sink's latency low: an idle null sink plays two seconds late,
-# and a short sound whose stream closes before that is never heard.
+# socket is $puls_server), and a recording of the sink's monitor for the whole run. This
+# recorder asks for 20 ms, which keeps the sink's latency low (an idle null sink renders
+# two seconds ahead); the same sounds are checked again on a second sink recorded at
+# the recorder's default latency (klang.sh), where the output really plays late.
 starte_puls() {
     local ordner=$arbeit/puls
     mkdir -m 700 "$ordner"
