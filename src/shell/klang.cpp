@@ -34,9 +34,13 @@ TKlang::Werte TKlang::Lade(const QString& pfad) {
     const auto gefunden = geladen_.constFind(pfad);
     if (gefunden != geladen_.cend()) return *gefunden;
     Werte werte;
+    // Only the start of a file far larger than any sound the game plays is read: the
+    // reader keeps the frames there are, and memory stays bounded whatever lies in the
+    // folder.
+    constexpr qint64 HoechstensBytes = 64 << 20;
     QFile datei(pfad);
     if (datei.open(QIODevice::ReadOnly)) {
-        if (const auto klang = LiesWelle(datei.readAll()))
+        if (const auto klang = LiesWelle(datei.read(HoechstensBytes)))
             werte = std::make_shared<const std::vector<float>>(
                 Wandle(*klang, format_.Rate, format_.Kanaele).Werte);
     }

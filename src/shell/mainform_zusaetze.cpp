@@ -16,6 +16,7 @@
 #include "shell/einstellungen.h"
 #include "shell/mainform.h"
 #include "shell/sicherung.h"
+#include "shell/einstellungen_lesen.h"
 #include "shell/zugliste.h"
 #include "view/meldung.h"
 #include "view/spielfeld.h"
@@ -204,9 +205,9 @@ void TMainform::LadeEinstellungen() {
     Markieren->setChecked(schalter("Optionen/LetztenZugMarkieren", true));
     Tastatur1->setChecked(schalter("Optionen/Spieler1MitTastatur", false));
     d.TastaturSpieler1 = Tastatur1->isChecked() ? 1 : 0;
-    SetzeGemerkteGroesse(s.value(QStringLiteral("Optionen/Groesse"), 0.0).toReal());
-    if (s.contains(QStringLiteral("Fenster/Position"))) {
-        HalteAufDemBildschirm(s.value(QStringLiteral("Fenster/Position")).toPoint());
+    SetzeGemerkteGroesse(LiesGroesse(s, QStringLiteral("Optionen/Groesse")));
+    if (const auto ort = LiesOrt(s, QStringLiteral("Fenster/Position"))) {
+        HalteAufDemBildschirm(*ort);
     } else if (const QScreen* bildschirm = screen()) {
         HalteAufDemBildschirm(bildschirm->availableGeometry().center() - rect().center());
     }
