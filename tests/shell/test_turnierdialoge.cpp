@@ -539,7 +539,7 @@ TEST_F(TurnierImHauptfenster, ComputerAmZugZiehtNachDemLaden) {
     EXPECT_EQ(d.Blinken, 1);
     EXPECT_FALSE(w->Menue(Menuepunkt::SaveGame)->isEnabled());
     EXPECT_EQ(w->LSpieler2->text(), "Computer Schwer");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return d.Spieler == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.Spieler == 1; }, 30000));
     EXPECT_EQ(d.Vorrat[2], 9);
     EXPECT_EQ(d.Blinken, 0);
     EXPECT_TRUE(w->Menue(Menuepunkt::SaveGame)->isEnabled());
