@@ -82,7 +82,7 @@ void TMainform::TippClick() {
     if (!PersonAmZug(d)) return;
     Spielfeld->BeendeTipp();
     denker->Tipp(d, [this](const meister::Zug& zug) {
-        TTipp tipp{zug.von, zug.nach, {}};
+        TTipp tipp{zug.von, zug.nach, {}, {}};
         for (int i = 0; i < zug.anzahlWeg; ++i)
             tipp.weg.push_back(zug.weg[static_cast<std::size_t>(i)]);
         tipp.ausgang = denker->Ausgang(d).value_or(std::string());

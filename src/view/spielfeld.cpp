@@ -241,7 +241,7 @@ void TSpielfeld::MaleTipps(QPainter& p) const {
         MaleTipp(p, tippZug, stark);
         return;
     }
-    for (std::uint8_t feld : tipp) MaleTipp(p, TTipp{0, feld, {}}, stark);
+    for (std::uint8_t feld : tipp) MaleTipp(p, TTipp{0, feld, {}, {}}, stark);
 }
 
 QImage TSpielfeld::Gezeigt() const {

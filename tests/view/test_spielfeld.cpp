@@ -324,7 +324,7 @@ TEST(Spielfeld, HintShowsTargetArrowAndRemovalApart) {
     d.Feld[9] = 2;
     TSpielfeld feld(d);
     feld.SpielfeldPaint();
-    feld.ZeigeTippZug(TTipp{1, 2, {9}});
+    feld.ZeigeTippZug(TTipp{1, 2, {9}, {}});
     const QImage bild = feld.Gezeigt();
     const auto farbe = [&](QPointF p) { return test::Farbe(bild, qRound(p.x()), qRound(p.y())); };
     const QColor ring = farbe(FeldMitte(2) + QPointF(25, 0));
