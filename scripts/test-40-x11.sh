@@ -12,6 +12,7 @@
 #   LINDENHOF_E2E_BEHALTEN=1        keep the working folder (screenshots, logs, files)
 #   LINDENHOF_BUILD=DIR             test the build in DIR instead of build/
 #   LINDENHOF_E2E_FAELLE="fall_..." run only these cases
+#   LINDENHOF_E2E_SPAETE_SPIELE=1   also hear the games on the sink that plays late
 # Ends with the line "N passed, M failed" and fails when any check failed.
 set -uo pipefail
 # shellcheck source-path=SCRIPTDIR/..
