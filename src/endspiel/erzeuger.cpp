@@ -48,6 +48,24 @@ Wert FolgeWert(const Endspiele& fertig, const Folge& f) {
     return *fertig.Probe(f.am, f.gegen);
 }
 
+// What a position's turns lead to, seen from the mover: the quickest win, whether a
+// draw is in reach and the longest loss, in plies.
+struct Bilanz {
+    int gewinn = MaxHalbzuege + 1;
+    int verlust = 0;
+    bool remis = false;
+
+    void Nimm(Wert w) {
+        if (w == Remis)
+            remis = true;
+        else if (IstVerlust(w))
+            gewinn = std::min(gewinn, Halbzuege(w) + 1);
+        else
+            verlust = std::max(verlust, Halbzuege(w) + 1);
+    }
+    bool Gewinnt() const { return gewinn <= MaxHalbzuege; }
+};
+
 // The positions `am` against `gegen` is reached from by a turn that removes nothing:
 // the opponent's stone came from an empty point. They all lie in the block of `am`,
 // turned alike, so each has a slot of its own, unless the stones of `am` are symmetric:
@@ -138,8 +156,7 @@ void Beginne(Teil& t, const Endspiele& fertig) {
             const int n = meister::ErzeugeZuege(Bewegung(am, gegen), zuege.data());
             int anzahl = 0;
             kinder.clear();
-            int gewinn = MaxHalbzuege + 1, verlust = 0;
-            bool remis = false;
+            Bilanz bilanz;
             for (int i = 0; i < n; ++i) {
                 const Folge f = Nach(am, gegen, zuege[static_cast<std::size_t>(i)]);
                 if (zuege[static_cast<std::size_t>(i)].anzahlWeg == 0) {
@@ -149,24 +166,18 @@ void Beginne(Teil& t, const Endspiele& fertig) {
                         ++anzahl;
                     continue;
                 }
-                const Wert w = FolgeWert(fertig, f);
-                if (w == Remis)
-                    remis = true;
-                else if (IstVerlust(w))
-                    gewinn = std::min(gewinn, Halbzuege(w) + 1);
-                else
-                    verlust = std::max(verlust, Halbzuege(w) + 1);
+                bilanz.Nimm(FolgeWert(fertig, f));
             }
             if (symmetrisch) {
                 std::sort(kinder.begin(), kinder.end());
                 anzahl =
                     static_cast<int>(std::unique(kinder.begin(), kinder.end()) - kinder.begin());
             }
-            t.offen[slot] = static_cast<std::uint8_t>(anzahl + (remis ? 1 : 0));
-            if (gewinn <= MaxHalbzuege)
-                wert[slot] = NachHalbzuegen(gewinn);
+            t.offen[slot] = static_cast<std::uint8_t>(anzahl + (bilanz.remis ? 1 : 0));
+            if (bilanz.Gewinnt())
+                wert[slot] = NachHalbzuegen(bilanz.gewinn);
             else if (t.offen[slot] == 0)
-                wert[slot] = NachHalbzuegen(verlust);
+                wert[slot] = NachHalbzuegen(bilanz.verlust);
         });
     }
 }
@@ -176,19 +187,11 @@ void Beginne(Teil& t, const Endspiele& fertig) {
 Wert NachNachfolgern(const Endspiele& fertig, Maske am, Maske gegen) {
     thread_local std::vector<Zug> zuege(meister::MaxZuege);
     const int n = meister::ErzeugeZuege(Bewegung(am, gegen), zuege.data());
-    int gewinn = MaxHalbzuege + 1, verlust = 0;
-    bool remis = false;
-    for (int i = 0; i < n; ++i) {
-        const Wert w = FolgeWert(fertig, Nach(am, gegen, zuege[static_cast<std::size_t>(i)]));
-        if (w == Remis)
-            remis = true;
-        else if (IstVerlust(w))
-            gewinn = std::min(gewinn, Halbzuege(w) + 1);
-        else
-            verlust = std::max(verlust, Halbzuege(w) + 1);
-    }
-    if (gewinn <= MaxHalbzuege) return NachHalbzuegen(gewinn);
-    return remis ? Remis : NachHalbzuegen(verlust);
+    Bilanz bilanz;
+    for (int i = 0; i < n; ++i)
+        bilanz.Nimm(FolgeWert(fertig, Nach(am, gegen, zuege[static_cast<std::size_t>(i)])));
+    if (bilanz.Gewinnt()) return NachHalbzuegen(bilanz.gewinn);
+    return bilanz.remis ? Remis : NachHalbzuegen(bilanz.verlust);
 }
 
 bool Erzeuge(Endspiele& fertig, int eigen, int fremd, const Meldung& meldung,

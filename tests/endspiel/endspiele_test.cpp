@@ -13,11 +13,16 @@
 #include <fstream>
 #include <random>
 
+#include "lage.h"
+
 #include "endspiel/ablage.h"
 #include "rohe_suche.h"
 
 namespace lindenhof::endspiel {
 namespace {
+
+using test::ZufallsSteine;
+using test::Geloest;
 
 using meister::Bit;
 
@@ -124,25 +129,7 @@ TEST(Endspiele, AntwortenNurImZiehenMitDreiOderVierSteinen) {
     EXPECT_EQ(e.Text(meister::BaueStellung(a, b, 0, 0, 3, 3, 1)), "Remis");
 }
 
-// The solved tables of the build, or nothing.
-const Endspiele& Geloest() {
-    static const Endspiele e = [] {
-        Endspiele r;
-        if (const char* ordner = std::getenv("LINDENHOF_ENDSPIELE")) r.LadeOrdner(ordner);
-        return r;
-    }();
-    return e;
-}
 
-Maske ZufallsSteine(std::mt19937& z, int n, Maske belegt) {
-    Maske m = 0;
-    std::uniform_int_distribution<int> punkt(1, AnzahlFelder);
-    while (meister::Anzahl(m) < n) {
-        const int p = punkt(z);
-        if (((m | belegt) & Bit(p)) == 0) m |= Bit(p);
-    }
-    return m;
-}
 
 // Up to n slots drawn evenly among those whose value ends the game within `tiefe` plies.
 std::vector<std::uint64_t> KurzeSlots(const Tafel& t, int tiefe, std::size_t n, std::mt19937& z) {

@@ -7,8 +7,12 @@
 
 #include <random>
 
+#include "lage.h"
+
 namespace lindenhof::endspiel {
 namespace {
+
+using test::ZufallsSteine;
 
 using meister::Bit;
 
@@ -33,15 +37,6 @@ TEST(Viertel, IstEineSymmetrieDesBretts) {
     }
 }
 
-Maske ZufallsSteine(std::mt19937& z, int n, Maske belegt) {
-    Maske m = 0;
-    std::uniform_int_distribution<int> punkt(1, AnzahlFelder);
-    while (meister::Anzahl(m) < n) {
-        const int p = punkt(z);
-        if (((m | belegt) & Bit(p)) == 0) m |= Bit(p);
-    }
-    return m;
-}
 
 TEST(Index, GedrehteStellungenTeilenIhrenSlotUndJederSlotGibtSeineStellung) {
     std::mt19937 z(7);

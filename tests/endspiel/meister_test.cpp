@@ -7,33 +7,21 @@
 #include <cstdlib>
 #include <random>
 
+#include "lage.h"
+
 #include "endspiel/endspiele.h"
 #include "meister/suche.h"
 
 namespace lindenhof::endspiel {
 namespace {
 
+using test::ZufallsSteine;
+using test::Geloest;
+
 using meister::Bit;
 using meister::Sieg;
 
-const Endspiele& Geloest() {
-    static const Endspiele e = [] {
-        Endspiele r;
-        if (const char* ordner = std::getenv("LINDENHOF_ENDSPIELE")) r.LadeOrdner(ordner);
-        return r;
-    }();
-    return e;
-}
 
-Maske ZufallsSteine(std::mt19937& z, int n, Maske belegt) {
-    Maske m = 0;
-    std::uniform_int_distribution<int> punkt(1, AnzahlFelder);
-    while (meister::Anzahl(m) < n) {
-        const int p = punkt(z);
-        if (((m | belegt) & Bit(p)) == 0) m |= Bit(p);
-    }
-    return m;
-}
 
 meister::Stellung Ziehen(Maske am, Maske gegen) {
     return meister::BaueStellung(am, gegen, 0, 0, meister::Anzahl(am), meister::Anzahl(gegen), 1);
