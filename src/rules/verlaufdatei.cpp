@@ -81,9 +81,21 @@ TStellung LiesStellung(Leser& l) {
     return st;
 }
 
-// A position the record could hold: it goes through the same checks as a loaded file.
+// A closed mill: three stones of one player on its points.
+bool Geschlossen(const TStellung& st, int muehle) {
+    const auto& p = MuehlenTabelle[muehle];
+    const auto besitzer = st.Feld[p[0]];
+    return (besitzer == 1 || besitzer == 2) && st.Feld[p[1]] == besitzer &&
+           st.Feld[p[2]] == besitzer;
+}
+
+// A position the game could have kept: it goes through the same checks as a loaded
+// file, and its mill flags match its board, as the game leaves them after every action.
+// A take-back would otherwise bring back flags that contradict the stones.
 bool Gueltig(const TStellung& st, const TTurnier& rahmen) {
     if (st.ZuegeOhneMuehle > HoechstensZuegeOhneMuehle) return false;
+    for (int m = 1; m <= AnzahlMuehlen; ++m)
+        if ((st.Muehle[m] == 1) != Geschlossen(st, m)) return false;
     TTurnier t = rahmen;
     st.SchreibeIn(t);
     return DekodiereTurnier(KodiereTurnier(t)).has_value();

@@ -41,5 +41,17 @@ TEST(VerlaufdateiFund, ZuegeOhneMuehleHoechstensZehn) {
     }
 }
 
+// The game brings every mill flag up to date after each action, so a kept position
+// always matches its board. Fuzzing found a course that did not: a take-back into that
+// position left the game with a mill flag that contradicts the board (here mill 21,
+// flagged closed while open).
+TEST(VerlaufdateiFund, MuehlenPassenZumBrett) {
+    const std::vector<std::uint8_t> bytes = Fixture("verlauf_muehle_passt_nicht_zum_brett.sav");
+    const std::span<const std::uint8_t> b(bytes);
+    const auto record = DekodiereTurnier(b);
+    ASSERT_TRUE(record);
+    EXPECT_FALSE(DekodiereVerlauf(b.subspan(TurnierGroesse), *record));
+}
+
 }  // namespace
 }  // namespace lindenhof
