@@ -1,6 +1,7 @@
 #include "endspiel/ablage.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -15,6 +16,15 @@ bool LegeAn(const std::string& ordner) {
         if (::mkdir(teil.c_str(), 0755) != 0 && errno != EEXIST) return false;
     }
     return true;
+}
+
+// Room on the folder's disk for the tables of both sides of an ending, and the reserve.
+bool PlatzFuer(const std::string& ordner, int e, int f) {
+    struct statvfs info {};
+    if (::statvfs(ordner.c_str(), &info) != 0) return false;
+    const std::uint64_t frei = std::uint64_t{info.f_bavail} * info.f_frsize;
+    const std::uint64_t noetig = Index(e, f).Groesse() + Index(f, e).Groesse();
+    return frei >= noetig + PlatzReserve;
 }
 
 }  // namespace
@@ -37,6 +47,7 @@ bool Bereite(const std::string& ordner, Endspiele& tafeln, int hoechstens,
     for (const auto& [e, f] : {std::pair{3, 3}, std::pair{3, 4}, std::pair{4, 4}}) {
         if (f > hoechstens) break;
         if (tafeln.Hat(e, f) && tafeln.Hat(f, e)) continue;
+        if (!PlatzFuer(ordner, e, f)) return false;
         const Meldung mit = [&, e = e, f = f](const std::string& was) {
             if (meldung) meldung(std::to_string(e) + " gegen " + std::to_string(f) + ": " + was);
         };

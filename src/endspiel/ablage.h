@@ -2,10 +2,13 @@
 // program's own rules, never downloaded: in the user's cache folder, by a worker at the
 // first need (the game searches as before until they are there and never waits for
 // them). Every table is written beside its target with its checksum, synced and renamed;
-// a table that is missing, cut short or damaged is made anew, never used.
+// a table that is missing, cut short or damaged is made anew, never used. A table is
+// only made when it fits with room to spare: the tables never take the last space the
+// player's own files need.
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "endspiel/erzeuger.h"
@@ -16,10 +19,14 @@ namespace lindenhof::endspiel {
 // else ~/.cache/Lindenhof/Lindenhof/endspiele.
 std::string CacheOrdner();
 
+// The space a disk keeps free beyond the tables to be written.
+inline constexpr std::uint64_t PlatzReserve = std::uint64_t{64} << 20;
+
 // Takes every whole table of `ordner` into `tafeln` and makes the others there, the
 // smaller endings first (the ones with removals into them need them), up to `hoechstens`
-// stones a side. False when `abbruch` stopped it or a table could not be written; the
-// tables made so far stay, in the folder and in `tafeln`.
+// stones a side. False when `abbruch` stopped it, the disk lacks the room for the next
+// two tables and PlatzReserve (then before any work on them), or a table could not be
+// written; the tables made so far stay, in the folder and in `tafeln`.
 bool Bereite(const std::string& ordner, Endspiele& tafeln, int hoechstens = MaxSteine,
              const std::atomic<bool>* abbruch = nullptr, const Meldung& meldung = {});
 

@@ -101,6 +101,22 @@ TEST_F(TafelDatei, BereiteNimmtGanzeTafelnUndMachtBeschaedigteNeu) {
     EXPECT_FALSE(beschaedigt.Hat(3, 3));
 }
 
+// On a disk without room for the tables and the reserve the player's files keep, no
+// table is begun: nothing is made, nothing written (tests/volle_platte.sh gives a tmpfs
+// of 64 KiB).
+TEST(EndspieleVollePlatte, BereiteBeginntKeineTafelOhnePlatz) {
+    const char* platte = std::getenv("LINDENHOF_VOLLE_PLATTE");
+    if (platte == nullptr || *platte == 0)
+        GTEST_SKIP() << "needs a tiny file system of its own: tests/volle_platte.sh";
+    const std::string ordner = std::string(platte) + "/endspiele";
+    Endspiele tafeln;
+    int meldungen = 0;
+    EXPECT_FALSE(Bereite(ordner, tafeln, 3, nullptr, [&](const std::string&) { ++meldungen; }));
+    EXPECT_EQ(meldungen, 0);
+    EXPECT_TRUE(tafeln.Leer());
+    EXPECT_TRUE(std::filesystem::is_empty(ordner));
+}
+
 TEST(Endspiele, DerCacheOrdnerIstDerDesSpiels) {
     const char* altCache = std::getenv("XDG_CACHE_HOME");
     const std::string gemerkt = altCache != nullptr ? altCache : "";
