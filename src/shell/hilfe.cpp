@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "shell/pfade.h"
+#include "ablage/pfade.h"
 #include "view/meldung.h"
 #include "view/zugang.h"
 

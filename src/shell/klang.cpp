@@ -2,9 +2,9 @@
 
 #include <QFile>
 
+#include "ablage/pfade.h"
 #include "shell/klang_puls.h"
 #include "shell/klang_welle.h"
-#include "shell/pfade.h"
 
 namespace lindenhof {
 

@@ -11,13 +11,13 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "ablage/sicherung.h"
+#include "ablage/vorratsdatei.h"
 #include "shell/denker.h"
 #include "shell/mainform.h"
 #include "shell/optionenform.h"
-#include "shell/sicherung.h"
 #include "shell/sieg.h"
 #include "shell/umgebung.h"
-#include "shell/vorratsdatei.h"
 #include "view/bilder.h"
 
 int main(int argc, char** argv) {

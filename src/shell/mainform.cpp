@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ablage/sicherung.h"
 #include "shell/denker.h"
 #include "shell/hilfe.h"
 #include "shell/klang.h"
 #include "shell/optionenform.h"
-#include "shell/sicherung.h"
 #include "shell/sieg.h"
 #include "shell/turnierdialoge.h"
 #include "shell/zugliste.h"

@@ -10,13 +10,13 @@
 #include <array>
 #include <span>
 
+#include "ablage/einstellungen.h"
+#include "ablage/einstellungen_lesen.h"
+#include "ablage/sicherung.h"
 #include "rules/turnierdatei.h"
 #include "rules/verlaufdatei.h"
 #include "shell/denker.h"
-#include "shell/einstellungen.h"
 #include "shell/mainform.h"
-#include "shell/sicherung.h"
-#include "shell/einstellungen_lesen.h"
 #include "shell/zugliste.h"
 #include "view/meldung.h"
 #include "view/spielfeld.h"

@@ -17,10 +17,10 @@
 #include <optional>
 #include <utility>
 
+#include "ablage/einstellungen.h"
+#include "ablage/einstellungen_lesen.h"
 #include "rules/texte.h"
 #include "shell/dialogparts.h"
-#include "shell/einstellungen.h"
-#include "shell/einstellungen_lesen.h"
 
 namespace lindenhof {
 namespace {

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <span>
 
+#include "ablage/schreiben.h"
 #include "rules/turnierdatei.h"
 #include "rules/verlauf.h"
-#include "shell/schreiben.h"
 #include "view/meldung.h"
 
 namespace lindenhof {

@@ -23,12 +23,12 @@
 #include <functional>
 #include <memory>
 
+#include "ablage/pfade.h"
 #include "modal.h"
 #include "shell/hilfe.h"
 #include "shell/klang.h"
 #include "shell/mainform.h"
 #include "shell/optionenform.h"
-#include "shell/pfade.h"
 #include "shell/sieg.h"
 #include "view/spielfeld.h"
 

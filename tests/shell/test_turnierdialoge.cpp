@@ -25,7 +25,7 @@
 #include "shell/optionenform.h"
 #include "shell/sieg.h"
 #include "shell/turnierdialoge.h"
-#include "volle_platte.h"
+#include "support/volle_platte.h"
 
 namespace lindenhof {
 namespace {

@@ -27,6 +27,7 @@
 #include <memory>
 #include <span>
 
+#include "ablage/sicherung.h"
 #include "modal.h"
 #include "rules/lage.h"
 #include "rules/tabellen.h"
@@ -34,14 +35,13 @@
 #include "shell/denker.h"
 #include "shell/mainform.h"
 #include "shell/optionenform.h"
-#include "shell/sicherung.h"
 #include "shell/sieg.h"
 #include "shell/zugliste.h"
 #include "support/invarianten.h"
+#include "support/volle_platte.h"
 #include "view/brettbild.h"
 #include "view/spielfeld.h"
 #include "view/zugang.h"
-#include "volle_platte.h"
 
 namespace lindenhof {
 namespace {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <limits>
 
-#include "shell/vorratsdatei.h"
+#include "ablage/vorratsdatei.h"
 #include "view/bilder.h"
 #include "view/bildvorrat.h"
 

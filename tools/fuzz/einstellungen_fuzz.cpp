@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ablage/einstellungen_lesen.h"
 #include "rules/texte.h"
-#include "shell/einstellungen_lesen.h"
 
 namespace {
 

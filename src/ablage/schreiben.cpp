@@ -1,4 +1,4 @@
-#include "shell/schreiben.h"
+#include "ablage/schreiben.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

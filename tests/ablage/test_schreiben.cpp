@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "shell/schreiben.h"
+#include "ablage/schreiben.h"
 
 namespace lindenhof {
 namespace {

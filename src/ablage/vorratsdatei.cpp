@@ -1,4 +1,4 @@
-#include "shell/vorratsdatei.h"
+#include "ablage/vorratsdatei.h"
 
 #include <sys/statvfs.h>
 
@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "shell/schreiben.h"
+#include "ablage/schreiben.h"
 #include "view/bildvorrat.h"
 
 namespace lindenhof {

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <limits>
 
+#include "ablage/einstellungen_lesen.h"
 #include "rules/texte.h"
-#include "shell/einstellungen_lesen.h"
 
 namespace lindenhof {
 namespace {

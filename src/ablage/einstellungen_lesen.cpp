@@ -1,4 +1,4 @@
-#include "shell/einstellungen_lesen.h"
+#include "ablage/einstellungen_lesen.h"
 
 #include <algorithm>
 #include <cmath>

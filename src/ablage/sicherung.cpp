@@ -1,4 +1,4 @@
-#include "shell/sicherung.h"
+#include "ablage/sicherung.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,8 +14,8 @@
 #include <QStandardPaths>
 #include <csignal>
 
-#include "shell/einstellungen.h"
-#include "shell/schreiben.h"
+#include "ablage/einstellungen.h"
+#include "ablage/schreiben.h"
 
 namespace lindenhof {
 namespace {

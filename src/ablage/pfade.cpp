@@ -1,4 +1,4 @@
-#include "shell/pfade.h"
+#include "ablage/pfade.h"
 
 #include <QCoreApplication>
 #include <QDir>

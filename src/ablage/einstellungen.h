@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/einstellungen_lesen.h"
+#include "ablage/einstellungen_lesen.h"
 
 class QSettings;
 class QWidget;

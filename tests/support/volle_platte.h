@@ -7,10 +7,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include <QFile>
 #include <QString>
+#include <csignal>
 #include <vector>
 
 namespace lindenhof::test {

@@ -9,17 +9,17 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
+#include "ablage/sicherung.h"
+#include "ablage/vorratsdatei.h"
 #include "rules/tabellen.h"
 #include "rules/turnierdatei.h"
 #include "shell/mainform.h"
 #include "shell/optionenform.h"
-#include "shell/sicherung.h"
 #include "shell/sieg.h"
-#include "shell/vorratsdatei.h"
+#include "support/volle_platte.h"
 #include "view/bilder.h"
 #include "view/bildvorrat.h"
 #include "view/spielfeld.h"
-#include "volle_platte.h"
 
 namespace lindenhof {
 namespace {

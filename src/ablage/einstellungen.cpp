@@ -1,4 +1,4 @@
-#include "shell/einstellungen.h"
+#include "ablage/einstellungen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <algorithm>
 
-#include "shell/schreiben.h"
+#include "ablage/schreiben.h"
 #include "view/meldung.h"
 
 namespace lindenhof {
