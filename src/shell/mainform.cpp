@@ -15,9 +15,9 @@
 #include <cmath>
 
 #include "ablage/sicherung.h"
+#include "klang/klang.h"
 #include "shell/denker.h"
 #include "shell/hilfe.h"
-#include "shell/klang.h"
 #include "shell/optionenform.h"
 #include "shell/sieg.h"
 #include "shell/turnierdialoge.h"

@@ -24,9 +24,9 @@
 #include <memory>
 
 #include "ablage/pfade.h"
+#include "klang/klang.h"
 #include "modal.h"
 #include "shell/hilfe.h"
-#include "shell/klang.h"
 #include "shell/mainform.h"
 #include "shell/optionenform.h"
 #include "shell/sieg.h"

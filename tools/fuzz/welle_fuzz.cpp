@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/klang_welle.h"
+#include "klang/klang_welle.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "shell/klang.h"
+#include "klang/klang.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <list>
 #include <memory>
 
-#include "shell/klang_strom.h"
+#include "klang/klang_strom.h"
 
 struct pa_context;
 struct pa_operation;

@@ -1,4 +1,4 @@
-#include "shell/klang_strom.h"
+#include "klang/klang_strom.h"
 
 #include <algorithm>
 #include <cmath>

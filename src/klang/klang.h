@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/klang_format.h"
+#include "klang/klang_format.h"
 
 namespace lindenhof {
 

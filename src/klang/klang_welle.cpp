@@ -1,4 +1,4 @@
-#include "shell/klang_welle.h"
+#include "klang/klang_welle.h"
 
 #include <algorithm>
 #include <cmath>

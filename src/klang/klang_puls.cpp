@@ -1,4 +1,4 @@
-#include "shell/klang_puls.h"
+#include "klang/klang_puls.h"
 
 #include <pulse/pulseaudio.h>
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "shell/klang_welle.h"
+#include "klang/klang_welle.h"
 
 namespace lindenhof {
 namespace {

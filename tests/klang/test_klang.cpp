@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/klang.h"
-#include "shell/klang_strom.h"
-#include "shell/klang_welle.h"
+#include "klang/klang.h"
+#include "klang/klang_strom.h"
+#include "klang/klang_welle.h"
 
 namespace lindenhof {
 namespace {

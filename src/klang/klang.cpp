@@ -1,10 +1,10 @@
-#include "shell/klang.h"
+#include "klang/klang.h"
 
 #include <QFile>
 
 #include "ablage/pfade.h"
-#include "shell/klang_puls.h"
-#include "shell/klang_welle.h"
+#include "klang/klang_puls.h"
+#include "klang/klang_welle.h"
 
 namespace lindenhof {
 
