@@ -13,10 +13,10 @@
 
 #include "ablage/sicherung.h"
 #include "ablage/vorratsdatei.h"
+#include "dialoge/optionenform.h"
+#include "dialoge/sieg.h"
 #include "shell/denker.h"
 #include "shell/mainform.h"
-#include "shell/optionenform.h"
-#include "shell/sieg.h"
 #include "shell/umgebung.h"
 #include "view/bilder.h"
 

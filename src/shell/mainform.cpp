@@ -15,12 +15,12 @@
 #include <cmath>
 
 #include "ablage/sicherung.h"
+#include "dialoge/hilfe.h"
+#include "dialoge/optionenform.h"
+#include "dialoge/sieg.h"
+#include "dialoge/turnierdialoge.h"
 #include "klang/klang.h"
 #include "shell/denker.h"
-#include "shell/hilfe.h"
-#include "shell/optionenform.h"
-#include "shell/sieg.h"
-#include "shell/turnierdialoge.h"
 #include "shell/zugliste.h"
 #include "view/meldung.h"
 #include "view/spielfeld.h"

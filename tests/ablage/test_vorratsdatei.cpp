@@ -11,11 +11,11 @@
 
 #include "ablage/sicherung.h"
 #include "ablage/vorratsdatei.h"
+#include "dialoge/optionenform.h"
+#include "dialoge/sieg.h"
 #include "rules/tabellen.h"
 #include "rules/turnierdatei.h"
 #include "shell/mainform.h"
-#include "shell/optionenform.h"
-#include "shell/sieg.h"
 #include "support/volle_platte.h"
 #include "view/bilder.h"
 #include "view/bildvorrat.h"

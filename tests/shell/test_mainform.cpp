@@ -24,12 +24,12 @@
 #include <memory>
 
 #include "ablage/pfade.h"
+#include "dialoge/hilfe.h"
+#include "dialoge/optionenform.h"
+#include "dialoge/sieg.h"
 #include "klang/klang.h"
 #include "modal.h"
-#include "shell/hilfe.h"
 #include "shell/mainform.h"
-#include "shell/optionenform.h"
-#include "shell/sieg.h"
 #include "view/spielfeld.h"
 
 namespace lindenhof {

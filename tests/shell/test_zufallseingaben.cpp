@@ -13,10 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSettings>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QToolButton>
@@ -36,12 +36,12 @@
 
 #include "computer/computer.h"
 #include "computer/zufall.h"
+#include "dialoge/dialogparts.h"
+#include "dialoge/optionenform.h"
+#include "dialoge/sieg.h"
 #include "rules/tabellen.h"
 #include "rules/turnierdatei.h"
-#include "shell/dialogparts.h"
 #include "shell/mainform.h"
-#include "shell/optionenform.h"
-#include "shell/sieg.h"
 #include "support/invarianten.h"
 #include "view/brettbild.h"
 #include "view/spielfeld.h"

@@ -28,14 +28,14 @@
 #include <span>
 
 #include "ablage/sicherung.h"
+#include "dialoge/optionenform.h"
+#include "dialoge/sieg.h"
 #include "modal.h"
 #include "rules/lage.h"
 #include "rules/tabellen.h"
 #include "rules/turnierdatei.h"
 #include "shell/denker.h"
 #include "shell/mainform.h"
-#include "shell/optionenform.h"
-#include "shell/sieg.h"
 #include "shell/zugliste.h"
 #include "support/invarianten.h"
 #include "support/volle_platte.h"

@@ -30,9 +30,9 @@
 #include <string>
 #include <vector>
 
+#include "dialoge/optionenform.h"
+#include "dialoge/sieg.h"
 #include "shell/mainform.h"
-#include "shell/optionenform.h"
-#include "shell/sieg.h"
 #include "view/bilder.h"
 
 namespace {

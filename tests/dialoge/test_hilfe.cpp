@@ -16,11 +16,11 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QStyle>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <filesystem>
@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/hilfe.h"
+#include "dialoge/hilfe.h"
 #include "shell/mainform.h"
 #include "view/zugang.h"
 

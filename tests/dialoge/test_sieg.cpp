@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "shell/sieg.h"
+#include "dialoge/sieg.h"
 
 namespace lindenhof {
 namespace {

@@ -1,12 +1,12 @@
 // The winner dialog "Siegerehrung".
-#include "shell/sieg.h"
+#include "dialoge/sieg.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <utility>
 
-#include "shell/dialogparts.h"
+#include "dialoge/dialogparts.h"
 
 namespace lindenhof {
 namespace {

@@ -20,11 +20,11 @@
 #include <functional>
 #include <memory>
 
+#include "dialoge/optionenform.h"
+#include "dialoge/sieg.h"
+#include "dialoge/turnierdialoge.h"
 #include "rules/turnierdatei.h"
 #include "shell/mainform.h"
-#include "shell/optionenform.h"
-#include "shell/sieg.h"
-#include "shell/turnierdialoge.h"
 #include "support/volle_platte.h"
 
 namespace lindenhof {

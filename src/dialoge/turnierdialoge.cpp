@@ -1,6 +1,6 @@
 // Saving and loading a tournament: the three file dialogs, the safe write through a
 // temporary file, the checked read into a separate record, and the error boxes.
-#include "shell/turnierdialoge.h"
+#include "dialoge/turnierdialoge.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shell/hilfe.h"
+#include "dialoge/hilfe.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>

@@ -1,5 +1,5 @@
 // The settings dialog "Einstellungen Lindenhof".
-#include "shell/optionenform.h"
+#include "dialoge/optionenform.h"
 
 #include <QAccessibleWidget>
 #include <QCheckBox>
@@ -19,8 +19,8 @@
 
 #include "ablage/einstellungen.h"
 #include "ablage/einstellungen_lesen.h"
+#include "dialoge/dialogparts.h"
 #include "rules/texte.h"
-#include "shell/dialogparts.h"
 
 namespace lindenhof {
 namespace {

@@ -7,8 +7,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +22,8 @@
 #include <QToolButton>
 #include <stdexcept>
 
-#include "shell/dialogparts.h"
-#include "shell/optionenform.h"
+#include "dialoge/dialogparts.h"
+#include "dialoge/optionenform.h"
 
 namespace lindenhof {
 namespace {

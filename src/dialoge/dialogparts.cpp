@@ -1,5 +1,5 @@
 // Pieces the program's dialogs share.
-#include "shell/dialogparts.h"
+#include "dialoge/dialogparts.h"
 
 #include <QAccessibleWidget>
 #include <QButtonGroup>

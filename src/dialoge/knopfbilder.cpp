@@ -1,4 +1,4 @@
-#include "shell/knopfbilder.h"
+#include "dialoge/knopfbilder.h"
 
 #include <QPainter>
 #include <QPainterPath>

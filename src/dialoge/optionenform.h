@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "dialoge/turnierdialoge.h"
 #include "rules/daten.h"
-#include "shell/turnierdialoge.h"
 
 class QCheckBox;
 class QComboBox;

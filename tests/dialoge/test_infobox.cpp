@@ -15,7 +15,7 @@
 #include <functional>
 #include <map>
 
-#include "shell/infobox.h"
+#include "dialoge/infobox.h"
 
 namespace lindenhof {
 namespace {

@@ -6,8 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "dialoge/optionenform.h"
 #include "rules/daten.h"
-#include "shell/optionenform.h"
 
 class QLabel;
 class QPushButton;

@@ -1,5 +1,5 @@
 // The About box and the component that shows it.
-#include "shell/infobox.h"
+#include "dialoge/infobox.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -11,8 +11,8 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "shell/dialogparts.h"
-#include "shell/optionenform.h"
+#include "dialoge/dialogparts.h"
+#include "dialoge/optionenform.h"
 
 namespace lindenhof {
 namespace {

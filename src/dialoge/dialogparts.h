@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "shell/knopfbilder.h"
+#include "dialoge/knopfbilder.h"
 
 class QButtonGroup;
 class QFrame;
