@@ -15,4 +15,5 @@ export QT_QPA_PLATFORM=offscreen
 ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'test_rules|test_computer|test_meister'
 ASAN_OPTIONS=abort_on_error=1:detect_leaks=0 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'test_view|test_klang|test_ablage|test_dialoge|test_shell'
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" \
+        -L 'test_view|test_klang|test_ablage|test_dialoge|test_hauptfenster'

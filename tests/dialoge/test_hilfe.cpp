@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "dialoge/hilfe.h"
-#include "shell/mainform.h"
+#include "hauptfenster/mainform.h"
 #include "view/zugang.h"
 
 namespace lindenhof {

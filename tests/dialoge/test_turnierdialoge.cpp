@@ -23,8 +23,8 @@
 #include "dialoge/optionenform.h"
 #include "dialoge/sieg.h"
 #include "dialoge/turnierdialoge.h"
+#include "hauptfenster/mainform.h"
 #include "rules/turnierdatei.h"
-#include "shell/mainform.h"
 #include "support/volle_platte.h"
 
 namespace lindenhof {

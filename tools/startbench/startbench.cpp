@@ -32,7 +32,7 @@
 
 #include "dialoge/optionenform.h"
 #include "dialoge/sieg.h"
-#include "shell/mainform.h"
+#include "hauptfenster/mainform.h"
 #include "view/bilder.h"
 
 namespace {

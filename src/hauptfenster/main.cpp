@@ -15,9 +15,9 @@
 #include "ablage/vorratsdatei.h"
 #include "dialoge/optionenform.h"
 #include "dialoge/sieg.h"
-#include "shell/denker.h"
-#include "shell/mainform.h"
-#include "shell/umgebung.h"
+#include "hauptfenster/denker.h"
+#include "hauptfenster/mainform.h"
+#include "hauptfenster/umgebung.h"
 #include "view/bilder.h"
 
 int main(int argc, char** argv) {

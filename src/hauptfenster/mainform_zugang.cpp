@@ -5,9 +5,9 @@
 #include <QAction>
 #include <QTimer>
 
+#include "hauptfenster/mainform.h"
+#include "hauptfenster/zugliste.h"
 #include "rules/ansage.h"
-#include "shell/mainform.h"
-#include "shell/zugliste.h"
 #include "view/zugang.h"
 
 namespace lindenhof {

@@ -1,4 +1,4 @@
-#include "shell/mainform.h"
+#include "hauptfenster/mainform.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,9 +19,9 @@
 #include "dialoge/optionenform.h"
 #include "dialoge/sieg.h"
 #include "dialoge/turnierdialoge.h"
+#include "hauptfenster/denker.h"
+#include "hauptfenster/zugliste.h"
 #include "klang/klang.h"
-#include "shell/denker.h"
-#include "shell/zugliste.h"
 #include "view/meldung.h"
 #include "view/spielfeld.h"
 #include "view/tasten.h"

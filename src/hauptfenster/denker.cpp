@@ -1,4 +1,4 @@
-#include "shell/denker.h"
+#include "hauptfenster/denker.h"
 
 #include <random>
 #include <vector>

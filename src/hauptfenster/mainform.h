@@ -14,12 +14,12 @@
 #include "computer/computer.h"
 #include "computer/zufall.h"
 #include "dialoge/infobox.h"
+#include "hauptfenster/umgebung.h"
 #include "rules/ansage.h"
 #include "rules/daten.h"
 #include "rules/fenster.h"
 #include "rules/spiel.h"
 #include "rules/verlauf.h"
-#include "shell/umgebung.h"
 
 class QAction;
 class QActionGroup;

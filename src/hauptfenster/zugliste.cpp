@@ -1,4 +1,4 @@
-#include "shell/zugliste.h"
+#include "hauptfenster/zugliste.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -27,9 +27,9 @@
 #include "dialoge/hilfe.h"
 #include "dialoge/optionenform.h"
 #include "dialoge/sieg.h"
+#include "hauptfenster/mainform.h"
 #include "klang/klang.h"
 #include "modal.h"
-#include "shell/mainform.h"
 #include "view/spielfeld.h"
 
 namespace lindenhof {

@@ -1,4 +1,4 @@
-#include "shell/umgebung.h"
+#include "hauptfenster/umgebung.h"
 
 #include <pwd.h>
 #include <sys/vfs.h>

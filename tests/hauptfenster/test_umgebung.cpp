@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/umgebung.h"
+#include "hauptfenster/umgebung.h"
 
 namespace lindenhof {
 namespace {
