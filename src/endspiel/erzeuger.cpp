@@ -139,13 +139,16 @@ Wert Verlust(const Endspiele& fertig, Maske am, Maske gegen, int bisher) {
 // a win by a removal now, or a loss when the position has no other turn. Two turns'
 // results share a slot only when the opponent's stones are symmetric; such a slot
 // counts once, as its turns back name this position once.
-void Beginne(Teil& t, const Endspiele& fertig) {
+// The first count, block by block; false when `gestoppt` said stop between two blocks.
+template <typename Halt>
+bool Beginne(Teil& t, const Endspiele& fertig, const Halt& gestoppt) {
     const Index& idx = t.tafel.Slots();
     Wert* wert = t.tafel.Schreibbar();
     const Index& gIdx = t.gegenueber->tafel.Slots();
     std::vector<Zug> zuege(meister::MaxZuege);
     std::vector<std::uint64_t> kinder;
     for (std::size_t b = 0; b < idx.Bloecke(); ++b) {
+        if (gestoppt()) return false;
         const std::uint8_t d = idx.DrehungenVon(idx.Vertreter(b));
         const bool symmetrisch = (d & (d - 1)) != 0;
         idx.JedeStellung(b, [&](std::uint64_t slot, Maske am, Maske gegen) {
@@ -180,6 +183,7 @@ void Beginne(Teil& t, const Endspiele& fertig) {
                 wert[slot] = NachHalbzuegen(bilanz.verlust);
         });
     }
+    return true;
 }
 
 }  // namespace
@@ -207,17 +211,17 @@ bool Erzeuge(Endspiele& fertig, int eigen, int fremd, const Meldung& meldung,
     if (eigen != fremd) teile.push_back({*fertig.Veraenderbar(fremd, eigen), {}, nullptr});
     teile.front().gegenueber = &teile.back();
     teile.back().gegenueber = &teile.front();
-    for (Teil& t : teile) {
-        t.offen.assign(t.tafel.Slots().Groesse(), 0);
-        if (!gestoppt()) Beginne(t, fertig);
-    }
-    if (meldung) meldung("gezählt");
     // A run stopped, or one whose distances do not fit a byte, leaves nothing behind.
     auto verwerfen = [&] {
         fertig.Entferne(eigen, fremd);
         fertig.Entferne(fremd, eigen);
         return false;
     };
+    for (Teil& t : teile) {
+        t.offen.assign(t.tafel.Slots().Groesse(), 0);
+        if (!Beginne(t, fertig, gestoppt)) return verwerfen();
+    }
+    if (meldung) meldung("gezählt");
 
     std::vector<Vorgaenger> vor(meister::MaxZuege);
     int hoechste = 0;  // the longest distance of any value set so far
@@ -233,6 +237,8 @@ bool Erzeuge(Endspiele& fertig, int eigen, int fremd, const Meldung& meldung,
             Wert* gWert = g.tafel.Schreibbar();
             const Wert* wert = t.tafel.Daten();
             for (std::uint64_t slot = 0; slot < idx.Groesse(); ++slot) {
+                // A stop is heard within a few milliseconds, not only between two depths.
+                if ((slot & 0xfffff) == 0 && gestoppt()) return verwerfen();
                 if (wert[slot] != jetzt) continue;
                 Maske am, gegen;
                 idx.Entschluessele(slot, am, gegen);
