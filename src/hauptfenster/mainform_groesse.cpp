@@ -1,0 +1,159 @@
+// The main window's size: the Größe menu, the client area and its labels scaled to the
+// chosen size, only sizes that fit the screen offered, and the window kept on the
+// screen.
+#include <QAction>
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "hauptfenster/mainform.h"
+#include "hauptfenster/mainform_schrift.h"
+#include "hauptfenster/zugliste.h"
+#include "view/spielfeld.h"
+
+namespace lindenhof {
+namespace {
+
+// The sizes the menu offers; 0 fits the window to the screen.
+struct TGroesse {
+    const char* text;
+    qreal faktor;
+};
+constexpr TGroesse Groessen[] = {
+    {"&75 %", 0.75},
+    {"&100 %", 1.0},
+    {"1&50 %", 1.5},
+    {"&200 %", 2.0},
+    {"An den Bildschirm &anpassen", 0},
+};
+constexpr qreal KleinsteGroesse = 0.75;
+constexpr qreal GroessteGroesse = 3.0;
+
+}  // namespace
+
+void TMainform::ErzeugeGroessenMenue() {
+    GroesseMenue = OptionenMenue->addMenu(QStringLiteral("&Größe"));
+    GroesseMenue->setObjectName(QStringLiteral("Groesse"));
+    groessen = new QActionGroup(this);
+    groessen->setExclusive(true);
+    connect(GroesseMenue, &QMenu::aboutToShow, this, &TMainform::GroessenFreigeben);
+    for (const TGroesse& g : Groessen) {
+        QAction* a = GroesseMenue->addAction(QString::fromUtf8(g.text));
+        a->setCheckable(true);
+        a->setData(g.faktor);
+        a->setChecked(g.faktor == 1.0);
+        groessen->addAction(a);
+        connect(a, &QAction::triggered, this, [this, f = g.faktor] {
+            SetzeGroesse(f);
+            SpeichereEinstellungen();
+        });
+    }
+}
+
+void TMainform::SetzeGroesse(qreal faktor) {
+    anpassen = faktor <= 0;
+    groesse = anpassen ? PassendeGroesse() : std::clamp(faktor, KleinsteGroesse, GroessteGroesse);
+    for (QAction* a : groessen->actions())
+        a->setChecked(anpassen ? a->data().toReal() == 0 : a->data().toReal() == groesse);
+    const auto s = [this](int wert) { return static_cast<int>(std::lround(wert * groesse)); };
+    client->setFixedSize(s(440), s(540));
+    PSpielfeld->SetzeGroesse(groesse);
+    PSpielfeld->move(s(5), s(5));
+    for (const Skaliert& k : skaliert) {
+        k.w->setGeometry(s(k.basis.x()), s(k.basis.y()), s(k.basis.width()), s(k.basis.height()));
+        k.w->setFont(Schrift(s(k.schrift), k.fett));
+    }
+    for (QLabel* l : {Sek1, sek2, LSpieler2}) PasseBreiteAn(l);
+    for (QLabel* l : {LSpieler1, LSpieler2})
+        ZeigeAmZug(l, l->palette().color(QPalette::WindowText) == AlsFarbe(Farbe::Rot));
+    // Before the window is shown its layout waits for the first show; the size is
+    // needed now to keep the window on the screen.
+    layout()->activate();
+    adjustSize();
+    HalteAufDemBildschirm(pos());
+    GroessenFreigeben();
+    // The move list stays beside the window that has grown or shrunk under it.
+    if (zugliste && zugliste->isVisible()) zugliste->StelleNebenHauptfenster();
+}
+
+// A remembered size that is no number, out of range or too large for the screen gives
+// way to the fitted size.
+void TMainform::SetzeGemerkteGroesse(qreal faktor) {
+    SetzeGroesse(std::isfinite(faktor) && faktor > 0 && Passt(faktor) ? faktor : 0);
+}
+
+// Whether the framed window at the size stands wholly on the screen's free area.
+bool TMainform::Passt(qreal faktor) const {
+    const QScreen* s = screen();
+    if (!s) return true;
+    const QSize rahmen = Rahmen();
+    const QSize aussen(static_cast<int>(std::lround(440 * faktor)) + rahmen.width(),
+                       static_cast<int>(std::lround(540 * faktor)) + rahmen.height() +
+                           menuBar()->sizeHint().height());
+    const QSize platz = s->availableGeometry().size();
+    return aussen.width() <= platz.width() && aussen.height() <= platz.height();
+}
+
+// Only the sizes whose window fits the screen can be chosen; fitting always can.
+void TMainform::GroessenFreigeben() {
+    for (QAction* a : groessen->actions()) {
+        const qreal f = a->data().toReal();
+        a->setEnabled(f <= 0 || Passt(f));
+    }
+}
+
+// A right-aligned label (a clock, the second player's name) keeps its right edge; it
+// grows to the left as far as its text needs, so no clock value loses a digit and no
+// level of the Meister loses a letter, at any size or font.
+void TMainform::PasseBreiteAn(QLabel* uhr) {
+    const auto k = std::find_if(skaliert.begin(), skaliert.end(),
+                                [uhr](const Skaliert& k) { return k.w == uhr; });
+    if (k == skaliert.end()) return;
+    const QRect basis = k->basis;
+    const auto s = [this](int wert) { return static_cast<int>(std::lround(wert * groesse)); };
+    const int rechts = s(basis.x() + basis.width());
+    const int breite =
+        std::max(s(basis.width()), uhr->fontMetrics().horizontalAdvance(uhr->text()) + 2);
+    uhr->setGeometry(rechts - breite, uhr->y(), breite, uhr->height());
+}
+
+// The window's top-left corner at ort, moved just as far as the whole window needs to
+// stand on the screen's free area.
+void TMainform::HalteAufDemBildschirm(QPoint ort) {
+    const QScreen* bildschirm = QGuiApplication::screenAt(ort);
+    if (!bildschirm) bildschirm = screen();
+    if (!bildschirm) return;
+    const QRect platz = bildschirm->availableGeometry();
+    const QSize aussen = size() + Rahmen();
+    ort.setX(std::clamp(ort.x(), platz.left(),
+                        std::max(platz.left(), platz.right() + 1 - aussen.width())));
+    ort.setY(std::clamp(ort.y(), platz.top(),
+                        std::max(platz.top(), platz.bottom() + 1 - aussen.height())));
+    move(ort);
+}
+
+// What the window manager's frame adds to the window; before it has framed the window,
+// a usual frame.
+QSize TMainform::Rahmen() const {
+    const QSize rahmen = frameGeometry().size() - geometry().size();
+    return rahmen.height() > 0 ? rahmen : QSize(10, 40);
+}
+
+qreal TMainform::PassendeGroesse() const {
+    const QScreen* s = screen();
+    if (!s) return 1;
+    const QRect platz = s->availableGeometry();
+    const QSize rahmen = Rahmen();
+    const int menue = menuBar()->sizeHint().height();
+    const qreal f = std::min((platz.width() - rahmen.width()) / 440.0,
+                             (platz.height() - rahmen.height() - menue) / 540.0);
+    return std::clamp(std::floor(f * 20) / 20, KleinsteGroesse, GroessteGroesse);
+}
+
+}  // namespace lindenhof
