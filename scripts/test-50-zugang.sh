@@ -13,6 +13,9 @@ set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 wurzel=$PWD
 build=${LINDENHOF_BUILD:-$wurzel/build}
+# The games started here make no solved endings in the background (two minutes of a
+# core and 430 MB at the first search of the Meister): the checks time what they see.
+export LINDENHOF_ENDSPIELE_BAUEN=0
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/lindenhof-zugang.XXXXXX")
 
 . tests/e2e/ablauf.sh

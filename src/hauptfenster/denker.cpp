@@ -1,8 +1,12 @@
 #include "hauptfenster/denker.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <random>
 #include <vector>
 
+#include "endspiel/ablage.h"
 #include "meister/aktion.h"
 #include "meister/stellung.h"
 #include "rules/texte.h"
@@ -31,24 +35,60 @@ TDenker::TDenker(const TDaten& daten, ComputerGegner& tabelle, std::function<voi
 
 TDenker::~TDenker() {
     abbruch = true;
+    bauAbbruch = true;
     Warte();
     if (leser.joinable()) leser.join();
+    if (bauer.joinable()) bauer.join();
 }
 
-void TDenker::LadeEndspiele(const std::string& ordner) {
+void TDenker::LadeEndspiele(const std::string& ordner, EndspielBau wie) {
     if (leser.joinable()) return;  // once per run
+    endspielOrdner = ordner;
+    bau = wie;
     leser = std::thread([this, ordner] {
-        auto gelesen = std::make_shared<endspiel::Endspiele>();
-        gelesen->LadeOrdner(ordner);
-        if (gelesen->Leer()) return;
-        // Handed over on the window's thread, between two searches.
+        auto tafeln = std::make_shared<endspiel::Endspiele>();
+        tafeln->LadeOrdner(ordner);
         QMetaObject::invokeMethod(
             this,
-            [this, fertig = std::shared_ptr<const endspiel::Endspiele>(std::move(gelesen))] {
-                endspiele = fertig;
-                emit EndspieleBereit();
+            [this, tafeln = std::move(tafeln)] {
+                vollstaendig = true;
+                for (int e = endspiel::MinSteine; e <= bau.hoechstens; ++e)
+                    for (int f = endspiel::MinSteine; f <= bau.hoechstens; ++f)
+                        vollstaendig = vollstaendig && tafeln->Hat(e, f);
+                gelesen = true;
+                Uebernimm(tafeln);
+                BaueBeiBedarf();
             },
             Qt::QueuedConnection);
+    });
+}
+
+// On the window's thread: the searches begun from now on read these tables.
+void TDenker::Uebernimm(std::shared_ptr<endspiel::Endspiele> tafeln) {
+    if (tafeln->Leer()) return;
+    endspiele = std::move(tafeln);
+    emit EndspieleBereit();
+}
+
+// The missing tables are made once a search has shown they are wanted, at the lowest
+// priority, so that the game and everything else on the machine go first; then they are
+// read from their files, mapped, rather than kept in memory.
+void TDenker::BaueBeiBedarf() {
+    if (!bau.an || gebaut || !gelesen || !gebraucht || vollstaendig) return;
+    gebaut = true;
+    bauer = std::thread([this, ordner = endspielOrdner, hoechstens = bau.hoechstens,
+                         niedrig = bau.niedrig] {
+        // The nicest a thread can be while still making progress on a busy machine
+        // (an idle-class thread would wait for a core nobody wants).
+        if (niedrig) ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
+        {
+            endspiel::Endspiele gemacht;
+            if (!endspiel::Bereite(ordner, gemacht, hoechstens, &bauAbbruch) || bauAbbruch) return;
+        }
+        auto tafeln = std::make_shared<endspiel::Endspiele>();
+        tafeln->LadeOrdner(ordner);
+        QMetaObject::invokeMethod(
+            this, [this, tafeln = std::move(tafeln)] { Uebernimm(tafeln); }, Qt::QueuedConnection);
     });
 }
 
@@ -92,8 +132,11 @@ void TDenker::Starte(const TDaten& d, int millisekunden, const meister::Profil& 
     Warte();
     abbruch = false;
     suche.SetzeProfil(profil);
-    // The worker is stopped here: the tables it will read stay as they are while it runs.
-    suche.SetzeEndspiele(endspiele.get());
+    // The worker is stopped here: the tables it will read stay alive while it runs.
+    inDerSuche = endspiele;
+    suche.SetzeEndspiele(inDerSuche.get());
+    gebraucht = true;
+    BaueBeiBedarf();
     const std::uint64_t nr = ++auftragNr;
     laufend = Auftrag{TStellung::Aus(d), d.Partie};
     const meister::Stellung stellung = meister::AusDaten(d.Turnier());

@@ -6,8 +6,9 @@
 // the end of the program) cancels the search and its late answer acts on nothing.
 //
 // The solved endings, where their tables lie in the user's cache folder, are read in a
-// worker of their own at start; until they are there (or where they are missing) the
-// Meister and the hint search as they always did.
+// worker of their own at start. Those that are missing are made there at the first
+// need (the first search of the Meister or the hint), by a worker of the lowest
+// priority; until they are there the Meister and the hint search as they always did.
 #pragma once
 
 #include <QObject>
@@ -25,6 +26,14 @@
 #include "rules/verlauf.h"
 
 namespace lindenhof {
+
+// How missing tables of the solved endings are made: at all, up to how many stones a
+// side, and whether at the lowest priority (the game's way) or at the window's own.
+struct EndspielBau {
+    bool an = false;
+    int hoechstens = endspiel::MaxSteine;
+    bool niedrig = true;
+};
 
 class TDenker : public QObject, public ComputerGegner {
     Q_OBJECT
@@ -51,8 +60,10 @@ public:
     void Tipp(const TDaten& d, std::function<void(const meister::Zug&)> fertig);
 
     // Reads the solved endings of the folder in the background; the searches begun once
-    // they are read use them. Missing or damaged tables are simply not used.
-    void LadeEndspiele(const std::string& ordner);
+    // they are read use them. Missing or damaged tables are not used; with bau.an they
+    // are made anew in the folder at the first search, where the disk has room for
+    // them, and used from the search after.
+    void LadeEndspiele(const std::string& ordner, EndspielBau bau = {});
     bool HatEndspiele() const { return endspiele != nullptr; }
     // The exact outcome of the position for the player to move, in words ("Gewinn in 5
     // Zügen", "Remis", "Verlust in 9 Zügen"), where a solved ending covers it.
@@ -79,6 +90,8 @@ private:
                 std::function<void(const meister::Zug&)> fertig);
     void Warte();
     void SetzeDenkt(bool wert);
+    void Uebernimm(std::shared_ptr<endspiel::Endspiele> gelesen);
+    void BaueBeiBedarf();
 
     ComputerGegner& tabelle;
     std::function<void()> weiter;
@@ -89,8 +102,19 @@ private:
 
     meister::Suche suche;
     std::shared_ptr<const endspiel::Endspiele> endspiele;
+    // The tables the running search reads: kept alive until the next search begins,
+    // however often newer ones arrive meanwhile.
+    std::shared_ptr<const endspiel::Endspiele> inDerSuche;
     std::thread arbeiter;
     std::thread leser;  // reads the solved endings
+    std::thread bauer;  // makes the missing ones
+    std::string endspielOrdner;
+    EndspielBau bau;
+    bool gelesen = false;       // the reader has finished
+    bool vollstaendig = false;  // every table up to bau.hoechstens was there
+    bool gebraucht = false;     // a search has begun
+    bool gebaut = false;        // the maker has been started
+    std::atomic<bool> bauAbbruch{false};
     std::atomic<bool> abbruch{false};
     std::uint64_t auftragNr = 0;  // the latest search; older answers are dropped
     std::optional<Auftrag> laufend;

@@ -43,12 +43,13 @@ int main(int argc, char** argv) {
         [&Mainform](const QString& datei) { Mainform.Spiele(datei.toStdString()); }, &Mainform);
     Mainform.SetzeDialoge(&Optionenform, &SiegForm);
     Mainform.SetzeSicherung(lindenhof::TSicherung::StandardOrdner());
-    // The solved endings, where they have been made into the cache folder.
+    // The solved endings of the cache folder; the missing ones are made there at the
+    // first search of the Meister or the hint (LINDENHOF_ENDSPIELE_BAUEN=0: never).
     Mainform.Denker().LadeEndspiele(
-        QFile::encodeName(
-            QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-            QStringLiteral("/endspiele"))
-            .toStdString());
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                          QStringLiteral("/endspiele"))
+            .toStdString(),
+        {.an = qEnvironmentVariable("LINDENHOF_ENDSPIELE_BAUEN") != QStringLiteral("0")});
     Mainform.LadeEinstellungen();
     // A logout or shutdown ends the program without the player's choice: the running
     // tournament stays kept and is offered at the next start.

@@ -13,16 +13,15 @@
 #include <fstream>
 #include <random>
 
-#include "lage.h"
-
 #include "endspiel/ablage.h"
+#include "lage.h"
 #include "rohe_suche.h"
 
 namespace lindenhof::endspiel {
 namespace {
 
-using test::ZufallsSteine;
 using test::Geloest;
+using test::ZufallsSteine;
 
 using meister::Bit;
 
@@ -144,8 +143,6 @@ TEST(Endspiele, AntwortenNurImZiehenMitDreiOderVierSteinen) {
     EXPECT_FALSE(e.Probe(a & ~Bit(1), b)) << "two stones";
     EXPECT_EQ(e.Text(meister::BaueStellung(a, b, 0, 0, 3, 3, 1)), "Remis");
 }
-
-
 
 // Up to n slots drawn evenly among those whose value ends the game within `tiefe` plies.
 std::vector<std::uint64_t> KurzeSlots(const Tafel& t, int tiefe, std::size_t n, std::mt19937& z) {

@@ -295,6 +295,40 @@ TEST_F(Zusaetze, TippNenntImEndspielDenAusgang) {
     EXPECT_EQ(tipp[1], 3);
 }
 
+// Without tables, the first hint is wanted: the missing tables are made in the folder
+// in the background (here 3 v 3 alone), and the next hint names the outcome.
+TEST_F(Zusaetze, DerErsteTippMachtDieFehlendenEndspiele) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    Erzeuge();
+    NeuesSpiel(1);
+    QSignalSpy bereit(&w->Denker(), &TDenker::EndspieleBereit);
+    w->Denker().LadeEndspiele(QFile::encodeName(ordner.path()).toStdString(),
+                              {.an = true, .hoechstens = 3, .niedrig = false});
+    TDaten& daten = d();
+    daten.Feld.fill(0);
+    daten.Feld[0] = -1;
+    for (int p : {1, 2, 20}) daten.Feld[p] = 1;
+    for (int p : {14, 30, 31}) daten.Feld[p] = 2;
+    daten.Vorrat[1] = daten.Vorrat[2] = 0;
+    daten.Steine[1] = daten.Steine[2] = 3;
+    daten.Muehle.fill(0);
+    daten.Spieler = 1;
+    daten.Phase = 3;
+    w->SpielfeldPaint();
+    const auto tipp = [this] {
+        w->TippAktion->trigger();
+        EXPECT_TRUE(Warte([this] { return w->Spielfeld->TippLaeuft(); }, 10000));
+        return w->Spielfeld->TippAusgang();
+    };
+    EXPECT_EQ(tipp(), "");
+    ASSERT_TRUE(bereit.wait(300000));
+    EXPECT_TRUE(QFileInfo::exists(ordner.path() + "/endspiel-3-3.tafel"));
+    EXPECT_TRUE(w->Denker().HatEndspiele());
+    ASSERT_TRUE(Warte([this] { return !w->Spielfeld->TippLaeuft(); }, 10000));
+    EXPECT_EQ(tipp(), "Gewinn in 1 Zug");
+}
+
 // The Meister thinks in a worker thread: the window goes on meanwhile, then its stone
 // appears with the usual blink. A new tournament while it thinks cancels the search and
 // its answer never arrives.
@@ -423,7 +457,8 @@ TEST_F(Zusaetze, GroessenDieNichtPassenSindGesperrt) {
     EXPECT_TRUE(frei.contains("An den Bildschirm &anpassen"));
     EXPECT_FALSE(frei.contains("&200 %")) << platz.width() << "x" << platz.height();
 
-    for (const QVariant& gemerkt : {QVariant(2.9), QVariant(1e9), QVariant("gross"), QVariant(-1)}) {
+    for (const QVariant& gemerkt :
+         {QVariant(2.9), QVariant(1e9), QVariant("gross"), QVariant(-1)}) {
         SCOPED_TRACE(gemerkt.toString().toStdString());
         QSettings().setValue(QStringLiteral("Optionen/Groesse"), gemerkt);
         Erzeuge();
