@@ -1,0 +1,196 @@
+#include "analyse/analyse.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "meister/zuege.h"
+#include "rules/turnierdatei.h"
+
+namespace lindenhof::analyse {
+namespace {
+
+using meister::SiegGrenze;
+using Art = endspiel::Ausgang::Art;
+
+meister::Stellung Position(const TStellung& st) {
+    TTurnier t;
+    st.SchreibeIn(t);
+    return meister::AusDaten(t);
+}
+
+// 1 won, -1 lost, 0 drawn or open: exact where the tables tell, else forced values.
+int Klasse(const Wertung& w) {
+    if (w.exakt) return w.exakt->art == Art::Gewinn ? 1 : w.exakt->art == Art::Verlust ? -1 : 0;
+    return w.wert > SiegGrenze ? 1 : w.wert < -SiegGrenze ? -1 : 0;
+}
+
+// Two positions the same for play: the stones, the stocks and who is to move.
+bool Gleich(const meister::Stellung& a, const meister::Stellung& b) {
+    return a.Brett == b.Brett && a.Vorrat == b.Vorrat && a.Steine == b.Steine &&
+           a.AmZug == b.AmZug && a.Entfernen == b.Entfernen;
+}
+
+TZugInfo AlsZugInfo(const meister::Stellung& s, const meister::Zug& z) {
+    TZugInfo info;
+    info.Spieler = s.Spieler();
+    info.Von = z.von;
+    info.Nach = z.nach;
+    info.Sprung = z.von != 0 && s.Phase() == 3;
+    info.Weg.assign(z.weg.begin(), z.weg.begin() + z.anzahlWeg);
+    return info;
+}
+
+// "1,3": hundredths of a stone as stones with one decimal, German style.
+std::string Steine(int hundertstel) {
+    const int zehntel = (std::abs(hundertstel) + 5) / 10;
+    return std::to_string(zehntel / 10) + "," + std::to_string(zehntel % 10);
+}
+
+}  // namespace
+
+Wertung Wertung::Gegenseite() const {
+    Wertung g{-wert, std::nullopt};
+    if (exakt) {
+        g.exakt = *exakt;
+        if (exakt->art == Art::Gewinn) g.exakt->art = Art::Verlust;
+        else if (exakt->art == Art::Verlust) g.exakt->art = Art::Gewinn;
+    }
+    return g;
+}
+
+int Wertung::Gedeckelt() const {
+    return std::clamp(wert, -Deckel, Deckel);
+}
+
+std::string Wertung::Text() const {
+    if (exakt) return endspiel::AusgangText(*exakt);
+    if (wert > SiegGrenze) return "Gewinn";
+    if (wert < -SiegGrenze) return "Verlust";
+    const std::string betrag = Steine(wert);
+    if (betrag == "0,0") return betrag;
+    return (wert > 0 ? "+" : "-") + betrag;
+}
+
+std::string MarkeText(Marke m) {
+    switch (m) {
+        case Marke::Ungenau: return "Ungenau";
+        case Marke::Fehler: return "Fehler";
+        case Marke::GroberFehler: return "Grober Fehler";
+        case Marke::Keine: break;
+    }
+    return "";
+}
+
+Marke MarkeFuer(const Wertung& vorher, const Wertung& nachher, bool bester) {
+    if (bester) return Marke::Keine;
+    const int vor = Klasse(vorher), nach = Klasse(nachher);
+    // A win thrown away, or a position not lost that is now lost by force.
+    if (nach < vor && (vor == 1 || nach == -1)) return Marke::GroberFehler;
+    // Where the tables tell the outcome, keeping it is all that counts.
+    if (vorher.exakt) return Marke::Keine;
+    const int verlust = vorher.Gedeckelt() - nachher.Gedeckelt();
+    if (verlust >= GroberFehlerAb) return Marke::GroberFehler;
+    if (verlust >= FehlerAb) return Marke::Fehler;
+    if (verlust >= UngenauAb) return Marke::Ungenau;
+    return Marke::Keine;
+}
+
+Analyse::Analyse(std::vector<TStellung> stellungen_, std::vector<TZugInfo> zuege_,
+                 const endspiel::Endspiele* tafeln_, std::uint64_t knotenJeStellung)
+    : stellungen(std::move(stellungen_)),
+      zuege(std::move(zuege_)),
+      tafeln(tafeln_),
+      knoten(knotenJeStellung) {
+    // A course is n + 1 positions and the n turns between them; anything else is cut
+    // to what fits together.
+    if (stellungen.size() > zuege.size() + 1) stellungen.resize(zuege.size() + 1);
+    if (zuege.size() + 1 > stellungen.size()) zuege.resize(stellungen.empty() ? 0 : stellungen.size() - 1);
+    for (const TStellung& st : stellungen) positionen.push_back(Position(st));
+    suche.SetzeEndspiele(tafeln);
+}
+
+Wertung Analyse::Werte(const meister::Stellung& s, const std::atomic<bool>& abbruch,
+                       meister::Zug& bester, bool& fertig) {
+    Wertung w;
+    if (tafeln)
+        if (const auto genau = tafeln->Probe(s)) w.exakt = endspiel::Deute(*genau);
+    if (meister::Verloren(s)) {
+        w.wert = -meister::Sieg;
+        return w;
+    }
+    const std::size_t i = wertungen.size();
+    const std::span<const meister::Stellung> vorher(positionen.data(), i);
+    const meister::Ergebnis e = suche.Finde(s, meister::Grenzen{0, knoten, 64}, abbruch, vorher);
+    fertig = !abbruch.load();
+    bester = e.zug;
+    w.wert = e.wert;
+    return w;
+}
+
+bool Analyse::Schritt(const std::atomic<bool>& abbruch) {
+    const std::size_t i = wertungen.size();
+    if (i >= positionen.size()) return false;
+    meister::Zug bester;
+    bool fertig = true;
+    const Wertung w = Werte(positionen[i], abbruch, bester, fertig);
+    if (!fertig) return false;
+    wertungen.push_back(w);
+    besteZuege.push_back(bester);
+    if (i > 0) FasseZusammen(i - 1);
+    return true;
+}
+
+void Analyse::FasseZusammen(std::size_t k) {
+    const meister::Stellung& vor = positionen[k];
+    const meister::Stellung& nach = positionen[k + 1];
+    Zugwertung e;
+    e.spieler = vor.Spieler();
+    e.vorher = wertungen[k];
+    // The worth after the turn is that of the next position, for the one to move there.
+    e.nachher = nach.AmZug == vor.AmZug ? wertungen[k + 1] : wertungen[k + 1].Gegenseite();
+    e.gespielt = zuege[k];
+    const meister::Zug& z = besteZuege[k];
+    e.besser = AlsZugInfo(vor, z);
+    e.bester = Gleich(meister::Ausfuehren(vor, z), nach);
+    e.verlust = e.bester ? 0 : std::max(0, e.vorher.Gedeckelt() - e.nachher.Gedeckelt());
+    e.marke = MarkeFuer(e.vorher, e.nachher, e.bester);
+    ergebnisse.push_back(std::move(e));
+}
+
+Bilanz Analyse::BilanzVon(int spieler) const {
+    Bilanz b;
+    for (const Zugwertung& e : ergebnisse) {
+        if (e.spieler != spieler) continue;
+        ++b.zuege;
+        b.verlustSumme += e.verlust;
+        if (e.marke == Marke::Ungenau) ++b.ungenau;
+        if (e.marke == Marke::Fehler) ++b.fehler;
+        if (e.marke == Marke::GroberFehler) ++b.grob;
+    }
+    return b;
+}
+
+std::string AlsText(const Analyse& a, const std::string& name1, const std::string& name2) {
+    const auto name = [&](int k) { return k == 1 ? name1 : name2; };
+    std::string text = "Zug\tSpieler\tGespielt\tVorher\tNachher\tBewertung\tBesser\n";
+    int nummer = 0;
+    for (const Zugwertung& e : a.Ergebnisse()) {
+        text += std::to_string(++nummer) + "\t" + name(e.spieler) + "\t" + e.gespielt.Text() + "\t" +
+                e.vorher.Text() + "\t" + e.nachher.Text() + "\t" + MarkeText(e.marke) + "\t" +
+                (e.bester ? "" : e.besser.Text()) + "\n";
+    }
+    for (int k = 1; k <= 2; ++k) {
+        const Bilanz b = a.BilanzVon(k);
+        char mittel[32];
+        std::snprintf(mittel, sizeof mittel, "%.1f", b.MittlererVerlust());
+        std::string m = mittel;
+        std::replace(m.begin(), m.end(), '.', ',');
+        text += name(k) + ": " + std::to_string(b.ungenau) + " Ungenau, " +
+                std::to_string(b.fehler) + " Fehler, " + std::to_string(b.grob) +
+                " Grober Fehler; im Mittel " + m + " Steine je Zug abgegeben\n";
+    }
+    return text;
+}
+
+}  // namespace lindenhof::analyse
