@@ -12,6 +12,7 @@
 //                         [--knoten K] [--zeit MS] [--tiefe T] [--elo 1] [--gleiche 0]
 //                         [--nachbarn 1] [--zeigen 1] [--daten F] [--sprt E0,E1]
 //                         [--zufallsstein 0|1] [--endspiele ORDNER] [--ende A,B]
+//                         [--analyse K]
 //
 // N games are played for every pairing of the listed strengths (player 1 x player 2),
 // so each pairing of two strengths is played in both seatings. The strengths are one
@@ -36,6 +37,9 @@
 // --sprt E0,E1 pits the first of exactly two strengths (the candidate) against the
 // second, seatings alternating, until a sequential test decides whether the candidate
 // is E0 or E1 Elo stronger (5 % error either way, sprt.h), or N games are played.
+// --analyse K weighs every finished game as "Partie analysieren" does, K nodes a
+// position, and reports the time and the marks, checked against the tables of
+// --endspiele where they cover a position.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -54,6 +58,7 @@
 #include "meister/meister.h"
 #include "rules/spiel.h"
 #include "rules/tabellen.h"
+#include "selbstspiel/analysepruefung.h"
 #include "selbstspiel/elo.h"
 #include "selbstspiel/sprt.h"
 #include "support/farbentausch.h"
@@ -89,6 +94,8 @@ struct Einstellungen {
     std::optional<Sprt> sprt;    // a sequential test of the first strength against the second
     const endspiel::Endspiele* endspiele = nullptr;
     int ende[2] = {0, 0};  // stones of the start positions in the moving phase, 0: a whole game
+    std::uint64_t analyse = 0;  // nodes a position when every game is analysed afterwards
+    AnalyseStatistik* analyseStatistik = nullptr;
 };
 
 // A position of the moving phase: `eigen` stones for player 1, who is to move and can,
@@ -317,6 +324,11 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
         const int gerade = nummer % 2 == 0 ? 0 : 1;
         StelleEndeAuf(d, e.ende[gerade], e.ende[1 - gerade], static_cast<std::uint32_t>(nummer));
     }
+    TVerlauf verlauf;
+    if (e.analyse) {
+        spiel.SetzeVerlauf(&verlauf);
+        verlauf.Beginne(d);
+    }
 
     test::InvariantenPruefer pruefer(d);
     long zuege = 0, ticks = 0;
@@ -361,6 +373,7 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
         }
     }
     aktionen += zuege + ticks / 6;
+    if (e.analyse) PruefeAnalyse(verlauf, e.endspiele, e.analyse, *e.analyseStatistik);
     const int sieger = f.sieger.empty() ? 0 : f.sieger == "der Computer" ? 2 : 1;
     const bool tabelleGewinnt =
         (sieger == 1 && !t1.meister && t2.meister) || (sieger == 2 && !t2.meister && t1.meister);
@@ -425,6 +438,10 @@ Einstellungen LiesArgumente(int argc, char** argv) {
                 std::fprintf(stderr, "--ende braucht zwei Steinzahlen, etwa 5,4\n");
                 std::exit(2);
             }
+        } else if (name == "--analyse") {
+            static AnalyseStatistik statistik;
+            e.analyse = static_cast<std::uint64_t>(std::atoll(wert));
+            e.analyseStatistik = &statistik;
         } else if (name == "--nachbarn")
             e.nachbarn = std::atoi(wert) != 0;
         else if (name == "--staerken") {
@@ -586,5 +603,6 @@ int main(int argc, char** argv) {
                 static_cast<double>(aktionenGesamt) / static_cast<double>(gesamt),
                 static_cast<double>(gesamt) / sekunden);
     if (e.elo) DruckeElo(tabelle, namen.data(), e.saat);
+    if (e.analyse) BerichteAnalyse(*e.analyseStatistik);
     return 0;
 }

@@ -1,0 +1,31 @@
+// Self-play's check of the game analysis: every finished game's course weighed as the
+// program weighs it, the time that takes, and in the positions the solved endings cover
+// each mark compared with the tables: a turn that threw away a win or a draw must be a
+// "Grober Fehler", a turn that kept the outcome must carry no mark.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "endspiel/endspiele.h"
+#include "rules/verlauf.h"
+
+namespace lindenhof::werkzeug {
+
+struct AnalyseStatistik {
+    long partien = 0;
+    long zuege = 0;
+    double sekunden = 0;
+    double langsamste = 0;  // seconds for 60 turns, the slowest game's pace
+    std::array<long, 4> marken{};
+    long gedeckt = 0;              // turns from a position the tables cover
+    long verschenkt = 0;           // of these, the outcome thrown away
+    long verschenktMarkiert = 0;   // ... and marked "Grober Fehler"
+    long gehaltenMarkiert = 0;     // outcome kept, yet marked
+};
+
+void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln,
+                   std::uint64_t knoten, AnalyseStatistik& s);
+void BerichteAnalyse(const AnalyseStatistik& s);
+
+}  // namespace lindenhof::werkzeug
