@@ -67,6 +67,21 @@ protected:
 
     TDaten& d() { return w->Daten(); }
 
+    // Three stones a side, player 1 to move and jumping: 20 to 3 closes 1-2-3 and wins.
+    void SprungZurMuehle() {
+        TDaten& daten = d();
+        daten.Feld.fill(0);
+        daten.Feld[0] = -1;
+        for (int p : {1, 2, 20}) daten.Feld[p] = 1;
+        for (int p : {14, 30, 31}) daten.Feld[p] = 2;
+        daten.Vorrat[1] = daten.Vorrat[2] = 0;
+        daten.Steine[1] = daten.Steine[2] = 3;
+        daten.Muehle.fill(0);
+        daten.Spieler = 1;
+        daten.Phase = 3;
+        w->SpielfeldPaint();
+    }
+
     void NeuesSpiel(int gegner, int staerke = 0) {
         d().Gegner = static_cast<std::uint8_t>(gegner);
         d().Staerke = static_cast<std::uint8_t>(staerke);
@@ -274,17 +289,7 @@ TEST_F(Zusaetze, TippNenntImEndspielDenAusgang) {
     QSignalSpy bereit(&w->Denker(), &TDenker::EndspieleBereit);
     w->Denker().LadeEndspiele(QFile::encodeName(tafeln).toStdString());
     ASSERT_TRUE(bereit.wait(30000));
-    TDaten& daten = d();
-    daten.Feld.fill(0);
-    daten.Feld[0] = -1;
-    for (int p : {1, 2, 20}) daten.Feld[p] = 1;
-    for (int p : {14, 30, 31}) daten.Feld[p] = 2;
-    daten.Vorrat[1] = daten.Vorrat[2] = 0;
-    daten.Steine[1] = daten.Steine[2] = 3;
-    daten.Muehle.fill(0);
-    daten.Spieler = 1;
-    daten.Phase = 3;
-    w->SpielfeldPaint();
+    SprungZurMuehle();
     ASSERT_TRUE(w->TippAktion->isEnabled());
     w->TippAktion->trigger();
     ASSERT_TRUE(Warte([this] { return w->Spielfeld->TippLaeuft(); }, 10000));
@@ -305,17 +310,7 @@ TEST_F(Zusaetze, DerErsteTippMachtDieFehlendenEndspiele) {
     QSignalSpy bereit(&w->Denker(), &TDenker::EndspieleBereit);
     w->Denker().LadeEndspiele(QFile::encodeName(ordner.path()).toStdString(),
                               {.an = true, .hoechstens = 3, .niedrig = false});
-    TDaten& daten = d();
-    daten.Feld.fill(0);
-    daten.Feld[0] = -1;
-    for (int p : {1, 2, 20}) daten.Feld[p] = 1;
-    for (int p : {14, 30, 31}) daten.Feld[p] = 2;
-    daten.Vorrat[1] = daten.Vorrat[2] = 0;
-    daten.Steine[1] = daten.Steine[2] = 3;
-    daten.Muehle.fill(0);
-    daten.Spieler = 1;
-    daten.Phase = 3;
-    w->SpielfeldPaint();
+    SprungZurMuehle();
     const auto tipp = [this] {
         w->TippAktion->trigger();
         EXPECT_TRUE(Warte([this] { return w->Spielfeld->TippLaeuft(); }, 10000));
