@@ -217,10 +217,10 @@ ausklang() {
 # The games on the late sink lose one sound now and then (one of six stones, one of
 # thirteen actions, in some runs). The sink does that to every player: a stream that
 # joins it less than about 300 ms after another began, or about two seconds after
-# (when the one before has been played out), is not heard, through paplay exactly as
-# through the game's path (three sounds 150, 250, 2000 or 2100 ms apart: one heard,
-# either way; 350 to 1900 and 2500 ms apart: all three). Whether a game's sounds fall
-# into those windows depends on its pace, so these two run on request,
+# (when the one before has been played out), is often not heard, through paplay as
+# through the game's path (three sounds 150, 250, 2000 or 2100 ms apart: mostly one
+# heard, either way; 350 to 1900 and 2500 ms apart: all three). Whether a game's
+# sounds fall into those windows depends on its pace, so these two run on request,
 # LINDENHOF_E2E_SPAETE_SPIELE=1; the sequences on that sink run in every run.
 spaetes_spiel() {
     if [ "${LINDENHOF_E2E_SPAETE_SPIELE:-0}" = 1 ]; then
