@@ -98,9 +98,8 @@ int Ausgang(const meister::Stellung& s) {
     return a.art == Art::Gewinn ? 1 : a.art == Art::Verlust ? -1 : 0;
 }
 
-// Random games through the solved endings, half of their turns the best the tables know
-// and half at random, so that some keep the outcome and some throw it away; each turn's
-// mark is checked against the tables.
+// Random games through the solved endings: turns at random, so that some keep the
+// outcome and some throw it away; each turn's mark is checked against the tables.
 TEST(AnalyseMitEndspielen, MarkiertGenauDieZuegeDieDenAusgangVerschenken) {
     std::mt19937 z(32);
     int verschenkt = 0, gehalten = 0;
