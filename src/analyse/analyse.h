@@ -50,13 +50,13 @@ struct Wertung {
 
 // One turn weighed.
 struct Zugwertung {
-    int spieler = 0;     // 1 or 2
-    Wertung vorher;      // the position before the turn, best play
-    Wertung nachher;     // after the turn as played
-    TZugInfo gespielt;   // the turn as played
-    TZugInfo besser;     // the best turn found (equal to gespielt's effect when bester)
+    int spieler = 0;      // 1 or 2
+    Wertung vorher;       // the position before the turn, best play
+    Wertung nachher;      // after the turn as played
+    TZugInfo gespielt;    // the turn as played
+    TZugInfo besser;      // the best turn found (equal to gespielt's effect when bester)
     bool bester = false;  // the played turn leads where the best turn found leads
-    int verlust = 0;     // value given away, capped values, at least 0
+    int verlust = 0;      // value given away, capped values, at least 0
     Marke marke = Marke::Keine;
 };
 
@@ -72,7 +72,7 @@ struct Bilanz {
     int ungenau = 0;
     int fehler = 0;
     int grob = 0;
-    int verlustSumme = 0;  // hundredths of a stone
+    int verlustSumme = 0;              // hundredths of a stone
     double MittlererVerlust() const {  // in stones
         return zuege ? verlustSumme / double(zuege) / meister::SteinWert : 0.0;
     }
@@ -92,6 +92,8 @@ public:
     bool Fertig() const { return wertungen.size() == stellungen.size(); }
     // The turns weighed so far, in the order of the game.
     const std::vector<Zugwertung>& Ergebnisse() const { return ergebnisse; }
+    // The course's positions as the search sees them, one per position of the course.
+    const std::vector<meister::Stellung>& Positionen() const { return positionen; }
     Bilanz BilanzVon(int spieler) const;
 
 private:
@@ -105,7 +107,7 @@ private:
     const endspiel::Endspiele* tafeln;
     std::uint64_t knoten;
     meister::Suche suche;
-    std::vector<Wertung> wertungen;       // per position, for its player to move
+    std::vector<Wertung> wertungen;        // per position, for its player to move
     std::vector<meister::Zug> besteZuege;  // per position
     std::vector<Zugwertung> ergebnisse;
 };

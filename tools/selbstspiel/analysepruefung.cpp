@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "analyse/analyse.h"
-#include "rules/turnierdatei.h"
 
 namespace lindenhof::werkzeug {
 namespace {
@@ -19,16 +18,10 @@ int Ausgang(const endspiel::Endspiele& tafeln, const meister::Stellung& s) {
     return endspiel::IstGewinn(*w) ? 1 : endspiel::IstVerlust(*w) ? -1 : 0;
 }
 
-meister::Stellung Position(const TStellung& st) {
-    TTurnier t;
-    st.SchreibeIn(t);
-    return meister::AusDaten(t);
-}
-
 }  // namespace
 
-void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln,
-                   std::uint64_t knoten, AnalyseStatistik& s) {
+void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln, std::uint64_t knoten,
+                   AnalyseStatistik& s) {
     std::vector<TZugInfo> zuege;
     for (std::size_t i = 0; i < verlauf.AnzahlZuege(); ++i) zuege.push_back(verlauf.Zug(i));
     const auto start = std::chrono::steady_clock::now();
@@ -43,13 +36,13 @@ void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln,
     s.sekunden += sekunden;
     if (!a.Ergebnisse().empty())
         s.langsamste = std::max(s.langsamste, sekunden * 60 / double(a.Ergebnisse().size()));
-    const auto& stellungen = verlauf.Stellungen();
+    const auto& positionen = a.Positionen();
     for (std::size_t i = 0; i < a.Ergebnisse().size(); ++i) {
         const analyse::Zugwertung& w = a.Ergebnisse()[i];
         ++s.marken[static_cast<std::size_t>(w.marke)];
         if (tafeln == nullptr) continue;
-        const meister::Stellung vor = Position(stellungen[i]), nach = Position(stellungen[i + 1]);
-        const int vorher = Ausgang(*tafeln, vor), danach = Ausgang(*tafeln, nach);
+        const int vorher = Ausgang(*tafeln, positionen[i]);
+        const int danach = Ausgang(*tafeln, positionen[i + 1]);
         if (vorher == 2 || danach == 2) continue;
         ++s.gedeckt;
         const bool verschenkt = -danach < vorher;
@@ -63,15 +56,17 @@ void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln,
 }
 
 void BerichteAnalyse(const AnalyseStatistik& s) {
-    std::printf("Analyse: %ld Partien, %ld Zuege in %.1f s (%.2f s je 60 Zuege, langsamste "
-                "Partie %.2f s je 60)\n",
-                s.partien, s.zuege, s.sekunden, s.zuege ? s.sekunden * 60 / double(s.zuege) : 0.0,
-                s.langsamste);
+    std::printf(
+        "Analyse: %ld Partien, %ld Zuege in %.1f s (%.2f s je 60 Zuege, langsamste "
+        "Partie %.2f s je 60)\n",
+        s.partien, s.zuege, s.sekunden, s.zuege ? s.sekunden * 60 / double(s.zuege) : 0.0,
+        s.langsamste);
     std::printf("  Marken: %ld ohne, %ld Ungenau, %ld Fehler, %ld Grober Fehler\n", s.marken[0],
                 s.marken[1], s.marken[2], s.marken[3]);
-    std::printf("  In den Tafeln: %ld Zuege, %ld verschenkten den Ausgang (%ld davon als Grober "
-                "Fehler markiert), %ld hielten ihn und wurden doch markiert\n",
-                s.gedeckt, s.verschenkt, s.verschenktMarkiert, s.gehaltenMarkiert);
+    std::printf(
+        "  In den Tafeln: %ld Zuege, %ld verschenkten den Ausgang (%ld davon als Grober "
+        "Fehler markiert), %ld hielten ihn und wurden doch markiert\n",
+        s.gedeckt, s.verschenkt, s.verschenktMarkiert, s.gehaltenMarkiert);
 }
 
 }  // namespace lindenhof::werkzeug
