@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QSocketNotifier>
+#include <QStorageInfo>
 #include <QStandardPaths>
 #include <csignal>
 
@@ -31,6 +32,13 @@ std::unique_ptr<QLockFile> Sperre(const QString& pfad) {
     sperre->setStaleLockTime(0);
     return sperre;
 }
+
+QString AnalysePfad(const QString& pfad) {
+    return pfad + QStringLiteral(".analyse");
+}
+
+// What the analysis leaves free: the tournament's own file must always find room.
+constexpr qint64 AnalyseReserve = 8 * 1024 * 1024;
 
 QString Fingerabdruck(const QByteArray& inhalt) {
     return QString::fromLatin1(
@@ -90,6 +98,7 @@ void TSicherung::Annehmen() {
 
 void TSicherung::Ablehnen() {
     if (!angeboten_) return;
+    QFile::remove(AnalysePfad(*angeboten_));
     if (!QFile::remove(*angeboten_)) {
         QStringList abgelehnt = Abgelehnte();
         abgelehnt.append(angebotFingerabdruck_);
@@ -110,6 +119,8 @@ bool TSicherung::NimmFreienPlatz() {
         }
         // The file of a copy that ended without the player's choice waits for a start.
         if (QFileInfo::exists(pfad)) continue;
+        // An analysis left over from a tournament that was not kept belongs to nothing.
+        QFile::remove(AnalysePfad(pfad));
         pfad_ = pfad;
         sperre_ = std::move(sperre);
         return true;
@@ -123,8 +134,27 @@ bool TSicherung::Schreibe(const QByteArray& inhalt) {
 }
 
 void TSicherung::Entferne() {
-    if (!pfad_.isEmpty()) QFile::remove(pfad_);
+    if (!pfad_.isEmpty()) {
+        QFile::remove(AnalysePfad(pfad_));
+        QFile::remove(pfad_);
+    }
     Freigeben();
+}
+
+bool TSicherung::SchreibeAnalyse(const QByteArray& inhalt) {
+    if (pfad_.isEmpty()) return false;
+    const QStorageInfo platte(ordner_);
+    if (!platte.isValid() || platte.bytesAvailable() < AnalyseReserve + inhalt.size()) return false;
+    return SchreibeDateiSicher(AnalysePfad(pfad_), inhalt);
+}
+
+std::optional<QByteArray> TSicherung::LiesAnalyse() const {
+    if (pfad_.isEmpty()) return std::nullopt;
+    QFile datei(AnalysePfad(pfad_));
+    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Far more than the analysis of any game.
+    if (datei.size() > 1024 * 1024) return std::nullopt;
+    return datei.readAll();
 }
 
 void TSicherung::Freigeben() {

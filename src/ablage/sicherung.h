@@ -45,6 +45,13 @@ public:
     // Lets the file go without removing it: it will be offered at the next start.
     void Freigeben();
 
+    // The analysis of the running game, in a file beside the kept one that comes and
+    // goes with it. It is written only where the disk keeps ample room for the
+    // tournament itself; a missing or damaged one only costs the analysis its time.
+    bool SchreibeAnalyse(const QByteArray& inhalt);
+    // That of this copy's file: after Annehmen, the one kept with the tournament taken.
+    std::optional<QByteArray> LiesAnalyse() const;
+
     // This copy's file (empty before it has one).
     QString Pfad() const { return pfad_; }
 

@@ -158,7 +158,24 @@ void Analyse::FasseZusammen(std::size_t k) {
     ergebnisse.push_back(std::move(e));
 }
 
-Bilanz Analyse::BilanzVon(int spieler) const {
+std::vector<Bekannt> Analyse::Bekannte() const {
+    std::vector<Bekannt> b;
+    for (std::size_t i = 0; i < wertungen.size(); ++i)
+        b.push_back({positionen[i], wertungen[i], besteZuege[i]});
+    return b;
+}
+
+void Analyse::Vorwissen(const std::vector<Bekannt>& bekannt) {
+    if (!wertungen.empty()) return;
+    for (std::size_t i = 0; i < bekannt.size() && i < positionen.size(); ++i) {
+        if (!Gleich(bekannt[i].stellung, positionen[i])) break;
+        wertungen.push_back(bekannt[i].wertung);
+        besteZuege.push_back(bekannt[i].bester);
+        if (i > 0) FasseZusammen(i - 1);
+    }
+}
+
+Bilanz BilanzAus(const std::vector<Zugwertung>& ergebnisse, int spieler) {
     Bilanz b;
     for (const Zugwertung& e : ergebnisse) {
         if (e.spieler != spieler) continue;
@@ -172,16 +189,21 @@ Bilanz Analyse::BilanzVon(int spieler) const {
 }
 
 std::string AlsText(const Analyse& a, const std::string& name1, const std::string& name2) {
+    return AlsText(a.Ergebnisse(), name1, name2);
+}
+
+std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string& name1,
+                    const std::string& name2) {
     const auto name = [&](int k) { return k == 1 ? name1 : name2; };
     std::string text = "Zug\tSpieler\tGespielt\tVorher\tNachher\tBewertung\tBesser\n";
     int nummer = 0;
-    for (const Zugwertung& e : a.Ergebnisse()) {
+    for (const Zugwertung& e : ergebnisse) {
         text += std::to_string(++nummer) + "\t" + name(e.spieler) + "\t" + e.gespielt.Text() + "\t" +
                 e.vorher.Text() + "\t" + e.nachher.Text() + "\t" + MarkeText(e.marke) + "\t" +
                 (e.bester ? "" : e.besser.Text()) + "\n";
     }
     for (int k = 1; k <= 2; ++k) {
-        const Bilanz b = a.BilanzVon(k);
+        const Bilanz b = BilanzAus(ergebnisse, k);
         char mittel[32];
         std::snprintf(mittel, sizeof mittel, "%.1f", b.MittlererVerlust());
         std::string m = mittel;

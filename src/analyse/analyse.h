@@ -78,6 +78,17 @@ struct Bilanz {
     }
 };
 
+// What an analysis knows of one position of the course: its worth for the player to
+// move and the best turn found. Handed to a later analysis of a longer course, or kept
+// on disk, it spares that position's search.
+struct Bekannt {
+    meister::Stellung stellung;
+    Wertung wertung;
+    meister::Zug bester;
+};
+
+Bilanz BilanzAus(const std::vector<Zugwertung>& ergebnisse, int spieler);
+
 class Analyse {
 public:
     // The course: n + 1 positions at the starts of turns and the n turns between them
@@ -94,7 +105,13 @@ public:
     const std::vector<Zugwertung>& Ergebnisse() const { return ergebnisse; }
     // The course's positions as the search sees them, one per position of the course.
     const std::vector<meister::Stellung>& Positionen() const { return positionen; }
-    Bilanz BilanzVon(int spieler) const;
+    Bilanz BilanzVon(int spieler) const { return BilanzAus(ergebnisse, spieler); }
+
+    // Everything weighed so far, a record per position from the first on.
+    std::vector<Bekannt> Bekannte() const;
+    // Takes what an earlier analysis knew, as far as its positions are those this
+    // course begins with; before the first Schritt only.
+    void Vorwissen(const std::vector<Bekannt>& bekannt);
 
 private:
     Wertung Werte(const meister::Stellung& s, const std::atomic<bool>& abbruch,
@@ -115,5 +132,7 @@ private:
 // The analysis as text for the clipboard: a line per turn (number, player, turn, worth
 // before and after, mark, better turn), then each player's marks and average loss.
 std::string AlsText(const Analyse& a, const std::string& name1, const std::string& name2);
+std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string& name1,
+                    const std::string& name2);
 
 }  // namespace lindenhof::analyse

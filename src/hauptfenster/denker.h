@@ -65,6 +65,8 @@ public:
     // them, and used from the search after.
     void LadeEndspiele(const std::string& ordner, EndspielBau bau = {});
     bool HatEndspiele() const { return endspiele != nullptr; }
+    // The tables read so far, for the analysis of a game (nullptr before any).
+    std::shared_ptr<const endspiel::Endspiele> Endspiele() const { return endspiele; }
     // The exact outcome of the position for the player to move, in words ("Gewinn in 5
     // Zügen", "Remis", "Verlust in 9 Zügen"), where a solved ending covers it.
     std::optional<std::string> Ausgang(const TDaten& d) const;

@@ -52,6 +52,7 @@ TMainform::TMainform(const Umgebung& umgebung, QWidget* parent)
     : QMainWindow(parent), spiel(d, *this), programmEnde([] { QCoreApplication::exit(0); }) {
     spiel.SetzeVerlauf(&verlauf);
     verlauf.Geaendert = [this] { VerlaufGeaendert(); };
+    verlauf.Endet = [this] { PartieBeendet(); };
     ErzeugeFenster();
     ErzeugeMenue();
     Uhr = new QTimer(this);

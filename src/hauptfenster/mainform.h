@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "analyse/analyse.h"
 #include "computer/computer.h"
 #include "computer/zufall.h"
 #include "dialoge/infobox.h"
@@ -30,6 +31,8 @@ class QTimer;
 
 namespace lindenhof {
 
+class TAnalysefenster;
+class TAnalysierer;
 class TDenker;
 class THilfe;
 class TKlang;
@@ -118,6 +121,24 @@ public:
     // The largest size at which the whole window fits the screen's free area.
     qreal PassendeGroesse() const;
     TZugliste* Zugliste() const { return zugliste; }
+
+    // Learning from a game: opens the analysis window and weighs the game shown (the
+    // running one, or the one just finished until the next game's first turn).
+    void PartieAnalysierenClick();
+    TAnalysefenster* Analysefenster() const { return analysefenster; }
+    TAnalysierer* Analysierer() const { return analysierer; }
+    // The finished games of this run, the first first.
+    std::size_t AnzahlBeendeterPartien() const { return partien.size(); }
+    // The game the move list and the analysis show: -1 the running one, else an index of
+    // the finished ones.
+    int GezeigtePartie() const;
+    // Chooses the game the move list and the analysis show; the last index, one past the
+    // finished games, is the running one.
+    void WaehlePartie(int index);
+    // The board shows the position before the turn of the game analysed, with the turn
+    // and the better one drawn on it; ZurueckZumSpiel shows the game again as it was.
+    void ZeigeAnalysierteStellung(int zug);
+    void ZurueckZumSpiel();
     const TVerlauf& Verlauf() const { return verlauf; }
     TDenker& Denker() { return *denker; }
 
@@ -161,6 +182,7 @@ public:
     QAction* TippAktion = nullptr;
     QAction* Markieren = nullptr;
     QAction* ZuglisteAnzeigen = nullptr;
+    QAction* PartieAnalysieren = nullptr;
     QAction* Tastatur1 = nullptr;
     QMenu* GroesseMenue = nullptr;
     QTimer* Uhr = nullptr;
@@ -205,6 +227,20 @@ private:
     void AnsageVormerken();
     void SiegAnsagen(const std::string& name);
     void SpeichereEinstellungen() const;
+    // The analysis: the games kept for it, the worker's results into them, the window.
+    void ErzeugeAnalyse();
+    void AnalysiereGezeigte();
+    void AnalyseFortschritt();
+    void AnalyseBeendet();
+    void AnalyseAbbrechen();
+    void AnalyseNachfuehren();
+    void SichereAnalyse();
+    void PartienNachfuehren();
+    void PartieBeendet();
+    const TVerlauf& VerlaufVon(int partie) const;
+    std::vector<analyse::Bekannt>& BekanntVon(int partie);
+    QStringList PartieTitel() const;
+    void LiesGesicherteAnalyse();
     void RaeumeAuf(bool gewaehlt);
     bool BieteFortsetzungAn();
     // The kept file: the record and, while the game runs, its course.
@@ -228,6 +264,20 @@ private:
     std::unique_ptr<TDenker> denker;
     std::unique_ptr<TSicherung> sicherung;
     TZugliste* zugliste = nullptr;
+    // A finished game of this run and what its analysis knows.
+    struct TPartie {
+        TVerlauf verlauf;
+        std::vector<analyse::Bekannt> bekannt;
+        int nummer = 0;
+    };
+    std::vector<TPartie> partien;
+    bool zeigeBeendete = false;      // the last finished game is shown until the next's first turn
+    int gewaehltePartie = -1;        // chosen by the player; -1 the game of the moment
+    std::vector<analyse::Bekannt> laufendBekannt;  // the running game's analysis
+    static constexpr int KeinePartie = -2;
+    int analysiert = KeinePartie;  // the game the worker weighs: -1 the running one
+    TAnalysefenster* analysefenster = nullptr;
+    TAnalysierer* analysierer = nullptr;
     QWidget* client = nullptr;
     QActionGroup* groessen = nullptr;
     std::vector<Skaliert> skaliert;

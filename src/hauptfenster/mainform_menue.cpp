@@ -56,6 +56,10 @@ void TMainform::ErzeugeMenue() {
     TippAktion->setObjectName(QStringLiteral("Tipp"));
     TippAktion->setShortcut(QKeySequence(Qt::Key_F2));
     TippAktion->setEnabled(false);
+    PartieAnalysieren = SpielMenue->addAction(QStringLiteral("Pa&rtie analysieren"), this,
+                                              &TMainform::PartieAnalysierenClick);
+    PartieAnalysieren->setObjectName(QStringLiteral("PartieAnalysieren"));
+    PartieAnalysieren->setEnabled(false);
     SpielMenue->addSeparator()->setObjectName(QStringLiteral("N2"));
     Befehl(SpielMenue, M::LoadGame, "Turnier &laden", [this] { LoadGameClick(); });
     Befehl(SpielMenue, M::SaveGame, "Turnier s&peichern", [this] { SaveGameClick(); });

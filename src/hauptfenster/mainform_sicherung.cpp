@@ -8,6 +8,7 @@
 
 #include "ablage/sicherung.h"
 #include "dialoge/optionenform.h"
+#include "hauptfenster/analysierer.h"
 #include "hauptfenster/denker.h"
 #include "hauptfenster/mainform.h"
 #include "rules/turnierdatei.h"
@@ -75,6 +76,7 @@ bool TMainform::BieteFortsetzungAn() {
         return false;
     }
     sicherung->Annehmen();
+    LiesGesicherteAnalyse();
     d.Turnier() = *record;
     if (const auto kurs = DekodiereVerlauf(bytes.subspan(TurnierGroesse), *record)) {
         d.ZuegeOhneMuehle = kurs->Stellungen.back().ZuegeOhneMuehle;
@@ -106,6 +108,8 @@ void TMainform::RaeumeAuf(bool gewaehlt) {
     beendet = true;
     gewaehltesEnde = gewaehlt && !sitzungEndet;
     denker->Abbrechen();
+    if (!gewaehltesEnde) SichereAnalyse();
+    if (analysierer) analysierer->Abbrechen();
     if (sicherung) {
         if (gewaehltesEnde)
             sicherung->Entferne();

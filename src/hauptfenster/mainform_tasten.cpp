@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "hauptfenster/mainform.h"
+#include "view/spielfeld.h"
 #include "view/tasten.h"
 
 namespace lindenhof {
@@ -34,6 +35,11 @@ bool TMainform::IstErsterEmpfaenger(const QObject* watched) const {
 }
 
 void TMainform::TasteGedrueckt(const QKeyEvent& taste) {
+    // While the board shows an analysed position it takes no keys; Escape ends that.
+    if (Spielfeld->AnsichtAktiv()) {
+        if (taste.key() == Qt::Key_Escape) ZurueckZumSpiel();
+        return;
+    }
     if (const auto code = VirtuellerTastencode(taste)) spiel.FormKeyDown(*code);
 }
 

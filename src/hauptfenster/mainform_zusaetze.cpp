@@ -4,6 +4,7 @@
 // tools kept in line with it.
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 
 #include "hauptfenster/denker.h"
 #include "hauptfenster/mainform.h"
@@ -53,7 +54,10 @@ void TMainform::ZuglisteClick() {
             ZuglisteAnzeigen->setChecked(false);
             SpeichereEinstellungen();
         });
-        zugliste->SetzeText(QString::fromStdString(verlauf.Text()));
+        connect(zugliste, &TZugliste::PartieGewaehlt, this, &TMainform::WaehlePartie);
+        connect(zugliste->Analysieren, &QPushButton::clicked, this,
+                &TMainform::PartieAnalysierenClick);
+        PartienNachfuehren();
         zugliste->StelleNebenHauptfenster();
     }
     zugliste->setVisible(ZuglisteAnzeigen->isChecked());
@@ -67,7 +71,10 @@ void TMainform::Tastatur1Click() {
 }
 
 void TMainform::VerlaufGeaendert() {
-    if (zugliste) zugliste->SetzeText(QString::fromStdString(verlauf.Text()));
+    // The next game's first turn: the finished game makes way in the move list.
+    if (verlauf.AnzahlZuege() > 0) zeigeBeendete = false;
+    PartienNachfuehren();
+    AnalyseNachfuehren();
     if (!verlauf.Beendet() && (d.Spieler == 1 || d.Spieler == 2)) HalteFest(d.Turnier(), true);
     Nachfuehren();
 }

@@ -1,6 +1,8 @@
 #include "hauptfenster/zugliste.h"
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,10 +38,24 @@ TZugliste::TZugliste(QWidget* hauptfenster)
     Kopieren->setFocusPolicy(Qt::NoFocus);
     connect(Kopieren, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(Text()); });
+    Analysieren = new QPushButton(QStringLiteral("Analysieren"), this);
+    Analysieren->setObjectName(QStringLiteral("Analysieren"));
+    Analysieren->setFocusPolicy(Qt::NoFocus);
+    Partie = new QComboBox(this);
+    Partie->setObjectName(QStringLiteral("Partie"));
+    Partie->setAccessibleName(QStringLiteral("Partie"));
+    Partie->setFocusPolicy(Qt::NoFocus);
+    Partie->hide();
+    connect(Partie, &QComboBox::activated, this, &TZugliste::PartieGewaehlt);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(Analysieren);
+    knoepfe->addWidget(Kopieren);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(6, 6, 6, 6);
+    spalte->addWidget(Partie);
     spalte->addWidget(liste);
-    spalte->addWidget(Kopieren, 0, Qt::AlignRight);
+    spalte->addLayout(knoepfe);
     // Room for the numbers and two columns of the longest turns, "12:23 x22 x23".
     const int spalten = liste->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('0')));
     resize(std::max(190, spalten + 12 + liste->verticalScrollBar()->sizeHint().width()), 300);
@@ -66,6 +82,17 @@ void TZugliste::Verlasse() {
     show();
     hauptfenster->activateWindow();
     emit Verlassen();
+}
+
+void TZugliste::SetzePartien(const QStringList& titel, int gewaehlt) {
+    QStringList bisher;
+    for (int i = 0; i < Partie->count(); ++i) bisher << Partie->itemText(i);
+    if (bisher != titel) {
+        Partie->clear();
+        Partie->addItems(titel);
+    }
+    Partie->setCurrentIndex(gewaehlt);
+    Partie->setVisible(titel.size() > 1);
 }
 
 void TZugliste::SetzeText(const QString& text) {

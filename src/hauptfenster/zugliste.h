@@ -1,10 +1,11 @@
 // The move list: a small window beside the main window that lists the turns of the
-// running game, a line per pair of turns, scrolled to the end, with "Kopieren" for the
-// clipboard. It never takes the keyboard: player 2's keys stay with the main window.
+// game shown, a line per pair of turns, scrolled to the end, with "Kopieren" for the
+// clipboard and "Analysieren". Once a game of the run has ended, a choice of game. It never takes the keyboard: player 2's keys stay with the main window.
 #pragma once
 
 #include <QWidget>
 
+class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -26,9 +27,15 @@ public:
     void Betrete();
     void Verlasse();
 
+    // The games of this run to choose from, shown only once there is a choice.
+    void SetzePartien(const QStringList& titel, int gewaehlt);
+
     QPushButton* Kopieren = nullptr;
+    QPushButton* Analysieren = nullptr;
+    QComboBox* Partie = nullptr;
 
 signals:
+    void PartieGewaehlt(int index);
     void Geschlossen();
     void Verlassen();  // the keyboard went back to the main window
 

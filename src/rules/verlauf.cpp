@@ -100,6 +100,7 @@ std::string TZugInfo::Text() const {
 }
 
 void TVerlauf::Beginne(const TDaten& d) {
+    if (Endet && !zuege.empty()) Endet();
     const TStellung beginn = TStellung::Aus(d);
     if (!vorgemerkteStellungen.empty() && vorgemerkteStellungen.back() == beginn &&
         vorgemerkteZuege.size() + 1 == vorgemerkteStellungen.size()) {
@@ -171,7 +172,7 @@ std::vector<std::string> TVerlauf::Zeilen() const {
 
 std::string TVerlauf::Text() const {
     std::string text = "     " + Aufgefuellt(name1) + name2;
-    while (text.back() == ' ') text.pop_back();
+    while (!text.empty() && text.back() == ' ') text.pop_back();
     for (const std::string& zeile : Zeilen()) text += "\n" + zeile;
     return text;
 }

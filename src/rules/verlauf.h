@@ -65,6 +65,10 @@ public:
     std::size_t AnzahlZuege() const { return zuege.size(); }
     const TZugInfo& Zug(std::size_t i) const { return zuege.at(i); }
     const std::vector<TStellung>& Stellungen() const { return stellungen; }
+    const std::vector<TZugInfo>& Zuege() const { return zuege; }
+    // The names heading the two columns.
+    const std::string& Name1() const { return name1; }
+    const std::string& Name2() const { return name2; }
 
     // The list as the move list shows it: a line per turn of player 1 with player 2's
     // answer beside it, "..." where player 2 began the line; the columns aligned.
@@ -89,6 +93,9 @@ public:
 
     // Called after every change of the list.
     std::function<void()> Geaendert;
+    // Called by Beginne before a course of at least one turn is replaced: the game it
+    // belongs to is over (won, drawn, or left for a new tournament or a load).
+    std::function<void()> Endet;
 
 private:
     void Melde() const {

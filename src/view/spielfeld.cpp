@@ -78,12 +78,14 @@ void MaleAusgang(QPainter& p, const TTipp& zug, int deckung) {
 // The hint in board pixels: the target ringed in green, outside the stone and inside
 // the keyboard frame; from the stone that moves, an arrow to it; a stone to take
 // crossed out in red. On the weak beat all of it fades, so the hint pulses.
-void MaleTipp(QPainter& p, const TTipp& zug, bool stark) {
+// The played turn of an analysed position goes in amber, the better one in green.
+void MaleTipp(QPainter& p, const TTipp& zug, bool stark, bool bernstein = false) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
     const int deckung = stark ? 255 : 120;
-    const QColor gruen(70, 245, 80, deckung), dunkelgruen(0, 48, 0, deckung);
+    const QColor gruen = bernstein ? QColor(255, 184, 30, deckung) : QColor(70, 245, 80, deckung);
+    const QColor dunkelgruen = bernstein ? QColor(70, 36, 0, deckung) : QColor(0, 48, 0, deckung);
     if (IstFeld(zug.nach))
         Zweifach(p, gruen, dunkelgruen, 3.0, [&] { p.drawEllipse(FeldMitte(zug.nach), 25, 25); });
     if (IstFeld(zug.von) && IstFeld(zug.nach)) {
@@ -315,8 +317,9 @@ void TSpielfeld::ZugangAuffrischen() {
 // last column and row continue to the widget's edge (no black seam).
 void TSpielfeld::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const QImage& sichtbar = Bild().Sichtbar();
-    const qreal bildpixel = Bild().Verhaeltnis() / groesse;
+    const TBrettBild& gezeigt = ansicht ? AnsichtBild() : Bild();
+    const QImage& sichtbar = gezeigt.Sichtbar();
+    const qreal bildpixel = gezeigt.Verhaeltnis() / groesse;
     const int spalten = sichtbar.width(), zeilen = sichtbar.height();
     const QRectF ganz(0, 0, spalten / bildpixel, zeilen / bildpixel);
     const QRectF ziel = QRectF(e->rect()) & ganz;
@@ -328,9 +331,56 @@ void TSpielfeld::paintEvent(QPaintEvent* e) {
     if (hoehe > 0)
         p.drawImage(QRectF(0, ganz.bottom(), width() + 1, hoehe), sichtbar,
                     QRectF(0, zeilen - 1, spalten, 1));
+    if (ansicht) {
+        p.scale(groesse, groesse);
+        MaleAnsicht(p);
+        return;
+    }
     if (tipp.empty()) return;
     p.scale(groesse, groesse);
     MaleTipps(p);
+}
+
+void TSpielfeld::ZeigeAnsicht(const TDaten& stellung, const TTipp& gespielt, const TTipp& besser) {
+    BeendeTipp();
+    ansicht = Ansicht{stellung, gespielt, besser};
+    // No keyboard frames, no stone in the hand: only the position.
+    ansicht->daten.CursorFeld = 0;
+    ansicht->daten.VonFeld = 0;
+    ansicht->daten.ZielFeld = 0;
+    ansicht->daten.MausZiehen = 0;
+    ansicht->daten.Blinken = 0;
+    ansichtBild.reset();
+    update();
+}
+
+void TSpielfeld::BeendeAnsicht() {
+    if (!ansicht) return;
+    ansicht.reset();
+    ansichtBild.reset();
+    update();
+}
+
+TBrettBild& TSpielfeld::AnsichtBild() const {
+    const qreal v = devicePixelRatioF() * groesse;
+    if (!ansichtBild || ansichtBild->Verhaeltnis() != v) {
+        ansichtBild.emplace(v);
+        ansichtBild->SpielfeldPaint(ansicht->daten);
+    }
+    return *ansichtBild;
+}
+
+void TSpielfeld::MaleAnsicht(QPainter& p) const {
+    MaleTipp(p, ansicht->gespielt, true, true);
+    MaleTipp(p, ansicht->besser, true);
+}
+
+QImage TSpielfeld::AnsichtGezeigt() const {
+    if (!ansicht) return Gezeigt();
+    QImage gezeigt = AnsichtBild().Sichtbar();
+    TMaler p(&gezeigt);
+    MaleAnsicht(p);
+    return gezeigt;
 }
 
 // The board pixel under the pointer; rounding down keeps the square edges exact when
@@ -341,16 +391,19 @@ QPoint TSpielfeld::Brettpixel(const QMouseEvent* e) const {
 }
 
 void TSpielfeld::mousePressEvent(QMouseEvent* e) {
+    if (ansicht) return;
     const QPoint p = Brettpixel(e);
     if (const auto taste = Knopf(e->button())) emit MausGedrueckt(*taste, p.x(), p.y());
 }
 
 void TSpielfeld::mouseMoveEvent(QMouseEvent* e) {
+    if (ansicht) return;
     const QPoint p = Brettpixel(e);
     emit MausBewegt(p.x(), p.y());
 }
 
 void TSpielfeld::mouseReleaseEvent(QMouseEvent* e) {
+    if (ansicht) return;
     const QPoint p = Brettpixel(e);
     if (Knopf(e->button())) emit MausLosgelassen(p.x(), p.y());
 }

@@ -72,6 +72,15 @@ public:
     const std::string& TippAusgang() const { return tippZug.ausgang; }
     // The visible picture with the hint as the widget shows it at this moment.
     QImage Gezeigt() const;
+    // An analysed position shown in place of the game: its stones with the played turn
+    // (in amber) and the better one (in the hint's green) drawn as the hint draws them,
+    // steadily. The game's own picture goes on underneath and comes back whole with
+    // BeendeAnsicht. The board takes no mouse input meanwhile.
+    void ZeigeAnsicht(const TDaten& stellung, const TTipp& gespielt, const TTipp& besser);
+    void BeendeAnsicht();
+    bool AnsichtAktiv() const { return ansicht.has_value(); }
+    // What the board shows of the analysed position, its turns drawn on it.
+    QImage AnsichtGezeigt() const;
     // The hint's beat: each timeout is one step of the pulse, so a watcher can wait
     // for the steps themselves instead of for a time.
     QTimer* TippUhr() { return &tippUhr; }
@@ -105,6 +114,8 @@ private:
     QPoint Brettpixel(const QMouseEvent* e) const;
     void TippSchritt();
     void MaleTipps(QPainter& p) const;
+    TBrettBild& AnsichtBild() const;
+    void MaleAnsicht(QPainter& p) const;
     // Tells assistive tools which points changed and where the keyboard cursor is.
     void ZugangAuffrischen();
 
@@ -121,6 +132,12 @@ private:
     std::array<bool, 33> gemeldeteWahl{};  // the selected stone, by point
     std::uint8_t gemeldeterFokus = 0;
     std::uint8_t vorleserFokus = 0;  // the point last given the focus; a reader keeps it
+    struct Ansicht {
+        TDaten daten;
+        TTipp gespielt, besser;
+    };
+    std::optional<Ansicht> ansicht;
+    mutable std::optional<TBrettBild> ansichtBild;
 };
 
 // The panel PSpielfeld: lowered, silver, 431 x 510 times the size, with the board at

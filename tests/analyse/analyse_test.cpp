@@ -3,6 +3,7 @@
 // throws away a win or a draw is a "Grober Fehler", a turn that keeps the outcome is not
 // marked at all.
 #include "analyse/analyse.h"
+#include "analyse/analysedatei.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,36 @@ TEST(AnalyseAblauf, EinAbbruchWiegtDieStellungNeu) {
     }
     EXPECT_TRUE(a.Fertig());
     EXPECT_EQ(a.Ergebnisse().size(), 3u);
+
+    // What it learned, kept in its file and read back, spares a later analysis of the
+    // same game grown by a turn every search but the new position's.
+    const std::vector<std::uint8_t> datei = KodiereAnalyse(a.Bekannte());
+    const auto gelesen = DekodiereAnalyse(datei);
+    ASSERT_TRUE(gelesen);
+    const meister::Zug zug = meister::Zuege(s).front();
+    zuege.push_back(TZugInfo{s.Spieler(), zug.von, zug.nach, false, {}});
+    kurs.push_back(AlsTStellung(meister::Ausfuehren(s, zug)));
+    Analyse laenger(kurs, zuege, nullptr, 5000);
+    laenger.Vorwissen(*gelesen);
+    ASSERT_EQ(laenger.Ergebnisse().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(laenger.Ergebnisse()[i].vorher.wert, a.Ergebnisse()[i].vorher.wert);
+        EXPECT_EQ(laenger.Ergebnisse()[i].marke, a.Ergebnisse()[i].marke);
+    }
+    while (laenger.Schritt(nie)) {
+    }
+    EXPECT_EQ(laenger.Ergebnisse().size(), 4u);
+
+    // A course that went another way takes nothing; a damaged file is nothing known.
+    Analyse anders({kurs[1], kurs[2]}, {zuege[1]}, nullptr, 5000);
+    anders.Vorwissen(*gelesen);
+    EXPECT_TRUE(anders.Ergebnisse().empty());
+    for (std::size_t i : {std::size_t{0}, std::size_t{9}, datei.size() - 1}) {
+        std::vector<std::uint8_t> kaputt = datei;
+        kaputt[i] ^= 0x20;
+        EXPECT_FALSE(DekodiereAnalyse(kaputt)) << "byte " << i;
+    }
+    EXPECT_FALSE(DekodiereAnalyse(std::span(datei).first(datei.size() - 5)));
 }
 
 }  // namespace

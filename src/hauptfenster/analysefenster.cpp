@@ -1,0 +1,275 @@
+#include "hauptfenster/analysefenster.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+
+#include "hauptfenster/kurve.h"
+#include "view/zugang.h"
+
+namespace lindenhof {
+namespace {
+
+using analyse::Marke;
+
+enum Spalte { SpNummer, SpSpieler, SpGespielt, SpVorher, SpNachher, SpMarke, SpBesser, Spalten };
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// A round point in the mark's colour, for the list as in the chart.
+QIcon Punkt(Marke m) {
+    QPixmap bild(32, 32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 30, 30), 2));
+    p.setBrush(TKurve::Farbe(m));
+    p.drawEllipse(QRectF(6, 6, 20, 20));
+    return QIcon(bild);
+}
+
+QString Mittel(double steine) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", steine);
+    return QString::fromLatin1(text).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+}  // namespace
+
+TAnalysefenster::TAnalysefenster(QWidget* hauptfenster)
+    : QWidget(hauptfenster, Qt::Tool), hauptfenster(hauptfenster) {
+    setObjectName(QStringLiteral("Analyse"));
+    setWindowTitle(QStringLiteral("Partie analysieren"));
+    ZeigeAlsFenster(this);
+
+    Partie = new QComboBox(this);
+    Partie->setObjectName(QStringLiteral("Partie"));
+    Partie->setAccessibleName(QStringLiteral("Partie"));
+    auto* partieText = new QLabel(QStringLiteral("&Partie:"), this);
+    partieText->setBuddy(Partie);
+    Analysieren = new QPushButton(QStringLiteral("&Analysieren"), this);
+    Analysieren->setObjectName(QStringLiteral("Analysieren"));
+    Fortschritt = new QProgressBar(this);
+    Fortschritt->setObjectName(QStringLiteral("Fortschritt"));
+    Fortschritt->setAccessibleName(QStringLiteral("Fortschritt der Analyse"));
+    Fortschritt->setFormat(QStringLiteral("%v von %m Zügen"));
+    Abbrechen = new QPushButton(QStringLiteral("A&bbrechen"), this);
+    Abbrechen->setObjectName(QStringLiteral("Abbrechen"));
+    hinweis = new QLabel(this);
+    hinweis->setObjectName(QStringLiteral("Hinweis"));
+    hinweis->setWordWrap(true);
+    Kurve = new TKurve(this);
+    Liste = new QTreeWidget(this);
+    Liste->setObjectName(QStringLiteral("Zuege"));
+    Liste->setAccessibleName(QStringLiteral("Züge der Partie"));
+    Liste->setRootIsDecorated(false);
+    Liste->setUniformRowHeights(true);
+    Liste->setAllColumnsShowFocus(true);
+    Liste->setColumnCount(Spalten);
+    Liste->setHeaderLabels({QStringLiteral("Zug"), QStringLiteral("Spieler"),
+                            QStringLiteral("Gespielt"), QStringLiteral("Vorher"),
+                            QStringLiteral("Nachher"), QStringLiteral("Bewertung"),
+                            QStringLiteral("Besser")});
+    Liste->header()->setStretchLastSection(true);
+    Bilanz = new QLabel(this);
+    Bilanz->setObjectName(QStringLiteral("Bilanz"));
+    Bilanz->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    Bilanz->setFocusPolicy(Qt::TabFocus);
+    Kopieren = new QPushButton(QStringLiteral("&Kopieren"), this);
+    Kopieren->setObjectName(QStringLiteral("Kopieren"));
+    Zurueck = new QPushButton(QStringLiteral("&Zurück zum Spiel"), this);
+    Zurueck->setObjectName(QStringLiteral("ZurueckZumSpiel"));
+    Zurueck->setEnabled(false);
+
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(partieText);
+    oben->addWidget(Partie, 1);
+    oben->addWidget(Analysieren);
+    auto* lauf = new QHBoxLayout;
+    lauf->addWidget(Fortschritt, 1);
+    lauf->addWidget(Abbrechen);
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(Kopieren);
+    unten->addStretch(1);
+    unten->addWidget(Zurueck);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(8, 8, 8, 8);
+    spalte->addLayout(oben);
+    spalte->addLayout(lauf);
+    spalte->addWidget(hinweis);
+    spalte->addWidget(Kurve, 2);
+    spalte->addWidget(Liste, 3);
+    spalte->addWidget(Bilanz);
+    spalte->addLayout(unten);
+    Fortschritt->hide();
+    Abbrechen->hide();
+    resize(560, 620);
+
+    connect(Partie, &QComboBox::activated, this, &TAnalysefenster::PartieGewaehlt);
+    connect(Analysieren, &QPushButton::clicked, this, &TAnalysefenster::AnalyseGewuenscht);
+    connect(Abbrechen, &QPushButton::clicked, this, &TAnalysefenster::AnalyseAbgebrochen);
+    connect(Zurueck, &QPushButton::clicked, this, &TAnalysefenster::ZurueckZumSpiel);
+    connect(Kopieren, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(Text()); });
+    connect(Kurve, &TKurve::ZugGewaehlt, this, [this](int zug) {
+        WaehleZug(zug);
+        emit ZugGewaehlt(zug);
+    });
+    connect(Liste, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (waehltSelbst || !item) return;
+        const int zug = Liste->indexOfTopLevelItem(item);
+        Kurve->Waehle(zug);
+        emit ZugGewaehlt(zug);
+    });
+    // A click on the line already chosen shows its position again.
+    connect(Liste, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        emit ZugGewaehlt(Liste->indexOfTopLevelItem(item));
+    });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+        if (Zurueck->isEnabled())
+            emit ZurueckZumSpiel();
+        else
+            close();
+    });
+}
+
+void TAnalysefenster::SetzePartien(const QStringList& titel, int gewaehlt) {
+    QStringList bisher;
+    for (int i = 0; i < Partie->count(); ++i) bisher << Partie->itemText(i);
+    if (bisher != titel) {
+        Partie->clear();
+        Partie->addItems(titel);
+    }
+    Partie->setCurrentIndex(gewaehlt);
+}
+
+void TAnalysefenster::SetzeNamen(const QString& n1, const QString& n2) {
+    name1 = n1;
+    name2 = n2;
+}
+
+void TAnalysefenster::Leere(const QString& text) {
+    SetzeErgebnisse({}, 0, false);
+    hinweis->setText(text);
+    hinweis->setVisible(!text.isEmpty());
+}
+
+void TAnalysefenster::SetzeErgebnisse(const std::vector<analyse::Zugwertung>& e, std::size_t gesamt,
+                                      bool laeuft) {
+    const int gewaehlt = GewaehlterZug();
+    const std::size_t gleich = [&] {
+        std::size_t n = 0;
+        while (n < e.size() && n < ergebnisse.size() && e[n].gespielt.Text() == ergebnisse[n].gespielt.Text() &&
+               e[n].vorher.wert == ergebnisse[n].vorher.wert && e[n].nachher.wert == ergebnisse[n].nachher.wert &&
+               e[n].marke == ergebnisse[n].marke)
+            ++n;
+        return n;
+    }();
+    ergebnisse = e;
+    waehltSelbst = true;
+    // Lines already shown stay, so that a reader's place in the list is kept.
+    while (static_cast<std::size_t>(Liste->topLevelItemCount()) > gleich)
+        delete Liste->takeTopLevelItem(Liste->topLevelItemCount() - 1);
+    for (std::size_t i = gleich; i < e.size(); ++i) {
+        const analyse::Zugwertung& z = e[i];
+        auto* zeile = new QTreeWidgetItem;
+        zeile->setText(SpNummer, QString::number(i + 1));
+        zeile->setText(SpSpieler, z.spieler == 1 ? name1 : name2);
+        zeile->setText(SpGespielt, Q(z.gespielt.Text()));
+        zeile->setText(SpVorher, Q(z.vorher.Text()));
+        zeile->setText(SpNachher, Q(z.nachher.Text()));
+        zeile->setText(SpMarke, Q(analyse::MarkeText(z.marke)));
+        zeile->setText(SpBesser, z.bester ? QString() : Q(z.besser.Text()));
+        if (z.marke != Marke::Keine) {
+            zeile->setIcon(SpMarke, Punkt(z.marke));
+            QFont fett = zeile->font(SpMarke);
+            fett.setBold(z.marke == Marke::GroberFehler);
+            zeile->setFont(SpMarke, fett);
+        }
+        Liste->addTopLevelItem(zeile);
+    }
+    for (int s = 0; s < Spalten - 1; ++s) Liste->resizeColumnToContents(s);
+    if (gewaehlt >= 0 && gewaehlt < Liste->topLevelItemCount())
+        Liste->setCurrentItem(Liste->topLevelItem(gewaehlt));
+    waehltSelbst = false;
+    Kurve->SetzeErgebnisse(e, gesamt);
+    Fortschritt->setRange(0, static_cast<int>(std::max<std::size_t>(gesamt, 1)));
+    Fortschritt->setValue(static_cast<int>(e.size()));
+    Fortschritt->setVisible(laeuft);
+    Abbrechen->setVisible(laeuft);
+    hinweis->setVisible(false);
+    Analysieren->setEnabled(!laeuft);
+    Kopieren->setEnabled(!e.empty());
+    QStringList zeilen;
+    if (!e.empty())
+        for (int k = 1; k <= 2; ++k) {
+            const analyse::Bilanz b = analyse::BilanzAus(e, k);
+            zeilen << QStringLiteral("%1: %2 Ungenau, %3 Fehler, %4 Grober Fehler; im Mittel %5 "
+                                     "Steine je Zug abgegeben")
+                          .arg(k == 1 ? name1 : name2)
+                          .arg(b.ungenau)
+                          .arg(b.fehler)
+                          .arg(b.grob)
+                          .arg(Mittel(b.MittlererVerlust()));
+        }
+    Bilanz->setText(zeilen.join(QLatin1Char('\n')));
+    Bilanz->setAccessibleName(zeilen.join(QStringLiteral(". ")));
+}
+
+void TAnalysefenster::SetzeAnsicht(bool an) {
+    Zurueck->setEnabled(an);
+}
+
+void TAnalysefenster::WaehleZug(int zug) {
+    waehltSelbst = true;
+    Liste->setCurrentItem(zug >= 0 && zug < Liste->topLevelItemCount() ? Liste->topLevelItem(zug)
+                                                                       : nullptr);
+    if (zug >= 0 && zug < Liste->topLevelItemCount()) Liste->scrollToItem(Liste->topLevelItem(zug));
+    waehltSelbst = false;
+    Kurve->Waehle(zug);
+}
+
+int TAnalysefenster::GewaehlterZug() const {
+    return Liste->currentItem() ? Liste->indexOfTopLevelItem(Liste->currentItem()) : -1;
+}
+
+QString TAnalysefenster::Text() const {
+    return Q(analyse::AlsText(ergebnisse, name1.toStdString(), name2.toStdString()));
+}
+
+void TAnalysefenster::StelleNebenHauptfenster(const QWidget* zugliste) {
+    const QRect haupt = hauptfenster->frameGeometry();
+    const QScreen* s = hauptfenster->screen();
+    const QRect platz = s ? s->availableGeometry() : QRect(haupt.topLeft(), QSize(4000, 4000));
+    const QRect besetzt = zugliste && zugliste->isVisible() ? zugliste->frameGeometry() : QRect();
+    const QSize rahmen = frameGeometry().size() - size();
+    const int breite = width() + std::max(0, rahmen.width());
+    int x = haupt.right() + 1 + 8;
+    if (besetzt.isValid() && besetzt.left() > haupt.left()) x = besetzt.right() + 1 + 8;
+    if (x + breite > platz.right() + 1) x = haupt.left() - 8 - breite;
+    x = std::clamp(x, platz.left(), std::max(platz.left(), platz.right() + 1 - breite));
+    const int oben = std::clamp(haupt.top(), platz.top(),
+                                std::max(platz.top(), platz.bottom() + 1 - height()));
+    move(x, oben);
+}
+
+void TAnalysefenster::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+    emit Geschlossen();
+}
+
+}  // namespace lindenhof

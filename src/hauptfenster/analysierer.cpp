@@ -1,0 +1,83 @@
+#include "hauptfenster/analysierer.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace lindenhof {
+
+TAnalysierer::TAnalysierer(QObject* parent) : QObject(parent) {}
+
+TAnalysierer::~TAnalysierer() {
+    Halte();
+}
+
+void TAnalysierer::Starte(std::vector<TStellung> s, std::vector<TZugInfo> zuege,
+                          std::shared_ptr<const endspiel::Endspiele> t,
+                          const std::vector<analyse::Bekannt>& vorwissen, std::uint64_t knoten) {
+    Abbrechen();
+    stellungen = s;
+    tafeln = std::move(t);
+    analyse = std::make_unique<analyse::Analyse>(std::move(s), std::move(zuege), tafeln.get(), knoten);
+    analyse->Vorwissen(vorwissen);
+    gesamt = analyse->AnzahlZuege();
+    ergebnisse = analyse->Ergebnisse();
+    bekannte = analyse->Bekannte();
+    fertig = analyse->Fertig();
+    emit Fortschritt(static_cast<int>(ergebnisse.size()), static_cast<int>(gesamt));
+    if (fertig)
+        emit Beendet();
+    else if (!pausiert)
+        Arbeite();
+}
+
+void TAnalysierer::Abbrechen() {
+    Halte();
+    ++auftrag;
+    analyse.reset();
+    tafeln.reset();
+    fertig = false;
+}
+
+void TAnalysierer::Pausiere(bool pause) {
+    if (pause == pausiert) return;
+    pausiert = pause;
+    if (pausiert)
+        Halte();
+    else if (analyse && !fertig)
+        Arbeite();
+}
+
+// Stops the worker; the position it was weighing is weighed again when it goes on.
+void TAnalysierer::Halte() {
+    halt = true;
+    if (arbeiter.joinable()) arbeiter.join();
+    halt = false;
+}
+
+// The worker owns the analysis while it runs; the window's thread gets copies.
+void TAnalysierer::Arbeite() {
+    if (arbeiter.joinable()) return;
+    const std::uint64_t nr = auftrag;
+    arbeiter = std::thread([this, nr, a = analyse.get()] {
+        // Below the game's own threads: the Meister and the hint go first.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+        while (!halt && a->Schritt(halt)) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, nr, e = a->Ergebnisse(), b = a->Bekannte(), ganz = a->Fertig()] {
+                    if (nr != auftrag) return;
+                    ergebnisse = e;
+                    bekannte = b;
+                    fertig = ganz;
+                    emit Fortschritt(static_cast<int>(ergebnisse.size()), static_cast<int>(gesamt));
+                    if (fertig) {
+                        if (arbeiter.joinable()) arbeiter.join();
+                        emit Beendet();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+}  // namespace lindenhof

@@ -1,0 +1,168 @@
+#include "hauptfenster/kurve.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace lindenhof {
+namespace {
+
+using analyse::Marke;
+
+int FuerSpieler1(const analyse::Wertung& w, int spieler) {
+    return spieler == 1 ? w.Gedeckelt() : -w.Gedeckelt();
+}
+
+}  // namespace
+
+TKurve::TKurve(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Kurve"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Bewertungskurve"));
+    setAccessibleDescription(
+        QStringLiteral("Der Wert der Partie nach jedem Zug, oben für Spieler 1. "
+                       "Dieselben Werte stehen in der Liste der Züge."));
+    setMinimumSize(minimumSizeHint());
+}
+
+QColor TKurve::Farbe(Marke m) {
+    switch (m) {
+        case Marke::Ungenau: return QColor(226, 178, 0);
+        case Marke::Fehler: return QColor(232, 112, 0);
+        case Marke::GroberFehler: return QColor(204, 0, 0);
+        case Marke::Keine: break;
+    }
+    return QColor(60, 60, 60);
+}
+
+void TKurve::SetzeErgebnisse(const std::vector<analyse::Zugwertung>& e, std::size_t n) {
+    werte.clear();
+    marken.clear();
+    for (const auto& z : e) {
+        werte.push_back(FuerSpieler1(z.nachher, z.spieler));
+        marken.push_back(z.marke);
+    }
+    anfang = e.empty() ? 0 : FuerSpieler1(e.front().vorher, e.front().spieler);
+    gesamt = std::max(n, e.size());
+    if (gewaehlt >= static_cast<int>(werte.size())) gewaehlt = -1;
+    update();
+}
+
+void TKurve::Waehle(int zug) {
+    if (zug < -1 || zug >= static_cast<int>(werte.size())) zug = -1;
+    if (zug == gewaehlt) return;
+    gewaehlt = zug;
+    update();
+}
+
+// Room at the sides for the scale's words, above and below for the points.
+QRectF TKurve::Flaeche() const {
+    const double links = fontMetrics().horizontalAdvance(QStringLiteral("+10")) + 8;
+    return QRectF(links, 8, std::max(10.0, width() - links - 8), std::max(10.0, height() - 16.0));
+}
+
+double TKurve::Y(int wert) const {
+    const QRectF f = Flaeche();
+    return f.center().y() - f.height() / 2 * wert / double(analyse::Deckel);
+}
+
+// Turn k's point sits at k + 1: position 0 is the start of the game.
+double TKurve::X(double zug) const {
+    const QRectF f = Flaeche();
+    return f.left() + f.width() * (zug + 1) / double(std::max<std::size_t>(gesamt, 1));
+}
+
+QPointF TKurve::Punkt(int zug) const {
+    if (zug < 0 || zug >= static_cast<int>(werte.size())) return {};
+    return {X(zug), Y(werte[static_cast<std::size_t>(zug)])};
+}
+
+void TKurve::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF f = Flaeche();
+    // Player 1's half light, player 2's dark, as their stones.
+    p.fillRect(rect(), palette().window());
+    p.fillRect(QRectF(f.left(), f.top(), f.width(), f.height() / 2), QColor(250, 248, 240));
+    p.fillRect(QRectF(f.left(), f.center().y(), f.width(), f.height() / 2), QColor(214, 210, 200));
+    // The scale: every five stones a thin line, zero a stronger one.
+    p.setPen(palette().color(QPalette::WindowText));
+    for (int steine : {10, 5, 0, -5, -10}) {
+        const double y = Y(steine * meister::SteinWert);
+        p.setPen(QPen(QColor(0, 0, 0, steine == 0 ? 140 : 50), steine == 0 ? 1.2 : 0.8));
+        p.drawLine(QPointF(f.left(), y), QPointF(f.right(), y));
+        p.setPen(palette().color(QPalette::WindowText));
+        const QString text = steine > 0 ? QStringLiteral("+%1").arg(steine) : QString::number(steine);
+        p.drawText(QRectF(0, y - 10, f.left() - 4, 20), Qt::AlignRight | Qt::AlignVCenter, text);
+    }
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(f);
+    if (werte.empty()) return;
+    // The curve, and the area between it and zero in the colour of who is ahead.
+    QPainterPath kurve(QPointF(X(-1), Y(anfang)));
+    for (std::size_t i = 0; i < werte.size(); ++i) kurve.lineTo(X(double(i)), Y(werte[i]));
+    QPainterPath flaeche = kurve;
+    flaeche.lineTo(X(double(werte.size() - 1)), Y(0));
+    flaeche.lineTo(X(-1), Y(0));
+    flaeche.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 96, 60, 60));
+    p.drawPath(flaeche);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(60, 44, 20), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(kurve);
+    if (gewaehlt >= 0) {
+        const double x = X(gewaehlt);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+        p.drawLine(QPointF(x, f.top()), QPointF(x, f.bottom()));
+    }
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        const bool wahl = static_cast<int>(i) == gewaehlt;
+        if (marken[i] == Marke::Keine && !wahl) continue;
+        const double r = marken[i] == Marke::GroberFehler ? 4.5 : 3.5;
+        p.setPen(QPen(wahl ? palette().color(QPalette::Highlight) : QColor(30, 30, 30), wahl ? 2 : 1));
+        p.setBrush(Farbe(marken[i]));
+        p.drawEllipse(Punkt(static_cast<int>(i)), r + (wahl ? 1 : 0), r + (wahl ? 1 : 0));
+    }
+}
+
+// The turn nearest to the click, or the marked point under it.
+void TKurve::mousePressEvent(QMouseEvent* e) {
+    if (werte.empty() || e->button() != Qt::LeftButton) return;
+    const QPointF an = e->position();
+    int bester = -1;
+    double abstand = 1e9;
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        const QPointF pkt = Punkt(static_cast<int>(i));
+        // A marked point counts by its distance, any other turn by its column only.
+        const double dx = std::abs(pkt.x() - an.x());
+        const double d = marken[i] != Marke::Keine ? std::hypot(dx, pkt.y() - an.y()) * 0.5 : dx;
+        if (d < abstand) {
+            abstand = d;
+            bester = static_cast<int>(i);
+        }
+    }
+    Waehle(bester);
+    emit ZugGewaehlt(bester);
+}
+
+void TKurve::keyPressEvent(QKeyEvent* e) {
+    const int n = static_cast<int>(werte.size());
+    int ziel = gewaehlt;
+    switch (e->key()) {
+        case Qt::Key_Left: ziel = std::max(0, gewaehlt - 1); break;
+        case Qt::Key_Right: ziel = std::min(n - 1, gewaehlt + 1); break;
+        case Qt::Key_Home: ziel = 0; break;
+        case Qt::Key_End: ziel = n - 1; break;
+        default: QWidget::keyPressEvent(e); return;
+    }
+    if (n == 0 || ziel == gewaehlt) return;
+    Waehle(ziel);
+    emit ZugGewaehlt(ziel);
+}
+
+}  // namespace lindenhof

@@ -1,0 +1,221 @@
+// Learning from a game in the main window: a finished game stays in the move list and
+// can be analysed; the planted blunder is marked with the better turn; its position
+// shows on the board, which takes no input then, and the game comes back pixel for
+// pixel; the running game's analysis is kept with the tournament across a crash.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <functional>
+#include <memory>
+
+#include "dialoge/optionenform.h"
+#include "dialoge/sieg.h"
+#include "hauptfenster/analysefenster.h"
+#include "hauptfenster/analysierer.h"
+#include "hauptfenster/denker.h"
+#include "hauptfenster/kurve.h"
+#include "hauptfenster/mainform.h"
+#include "hauptfenster/zugliste.h"
+#include "modal.h"
+#include "rules/lage.h"
+#include "rules/tabellen.h"
+#include "view/spielfeld.h"
+
+namespace lindenhof {
+namespace {
+
+class Analysefenster : public ::testing::Test {
+protected:
+    void Erzeuge(const QString& sicherung = {}) {
+        sieg.reset();
+        optionen.reset();
+        w.reset();
+        w = std::make_unique<TMainform>(
+            TMainform::Umgebung{Bildschirm{1024, 768, 24}, false, false});
+        optionen = std::make_unique<TOptionenform>(w->Daten(), w.get());
+        sieg = std::make_unique<TSiegForm>(w->Daten(), [](const QString&) {}, w.get());
+        w->SetzeDialoge(optionen.get(), sieg.get());
+        w->SetzeSicherung(sicherung);
+        w->show();
+    }
+    TDaten& d() { return w->Daten(); }
+
+    // Two people; three stones a side, both jumping. Player 1 wins at once with 20 to
+    // 3 (1-2-3); player 2 threatens 30-31-32.
+    void ZweiSpringen() {
+        d().Gegner = 1;
+        d().ZeitModus = 0;
+        d().SpielNr = 0;
+        w->Regeln().NeuesTurnier();
+        d().Feld.fill(0);
+        d().Feld[0] = -1;
+        for (int p : {1, 2, 20}) d().Feld[p] = 1;
+        for (int p : {14, 30, 31}) d().Feld[p] = 2;
+        d().Vorrat[1] = d().Vorrat[2] = 0;
+        d().Steine[1] = d().Steine[2] = 3;
+        d().Muehle.fill(0);
+        d().Spieler = 1;
+        d().Phase = 3;
+        w->Regeln().NachDemLaden();
+    }
+    QPoint Mitte(int p) const {
+        return QPoint((FeldKoordinaten[p].X + 23) * w->Groesse(),
+                      (FeldKoordinaten[p].Y + 23) * w->Groesse());
+    }
+    void Klick(int p) { QTest::mouseClick(w->Spielfeld, Qt::LeftButton, {}, Mitte(p)); }
+    // Player 1 takes the stone up and puts it down on the target.
+    void Ziehe(int von, int nach) {
+        QTest::mousePress(w->Spielfeld, Qt::LeftButton, {}, Mitte(von));
+        QTest::mouseMove(w->Spielfeld, Mitte(nach));
+        QTest::mouseRelease(w->Spielfeld, Qt::LeftButton, {}, Mitte(nach));
+    }
+    void Druecke(Qt::Key k) {
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus && fokus->window() == w.get() ? fokus : w.get(), k);
+    }
+    void Leertaste(int p) {
+        for (std::uint16_t t : test::Runde::Weg(d().CursorFeld, p))
+            Druecke(t == Taste::Links    ? Qt::Key_Left
+                    : t == Taste::Hoch   ? Qt::Key_Up
+                    : t == Taste::Rechts ? Qt::Key_Right
+                                         : Qt::Key_Down);
+        Druecke(Qt::Key_Space);
+    }
+    static bool Warte(const std::function<bool()>& bedingung, int ms = 30000) {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!bedingung() && uhr.elapsed() < ms) QTest::qWait(10);
+        return bedingung();
+    }
+    bool AnalyseFertig() {
+        return Warte([this] { return w->Analysierer() && w->Analysierer()->Fertig(); });
+    }
+
+    std::unique_ptr<TMainform> w;
+    std::unique_ptr<TOptionenform> optionen;
+    std::unique_ptr<TSiegForm> sieg;
+};
+
+// Player 1 jumps 20 to 10 instead of closing the mill; player 2 closes 30-31-32 and
+// wins. After "Ja" to the next game the finished game stays in the move list until the
+// next game's first turn, and its analysis marks the blunder with the winning turn.
+TEST_F(Analysefenster, DerPatzerIstMarkiertUndSeineStellungZuSehen) {
+    Erzeuge();
+    w->ZuglisteAnzeigen->trigger();
+    ZweiSpringen();
+    Ziehe(20, 10);
+    Leertaste(14);
+    Leertaste(32);
+    {
+        ModalAntwort antwort(Klicke("&Ja"));
+        Leertaste(10);  // player 1 is down to two stones
+        ASSERT_EQ(antwort.anzahl, 1);
+    }
+    const QString partie = "  1. 20:10          14:32 x10";
+    EXPECT_EQ(w->Zugliste()->Text().section('\n', 1), partie);
+    EXPECT_EQ(w->AnzahlBeendeterPartien(), 1u);
+    EXPECT_EQ(w->GezeigtePartie(), 0);
+    ASSERT_TRUE(w->PartieAnalysieren->isEnabled());
+
+    w->PartieAnalysieren->trigger();
+    TAnalysefenster* fenster = w->Analysefenster();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(fenster->isVisible());
+    ASSERT_TRUE(AnalyseFertig());
+    ASSERT_EQ(fenster->Liste->topLevelItemCount(), 2);
+    const QTreeWidgetItem* patzer = fenster->Liste->topLevelItem(0);
+    EXPECT_EQ(patzer->text(2), "20:10");
+    EXPECT_EQ(patzer->text(3), "Gewinn");
+    EXPECT_EQ(patzer->text(4), "Verlust");
+    EXPECT_EQ(patzer->text(5), "Grober Fehler");
+    EXPECT_TRUE(patzer->text(6).startsWith("20:3 x")) << patzer->text(6).toStdString();
+    EXPECT_EQ(fenster->Liste->topLevelItem(1)->text(5), "");  // the winning answer
+    EXPECT_TRUE(fenster->Bilanz->text().contains("0 Fehler, 1 Grober Fehler"));
+    fenster->Kopieren->click();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("20:10\tGewinn\tVerlust\tGrober Fehler\t20:3"));
+    // The chart has the blunder's point where a click chooses it.
+    const QPointF punkt = fenster->Kurve->Punkt(0);
+
+    // Its position on the board: the stones before the turn, the turn and the better
+    // one drawn on it. The board takes no click meanwhile, and Escape brings the game
+    // back as it was.
+    const QImage spiel = w->Spielfeld->Gezeigt();
+    const TBrett brett = d().Feld;
+    QTest::mouseClick(fenster->Kurve, Qt::LeftButton, {}, punkt.toPoint());
+    ASSERT_TRUE(w->Spielfeld->AnsichtAktiv());
+    EXPECT_TRUE(fenster->Zurueck->isEnabled());
+    EXPECT_EQ(fenster->GewaehlterZug(), 0);
+    const QImage ansicht = w->Spielfeld->AnsichtGezeigt();
+    EXPECT_NE(ansicht, spiel);
+    TDaten vorher = d();
+    Klick(5);
+    EXPECT_EQ(d().Feld, brett);
+    EXPECT_EQ(d().VonFeld, vorher.VonFeld);
+    w->activateWindow();
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->Spielfeld->AnsichtAktiv());
+    EXPECT_FALSE(fenster->Zurueck->isEnabled());
+    EXPECT_EQ(w->Spielfeld->Gezeigt(), spiel);
+    // A line of the list shows the same; "Zurück zum Spiel" returns as well.
+    QTest::mouseClick(fenster->Liste->viewport(), Qt::LeftButton, {},
+                      fenster->Liste->visualItemRect(fenster->Liste->topLevelItem(0)).center());
+    EXPECT_EQ(w->Spielfeld->AnsichtGezeigt(), ansicht);
+    fenster->Zurueck->click();
+    EXPECT_EQ(w->Spielfeld->Gezeigt(), spiel);
+
+    // The next game's first turn (player 2 begins it) takes the move list; the finished
+    // game stays a choice.
+    Leertaste(9);
+    EXPECT_EQ(w->Zugliste()->Text().section('\n', 1), "  1. ...            9");
+    ASSERT_EQ(w->Zugliste()->Partie->count(), 2);
+    w->WaehlePartie(0);
+    EXPECT_EQ(w->Zugliste()->Text().section('\n', 1), partie);
+    EXPECT_EQ(fenster->Liste->topLevelItem(0)->text(5), "Grober Fehler");  // known, not searched again
+}
+
+// The running game's analysis follows its turns and a take-back, and is kept beside the
+// tournament: after a crash and "Ja" to going on, it is there without a search.
+TEST_F(Analysefenster, DieAnalyseUeberstehtEinenAbsturz) {
+    QTemporaryDir ordner;
+    Erzeuge(ordner.path());
+    ZweiSpringen();
+    Ziehe(20, 10);
+    w->PartieAnalysieren->trigger();
+    ASSERT_TRUE(AnalyseFertig());
+    EXPECT_EQ(w->Analysefenster()->Liste->topLevelItemCount(), 1);
+    Leertaste(14);
+    Leertaste(28);
+    ASSERT_TRUE(Warte([this] { return w->Analysefenster()->Liste->topLevelItemCount() == 2; }));
+    ASSERT_TRUE(AnalyseFertig());
+    w->ZugZurueck->trigger();
+    ASSERT_TRUE(Warte([this] { return w->Analysefenster()->Liste->topLevelItemCount() == 1; }));
+    EXPECT_TRUE(QFile::exists(ordner.filePath("laufendes-turnier.sav.analyse")));
+
+    // The window goes away without its normal end, as a killed program would.
+    w->SetzeSicherung(QString());
+    Erzeuge(ordner.path());
+    {
+        ModalAntwort antwort(Klicke("&Ja"));
+        w->FormActivate();
+        ASSERT_EQ(antwort.anzahl, 1);
+    }
+    w->PartieAnalysieren->trigger();
+    EXPECT_TRUE(w->Analysierer()->Fertig());  // at once
+    ASSERT_EQ(w->Analysefenster()->Liste->topLevelItemCount(), 1);
+    EXPECT_EQ(w->Analysefenster()->Liste->topLevelItem(0)->text(5), "Grober Fehler");
+    w->close();
+    EXPECT_FALSE(QFile::exists(ordner.filePath("laufendes-turnier.sav.analyse")));
+}
+
+}  // namespace
+}  // namespace lindenhof
