@@ -31,6 +31,7 @@ arbeit=$(mktemp -d "${TMPDIR:-/tmp}/lindenhof-e2e.XXXXXX")
 . tests/e2e/absturz.sh
 . tests/e2e/ende.sh
 . tests/e2e/klang.sh
+. tests/e2e/analyse.sh
 . tests/e2e/dateien.sh
 . tests/e2e/system.sh
 
@@ -93,6 +94,7 @@ fall_spielende
 fall_klaenge
 fall_sechs_steine
 fall_ganzes_spiel
+fall_analyse
 fall_ohne_ton
 fall_doppelte_dichte
 fall_installiert

@@ -200,7 +200,7 @@ std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string
     for (const Zugwertung& e : ergebnisse) {
         text += std::to_string(++nummer) + "\t" + name(e.spieler) + "\t" + e.gespielt.Text() + "\t" +
                 e.vorher.Text() + "\t" + e.nachher.Text() + "\t" + MarkeText(e.marke) + "\t" +
-                (e.bester ? "" : e.besser.Text()) + "\n";
+                (e.marke == Marke::Keine ? "" : e.besser.Text()) + "\n";
     }
     for (int k = 1; k <= 2; ++k) {
         const Bilanz b = BilanzAus(ergebnisse, k);

@@ -115,8 +115,13 @@ TAnalysefenster::TAnalysefenster(QWidget* hauptfenster)
     spalte->addWidget(Liste, 3);
     spalte->addWidget(Bilanz);
     spalte->addLayout(unten);
-    Fortschritt->hide();
-    Abbrechen->hide();
+    // The chart keeps its place while the progress bar comes and goes.
+    for (QWidget* lauf : {static_cast<QWidget*>(Fortschritt), static_cast<QWidget*>(Abbrechen)}) {
+        QSizePolicy art = lauf->sizePolicy();
+        art.setRetainSizeWhenHidden(true);
+        lauf->setSizePolicy(art);
+        lauf->hide();
+    }
     resize(560, 620);
 
     connect(Partie, &QComboBox::activated, this, &TAnalysefenster::PartieGewaehlt);
@@ -193,7 +198,8 @@ void TAnalysefenster::SetzeErgebnisse(const std::vector<analyse::Zugwertung>& e,
         zeile->setText(SpVorher, Q(z.vorher.Text()));
         zeile->setText(SpNachher, Q(z.nachher.Text()));
         zeile->setText(SpMarke, Q(analyse::MarkeText(z.marke)));
-        zeile->setText(SpBesser, z.bester ? QString() : Q(z.besser.Text()));
+        // An unmarked turn was as good as any: no other turn is named better.
+        zeile->setText(SpBesser, z.marke == Marke::Keine ? QString() : Q(z.besser.Text()));
         if (z.marke != Marke::Keine) {
             zeile->setIcon(SpMarke, Punkt(z.marke));
             QFont fett = zeile->font(SpMarke);

@@ -205,7 +205,8 @@ void TMainform::ZeigeAnalysierteStellung(int zug) {
     const analyse::Zugwertung& e = ergebnisse[static_cast<std::size_t>(zug)];
     TDaten ansicht = d;
     stellungen[static_cast<std::size_t>(zug)].SchreibeIn(ansicht);
-    Spielfeld->ZeigeAnsicht(ansicht, AlsTipp(e.gespielt), e.bester ? TTipp{} : AlsTipp(e.besser));
+    Spielfeld->ZeigeAnsicht(ansicht, AlsTipp(e.gespielt),
+                            e.marke == analyse::Marke::Keine ? TTipp{} : AlsTipp(e.besser));
     analysefenster->SetzeAnsicht(true);
 }
 
