@@ -11,7 +11,8 @@ Then a short game against the computer from a kept tournament, player 1 at the k
 the selected stone (taken up, put back, taken up again), the point under the frame read
 out anew when its stone changes (no name change Orca cannot speak), the own move with
 its mill and the removal request, the removal, the computer's turn, F3, F6 into the
-move list and back, resigning and the winner.
+move list and back, the analysis of the game with its list of turns, resigning and the
+winner.
 
 Usage: zugang.py BUILD_DIR WORK_DIR.  Prints "ok ..." / "FAIL ..." lines and ends with
 "N passed, M failed"; the exit status is 1 when a check failed."""
@@ -359,6 +360,43 @@ def hilfe():
     pruefe("Esc closes the help", warte(lambda: not hat(fenster, pyatspi.STATE_SHOWING), 5))
 
 
+def analyse():
+    """"Partie analysieren" on the running game: the list of turns is a table whose
+    cells hold each turn, its worth before and after and its mark; the keyboard in the
+    list has the line read out, and Esc goes back to the game, then closes the window."""
+    app = programm()
+    aktion(finde(app, None, "Partie analysieren"), "click", "press", "toggle")
+    tabelle = warte(lambda: finde(app, pyatspi.ROLE_TREE_TABLE, "Züge der Partie") or
+                    finde(app, pyatspi.ROLE_TABLE, "Züge der Partie"), 10)
+    pruefe("the analysis window's list of turns is a table on the bus", tabelle is not None)
+    if tabelle is None:
+        return
+
+    def zellen():
+        return [tabelle.getChildAtIndex(i).name for i in range(tabelle.childCount)]
+    kopf = ["Zug", "Spieler", "Gespielt", "Vorher", "Nachher", "Bewertung", "Besser"]
+    pruefe("the analysis weighs both turns, the cells read with their columns",
+           warte(lambda: all(k in zellen() for k in kopf) and "6-3 x7" in zellen() and
+                 "2" in zellen(), 60), zellen())
+    bilanz = finde(app, None, None, "Anna:")
+    pruefe("each player's summary is readable",
+           bilanz is not None and "Grober Fehler" in bilanz.name and "je Zug" in bilanz.name,
+           bilanz.name if bilanz else None)
+    orca_ruhig()
+    ab = len(ereignisse)
+    tabelle.queryComponent().grabFocus()
+    taste("Partie analysieren", "Home")
+    pruefe("the keyboard in the list of turns",
+           warte(lambda: any(e[0] == "object:state-changed:focused" for e in ereignisse[ab:]), 5))
+    orca_ruhig()
+    taste("Partie analysieren", "Escape")
+    orca_ruhig()
+    taste("Partie analysieren", "Escape")
+    fenster = finde(app, None, "Züge der Partie")
+    pruefe("Esc goes back to the game and closes the analysis",
+           warte(lambda: fenster is None or not hat(fenster, pyatspi.STATE_SHOWING), 5))
+
+
 def partie(home):
     # Against the computer ("Leicht"), moving phase, Anna to move: 6-3 closes a mill,
     # 7 is the computer's stone to take, after which it has three and jumps.
@@ -479,6 +517,7 @@ def partie(home):
                              for e in ereignisse[ab:]), 5))
 
     hilfe()
+    analyse()
 
     # Resigning: the question, then the winner.
     ab = len(ereignisse)
@@ -526,7 +565,8 @@ def main():
                          "'notification Computer springt von",
                          "'notification Letzter Zug: Computer springt",
                          "'notification Spielende. Sieger ist der Computer.'",
-                         "Sieger im letzten Spiel war der Computer. Soll es noch ein Spiel sein?"):
+                         "Sieger im letzten Spiel war der Computer. Soll es noch ein Spiel sein?",
+                         "6-3 x7"):
                 pruefe("Orca spoke: " + teil, orca_sagte(orca_log, teil))
             # The point under the frame is read out anew when its stone changes or is
             # taken up or put back.

@@ -79,11 +79,13 @@ TEST_F(MainformTest, MenueHatAllePunkteMitHakenUndFreigabe) {
     QStringList spiel;
     for (const QAction* a : w->SpielMenue->actions()) spiel << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(spiel, QStringList({"&Neues Turnier", "&Unendschieden anbieten", "Spiel &aufgeben",
-                                  "Zug &zurücknehmen", "&Tipp", "-", "Turnier &laden",
+                                  "Zug &zurücknehmen", "&Tipp", "Pa&rtie analysieren", "-",
+                                  "Turnier &laden",
                                   "Turnier s&peichern", "-", "&Beenden"}));
     for (const QAction* a : w->SpielMenue->actions()) {
-        // Taking back and the hint wait for a game.
-        const bool zusatz = a == w->ZugZurueck || a == w->TippAktion;
+        // Taking back, the hint and the analysis wait for a game.
+        const bool zusatz =
+            a == w->ZugZurueck || a == w->TippAktion || a == w->PartieAnalysieren;
         EXPECT_EQ(a->isEnabled(), !zusatz) << a->text().toStdString();
         EXPECT_FALSE(a->isCheckable()) << a->text().toStdString();
     }
