@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QProgressBar>
+#include <QTreeWidget>
 #include <QPushButton>
 
 #include "analyse/analysedatei.h"
@@ -120,6 +121,8 @@ void TMainform::PartieAnalysierenClick() {
     analysefenster->show();
     analysefenster->raise();
     analysefenster->activateWindow();
+    // The keyboard goes to the list of turns, where a reader hears each line.
+    analysefenster->Liste->setFocus();
     AnalysiereGezeigte();
 }
 

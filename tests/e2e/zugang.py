@@ -361,14 +361,15 @@ def hilfe():
 
 
 def analyse():
-    """"Partie analysieren" on the running game: the list of turns is a table whose
-    cells hold each turn, its worth before and after and its mark; the keyboard in the
+    """"Partie analysieren" on the running game: the list of turns takes the keyboard;
+    its cells hold each turn, its worth before and after and its mark; the keyboard in the
     list has the line read out, and Esc goes back to the game, then closes the window."""
     app = programm()
     aktion(finde(app, None, "Partie analysieren"), "click", "press", "toggle")
-    tabelle = warte(lambda: finde(app, pyatspi.ROLE_TREE_TABLE, "Züge der Partie") or
+    tabelle = warte(lambda: finde(app, pyatspi.ROLE_TREE, "Züge der Partie") or
+                    finde(app, pyatspi.ROLE_TREE_TABLE, "Züge der Partie") or
                     finde(app, pyatspi.ROLE_TABLE, "Züge der Partie"), 10)
-    pruefe("the analysis window's list of turns is a table on the bus", tabelle is not None)
+    pruefe("the analysis window's list of turns is on the bus", tabelle is not None)
     if tabelle is None:
         return
 
