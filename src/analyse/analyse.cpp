@@ -31,6 +31,15 @@ bool Gleich(const meister::Stellung& a, const meister::Stellung& b) {
            a.AmZug == b.AmZug && a.Entfernen == b.Entfernen;
 }
 
+// A best turn read from a file is taken only where the position allows it: the search
+// gives a legal one, or none where the player to move has lost.
+bool Erlaubt(const meister::Stellung& s, const meister::Zug& z) {
+    if (z == meister::Zug{}) return meister::Verloren(s) || meister::Zuege(s).empty();
+    if (meister::Verloren(s)) return false;
+    const std::vector<meister::Zug> alle = meister::Zuege(s);
+    return std::find(alle.begin(), alle.end(), z) != alle.end();
+}
+
 TZugInfo AlsZugInfo(const meister::Stellung& s, const meister::Zug& z) {
     TZugInfo info;
     info.Spieler = s.Spieler();
@@ -168,7 +177,8 @@ std::vector<Bekannt> Analyse::Bekannte() const {
 void Analyse::Vorwissen(const std::vector<Bekannt>& bekannt) {
     if (!wertungen.empty()) return;
     for (std::size_t i = 0; i < bekannt.size() && i < positionen.size(); ++i) {
-        if (!Gleich(bekannt[i].stellung, positionen[i])) break;
+        if (!Gleich(bekannt[i].stellung, positionen[i]) || !Erlaubt(positionen[i], bekannt[i].bester))
+            break;
         wertungen.push_back(bekannt[i].wertung);
         besteZuege.push_back(bekannt[i].bester);
         if (i > 0) FasseZusammen(i - 1);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "endspiel/lage.h"
@@ -202,6 +204,30 @@ TEST(AnalyseAblauf, EinAbbruchWiegtDieStellungNeu) {
         EXPECT_FALSE(DekodiereAnalyse(kaputt)) << "byte " << i;
     }
     EXPECT_FALSE(DekodiereAnalyse(std::span(datei).first(datei.size() - 5)));
+}
+
+// Found by fuzzing: a kept analysis whose best turn for the first position places a
+// stone and takes two, one of them on no point. Taking it as known made the summary of
+// the turn play it. What does not fit the position is not taken.
+TEST(AnalyseDateiFund, EinUnmoeglicherBesterZugWirdNichtUebernommen) {
+    const auto pfad = std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" /
+                      "funde" / "analyse_unmoeglicher_bester_zug.analyse";
+    std::ifstream datei(pfad, std::ios::binary);
+    ASSERT_TRUE(datei) << pfad;
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(datei),
+                                          std::istreambuf_iterator<char>()};
+    const auto gelesen = DekodiereAnalyse(bytes);
+    ASSERT_TRUE(gelesen);
+    const meister::Stellung& anfang = gelesen->front().stellung;
+    const meister::Zug zug = meister::Zuege(anfang).front();
+    Analyse a({AlsTStellung(anfang), AlsTStellung(meister::Ausfuehren(anfang, zug))},
+              {TZugInfo{anfang.Spieler(), zug.von, zug.nach, false, {}}}, nullptr, 2000);
+    a.Vorwissen(*gelesen);
+    EXPECT_TRUE(a.Ergebnisse().empty());
+    const std::atomic<bool> nie{false};
+    while (a.Schritt(nie)) {
+    }
+    EXPECT_EQ(a.Ergebnisse().size(), 1u);
 }
 
 }  // namespace
