@@ -38,6 +38,7 @@ public:
     void Pausiere(bool pause);
 
     bool Laeuft() const { return analyse && !fertig; }
+    bool Pausiert() const { return pausiert; }
     bool Fertig() const { return fertig; }
     bool Hat() const { return analyse != nullptr; }
     std::size_t AnzahlZuege() const { return gesamt; }

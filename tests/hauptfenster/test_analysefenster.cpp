@@ -217,5 +217,28 @@ TEST_F(Analysefenster, DieAnalyseUeberstehtEinenAbsturz) {
     EXPECT_FALSE(QFile::exists(ordner.filePath("laufendes-turnier.sav.analyse")));
 }
 
+// The hint goes first: while it searches the analysis waits, and goes on after it.
+TEST_F(Analysefenster, DerTippGehtVor) {
+    Erzeuge();
+    ZweiSpringen();
+    Ziehe(20, 10);
+    Leertaste(14);
+    Leertaste(28);
+    w->PartieAnalysieren->trigger();
+    bool pausiert = false;
+    QObject::connect(&w->Denker(), &TDenker::DenkenGeaendert, w.get(), [&](bool denkt) {
+        if (denkt) pausiert = w->Analysierer()->Pausiert();
+    });
+    w->Denker().SetzeDenkzeiten(150, 300);
+    ASSERT_TRUE(w->TippAktion->isEnabled());
+    w->TippAktion->trigger();
+    EXPECT_TRUE(w->Denker().Denkt());
+    EXPECT_TRUE(pausiert);
+    ASSERT_TRUE(Warte([this] { return w->Spielfeld->TippLaeuft(); }));
+    EXPECT_FALSE(w->Analysierer()->Pausiert());
+    ASSERT_TRUE(AnalyseFertig());
+    EXPECT_EQ(w->Analysefenster()->Liste->topLevelItemCount(), 2);
+}
+
 }  // namespace
 }  // namespace lindenhof
