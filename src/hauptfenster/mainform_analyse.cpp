@@ -208,8 +208,15 @@ void TMainform::ZeigeAnalysierteStellung(int zug) {
     const analyse::Zugwertung& e = ergebnisse[static_cast<std::size_t>(zug)];
     TDaten ansicht = d;
     stellungen[static_cast<std::size_t>(zug)].SchreibeIn(ansicht);
+    const TVerlauf& v = VerlaufVon(analysiert);
+    std::string unterschrift = "Zug " + std::to_string(zug + 1) + " (" +
+                               (e.spieler == 1 ? v.Name1() : v.Name2()) + "): " + e.gespielt.Text();
+    if (e.marke != analyse::Marke::Keine)
+        unterschrift += " – " + analyse::MarkeText(e.marke) + ", besser " + e.besser.Text();
+    unterschrift += "\nEsc: zurück zum Spiel";
     Spielfeld->ZeigeAnsicht(ansicht, AlsTipp(e.gespielt),
-                            e.marke == analyse::Marke::Keine ? TTipp{} : AlsTipp(e.besser));
+                            e.marke == analyse::Marke::Keine ? TTipp{} : AlsTipp(e.besser),
+                            unterschrift);
     analysefenster->SetzeAnsicht(true);
 }
 

@@ -341,9 +341,10 @@ void TSpielfeld::paintEvent(QPaintEvent* e) {
     MaleTipps(p);
 }
 
-void TSpielfeld::ZeigeAnsicht(const TDaten& stellung, const TTipp& gespielt, const TTipp& besser) {
+void TSpielfeld::ZeigeAnsicht(const TDaten& stellung, const TTipp& gespielt, const TTipp& besser,
+                              const std::string& unterschrift) {
     BeendeTipp();
-    ansicht = Ansicht{stellung, gespielt, besser};
+    ansicht = Ansicht{stellung, gespielt, besser, unterschrift};
     // No keyboard frames, no stone in the hand: only the position.
     ansicht->daten.CursorFeld = 0;
     ansicht->daten.VonFeld = 0;
@@ -373,6 +374,28 @@ TBrettBild& TSpielfeld::AnsichtBild() const {
 void TSpielfeld::MaleAnsicht(QPainter& p) const {
     MaleTipp(p, ansicht->gespielt, true, true);
     MaleTipp(p, ansicht->besser, true);
+    if (ansicht->unterschrift.empty()) return;
+    // The words on a dark label at the foot of the board, whole on it.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont schrift = p.font();
+    schrift.setPixelSize(13);
+    schrift.setBold(true);
+    p.setFont(schrift);
+    const QFontMetricsF mass(schrift);
+    QStringList zeilen = QString::fromStdString(ansicht->unterschrift).split(QLatin1Char('\n'));
+    qreal breite = 0;
+    for (const QString& z : zeilen) breite = std::max(breite, mass.horizontalAdvance(z) + 16);
+    breite = std::min<qreal>(breite, BrettBreite - 8);
+    for (QString& z : zeilen) z = mass.elidedText(z, Qt::ElideRight, breite - 12);
+    const qreal hoehe = mass.lineSpacing() * zeilen.size() + 8;
+    const QRectF feld((BrettBreite - breite) / 2, BrettHoehe - 8 - hoehe, breite, hoehe);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 20, 210));
+    p.drawRoundedRect(feld, 5, 5);
+    p.setPen(Qt::white);
+    p.drawText(feld, Qt::AlignCenter, zeilen.join(QLatin1Char('\n')));
+    p.restore();
 }
 
 QImage TSpielfeld::AnsichtGezeigt() const {

@@ -74,9 +74,11 @@ public:
     QImage Gezeigt() const;
     // An analysed position shown in place of the game: its stones with the played turn
     // (in amber) and the better one (in the hint's green) drawn as the hint draws them,
-    // steadily. The game's own picture goes on underneath and comes back whole with
-    // BeendeAnsicht. The board takes no mouse input meanwhile.
-    void ZeigeAnsicht(const TDaten& stellung, const TTipp& gespielt, const TTipp& besser);
+    // steadily, and a line of words at the foot of the board. The game's own picture goes
+    // on underneath and comes back whole with BeendeAnsicht. The board takes no mouse
+    // input meanwhile.
+    void ZeigeAnsicht(const TDaten& stellung, const TTipp& gespielt, const TTipp& besser,
+                      const std::string& unterschrift = {});
     void BeendeAnsicht();
     bool AnsichtAktiv() const { return ansicht.has_value(); }
     // What the board shows of the analysed position, its turns drawn on it.
@@ -135,6 +137,7 @@ private:
     struct Ansicht {
         TDaten daten;
         TTipp gespielt, besser;
+        std::string unterschrift;
     };
     std::optional<Ansicht> ansicht;
     mutable std::optional<TBrettBild> ansichtBild;
