@@ -205,12 +205,12 @@ std::string AlsText(const Analyse& a, const std::string& name1, const std::strin
 std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string& name1,
                     const std::string& name2) {
     const auto name = [&](int k) { return k == 1 ? name1 : name2; };
-    std::string text = "Zug\tSpieler\tGespielt\tVorher\tNachher\tBewertung\tBesser\n";
+    std::string text = "Zug\tSpieler\tGespielt\tVorher\tNachher\tBewertung\tBester Zug\n";
     int nummer = 0;
     for (const Zugwertung& e : ergebnisse) {
         text += std::to_string(++nummer) + "\t" + name(e.spieler) + "\t" + e.gespielt.Text() + "\t" +
                 e.vorher.Text() + "\t" + e.nachher.Text() + "\t" + MarkeText(e.marke) + "\t" +
-                (e.marke == Marke::Keine ? "" : e.besser.Text()) + "\n";
+                e.besser.Text() + "\n";
     }
     for (int k = 1; k <= 2; ++k) {
         const Bilanz b = BilanzAus(ergebnisse, k);

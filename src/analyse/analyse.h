@@ -130,7 +130,7 @@ private:
 };
 
 // The analysis as text for the clipboard: a line per turn (number, player, turn, worth
-// before and after, mark, better turn), then each player's marks and average loss.
+// before and after, mark, the best turn found), then each player's marks and average loss.
 std::string AlsText(const Analyse& a, const std::string& name1, const std::string& name2);
 std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string& name1,
                     const std::string& name2);

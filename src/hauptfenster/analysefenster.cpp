@@ -83,7 +83,7 @@ TAnalysefenster::TAnalysefenster(QWidget* hauptfenster)
     Liste->setHeaderLabels({QStringLiteral("Zug"), QStringLiteral("Spieler"),
                             QStringLiteral("Gespielt"), QStringLiteral("Vorher"),
                             QStringLiteral("Nachher"), QStringLiteral("Bewertung"),
-                            QStringLiteral("Besser")});
+                            QStringLiteral("Bester Zug")});
     Liste->header()->setStretchLastSection(true);
     Bilanz = new QLabel(this);
     Bilanz->setObjectName(QStringLiteral("Bilanz"));
@@ -198,8 +198,7 @@ void TAnalysefenster::SetzeErgebnisse(const std::vector<analyse::Zugwertung>& e,
         zeile->setText(SpVorher, Q(z.vorher.Text()));
         zeile->setText(SpNachher, Q(z.nachher.Text()));
         zeile->setText(SpMarke, Q(analyse::MarkeText(z.marke)));
-        // An unmarked turn was as good as any: no other turn is named better.
-        zeile->setText(SpBesser, z.marke == Marke::Keine ? QString() : Q(z.besser.Text()));
+        zeile->setText(SpBesser, Q(z.besser.Text()));
         if (z.marke != Marke::Keine) {
             zeile->setIcon(SpMarke, Punkt(z.marke));
             QFont fett = zeile->font(SpMarke);

@@ -1,7 +1,7 @@
 // The analysis window: beside the main window like the move list, it shows a game
 // weighed turn by turn. At the top the choice of game and "Analysieren"; while the
 // analysis runs a progress bar with "Abbrechen"; the chart of the worth over the game;
-// the list of turns (worth before and after from the mover's side, mark, better turn);
+// the list of turns (worth before and after from the mover's side, mark, best turn);
 // each player's summary; "Kopieren" and "Zurück zum Spiel". Choosing a turn in the
 // chart or the list asks the main window to show its position on the board.
 #pragma once

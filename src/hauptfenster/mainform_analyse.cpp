@@ -215,7 +215,7 @@ void TMainform::ZeigeAnalysierteStellung(int zug) {
         unterschrift += " – " + analyse::MarkeText(e.marke) + ", besser " + e.besser.Text();
     unterschrift += "\nEsc: zurück zum Spiel";
     Spielfeld->ZeigeAnsicht(ansicht, AlsTipp(e.gespielt),
-                            e.marke == analyse::Marke::Keine ? TTipp{} : AlsTipp(e.besser),
+                            e.bester ? TTipp{} : AlsTipp(e.besser),
                             unterschrift);
     analysefenster->SetzeAnsicht(true);
 }

@@ -375,7 +375,7 @@ def analyse():
 
     def zellen():
         return [tabelle.getChildAtIndex(i).name for i in range(tabelle.childCount)]
-    kopf = ["Zug", "Spieler", "Gespielt", "Vorher", "Nachher", "Bewertung", "Besser"]
+    kopf = ["Zug", "Spieler", "Gespielt", "Vorher", "Nachher", "Bewertung", "Bester Zug"]
     pruefe("the analysis weighs both turns, the cells read with their columns",
            warte(lambda: all(k in zellen() for k in kopf) and "6-3 x7" in zellen() and
                  "2" in zellen(), 60), zellen())
