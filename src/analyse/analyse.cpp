@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "meister/zuege.h"
+#include "rules/tabellen.h"
 #include "rules/turnierdatei.h"
 
 namespace lindenhof::analyse {
@@ -196,6 +197,21 @@ Bilanz BilanzAus(const std::vector<Zugwertung>& ergebnisse, int spieler) {
         if (e.marke == Marke::GroberFehler) ++b.grob;
     }
     return b;
+}
+
+TStellung AlsTStellung(const meister::Stellung& s) {
+    TStellung st;
+    st.Feld[0] = -1;
+    for (int p = 1; p <= AnzahlFelder; ++p)
+        st.Feld[p] = (s.Brett[0] & meister::Bit(p)) ? 1 : (s.Brett[1] & meister::Bit(p)) ? 2 : 0;
+    for (int k = 1; k <= 2; ++k) {
+        st.Vorrat[k] = s.Vorrat[k - 1];
+        st.Steine[k] = s.Steine[k - 1];
+    }
+    st.Spieler = static_cast<std::int8_t>(s.Spieler());
+    st.Phase = static_cast<std::uint8_t>(s.Phase());
+    st.AnzahlEntfernen = s.Entfernen;
+    return st;
 }
 
 std::string AlsText(const Analyse& a, const std::string& name1, const std::string& name2) {

@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "hauptfenster/kurve.h"
+#include "hauptfenster/zugliste.h"
 #include "view/zugang.h"
 
 namespace lindenhof {
@@ -153,13 +154,7 @@ TAnalysefenster::TAnalysefenster(QWidget* hauptfenster)
 }
 
 void TAnalysefenster::SetzePartien(const QStringList& titel, int gewaehlt) {
-    QStringList bisher;
-    for (int i = 0; i < Partie->count(); ++i) bisher << Partie->itemText(i);
-    if (bisher != titel) {
-        Partie->clear();
-        Partie->addItems(titel);
-    }
-    Partie->setCurrentIndex(gewaehlt);
+    SetzePartieWahl(Partie, titel, gewaehlt);
 }
 
 void TAnalysefenster::SetzeNamen(const QString& n1, const QString& n2) {

@@ -14,6 +14,7 @@
 
 #include "hauptfenster/mainform.h"
 #include "hauptfenster/mainform_schrift.h"
+#include "hauptfenster/analysefenster.h"
 #include "hauptfenster/zugliste.h"
 #include "view/spielfeld.h"
 
@@ -80,6 +81,8 @@ void TMainform::SetzeGroesse(qreal faktor) {
     GroessenFreigeben();
     // The move list stays beside the window that has grown or shrunk under it.
     if (zugliste && zugliste->isVisible()) zugliste->StelleNebenHauptfenster();
+    if (analysefenster && analysefenster->isVisible())
+        analysefenster->StelleNebenHauptfenster(zugliste);
 }
 
 // A remembered size that is no number, out of range or too large for the screen gives

@@ -84,14 +84,18 @@ void TZugliste::Verlasse() {
     emit Verlassen();
 }
 
-void TZugliste::SetzePartien(const QStringList& titel, int gewaehlt) {
+void SetzePartieWahl(QComboBox* wahl, const QStringList& titel, int gewaehlt) {
     QStringList bisher;
-    for (int i = 0; i < Partie->count(); ++i) bisher << Partie->itemText(i);
+    for (int i = 0; i < wahl->count(); ++i) bisher << wahl->itemText(i);
     if (bisher != titel) {
-        Partie->clear();
-        Partie->addItems(titel);
+        wahl->clear();
+        wahl->addItems(titel);
     }
-    Partie->setCurrentIndex(gewaehlt);
+    wahl->setCurrentIndex(gewaehlt);
+}
+
+void TZugliste::SetzePartien(const QStringList& titel, int gewaehlt) {
+    SetzePartieWahl(Partie, titel, gewaehlt);
     Partie->setVisible(titel.size() > 1);
 }
 

@@ -3,6 +3,7 @@
 // clipboard and "Analysieren". Once a game of the run has ended, a choice of game. It never takes the keyboard: player 2's keys stay with the main window.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QComboBox;
@@ -10,6 +11,10 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace lindenhof {
+
+// The games of this run in a choice box, the one shown chosen; the entries are set
+// anew only when they changed, so an open box keeps its place.
+void SetzePartieWahl(QComboBox* wahl, const QStringList& titel, int gewaehlt);
 
 class TZugliste : public QWidget {
     Q_OBJECT

@@ -78,22 +78,6 @@ TEST(AnalyseWertung, InDenWortenDesSpiels) {
     }
 }
 
-// The game's form of a position of the search.
-TStellung AlsTStellung(const meister::Stellung& s) {
-    TStellung st;
-    st.Feld[0] = -1;
-    for (int p = 1; p <= AnzahlFelder; ++p)
-        st.Feld[p] = (s.Brett[0] & meister::Bit(p)) ? 1 : (s.Brett[1] & meister::Bit(p)) ? 2 : 0;
-    for (int k = 1; k <= 2; ++k) {
-        st.Vorrat[k] = s.Vorrat[k - 1];
-        st.Steine[k] = s.Steine[k - 1];
-    }
-    st.Spieler = static_cast<std::int8_t>(s.Spieler());
-    st.Phase = static_cast<std::uint8_t>(s.Phase());
-    st.AnzahlEntfernen = s.Entfernen;
-    return st;
-}
-
 // 1 won, 0 drawn, -1 lost for the player to move, by the tables.
 int Ausgang(const meister::Stellung& s) {
     if (meister::Verloren(s)) return -1;

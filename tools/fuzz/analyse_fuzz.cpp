@@ -30,21 +30,6 @@ void SetzeSumme(std::vector<std::uint8_t>& b) {
     for (int i = 0; i < 4; ++i) b[b.size() - 4 + i] = static_cast<std::uint8_t>(h >> (8 * i));
 }
 
-// A short game from the start, to hand what was read to.
-TStellung AlsTStellung(const meister::Stellung& s) {
-    TStellung st;
-    st.Feld[0] = -1;
-    for (int p = 1; p <= 32; ++p)
-        st.Feld[p] = (s.Brett[0] & meister::Bit(p)) ? 1 : (s.Brett[1] & meister::Bit(p)) ? 2 : 0;
-    for (int k = 1; k <= 2; ++k) {
-        st.Vorrat[k] = s.Vorrat[k - 1];
-        st.Steine[k] = s.Steine[k - 1];
-    }
-    st.Spieler = static_cast<std::int8_t>(s.Spieler());
-    st.Phase = static_cast<std::uint8_t>(s.Phase());
-    st.AnzahlEntfernen = s.Entfernen;
-    return st;
-}
 
 }  // namespace
 }  // namespace lindenhof::werkzeug
@@ -73,11 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                                           ? meister::BaueStellung(0, 0, 12, 12, 12, 12, 1)
                                           : gelesen->front().stellung;
     const auto zuege = meister::Zuege(anfang);
-    std::vector<TStellung> kurs{werkzeug::AlsTStellung(anfang)};
+    std::vector<TStellung> kurs{analyse::AlsTStellung(anfang)};
     std::vector<TZugInfo> liste;
     if (!zuege.empty() && !meister::Verloren(anfang)) {
         const meister::Zug z = zuege.front();
-        kurs.push_back(werkzeug::AlsTStellung(meister::Ausfuehren(anfang, z)));
+        kurs.push_back(analyse::AlsTStellung(meister::Ausfuehren(anfang, z)));
         liste.push_back(TZugInfo{anfang.Spieler(), z.von, z.nach, false, {}});
     }
     analyse::Analyse a(kurs, liste, nullptr, 200);
