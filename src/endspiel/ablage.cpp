@@ -43,9 +43,11 @@ bool Bereite(const std::string& ordner, Endspiele& tafeln, int hoechstens,
              const std::atomic<bool>* abbruch, const Meldung& meldung) {
     if (!LegeAn(ordner)) return false;
     tafeln.LadeOrdner(ordner);
-    // 3 v 3 takes its removals nowhere, 3 v 4 and 4 v 3 into 3 v 3, 4 v 4 into 3 v 4.
-    for (const auto& [e, f] : {std::pair{3, 3}, std::pair{3, 4}, std::pair{4, 4}}) {
-        if (f > hoechstens) break;
+    // Each run makes an ending and its mirror. 3 v 3 takes its removals nowhere, 3 v 4
+    // and 4 v 3 into 3 v 3, 4 v 4 into 3 v 4, 3 v 5 into 4 v 3 (or 3 v 3, when a turn
+    // takes two stones); five against three wins by any removal.
+    for (const auto& [e, f] : Paarungen) {
+        if (e > f || f > hoechstens) continue;  // e > f: made with its mirror
         if (tafeln.Hat(e, f) && tafeln.Hat(f, e)) continue;
         if (!PlatzFuer(ordner, e, f)) return false;
         const Meldung mit = [&, e = e, f = f](const std::string& was) {

@@ -3,14 +3,13 @@
 namespace lindenhof::endspiel {
 
 void Endspiele::LadeOrdner(const std::string& ordner) {
-    for (int e = MinSteine; e <= MaxSteine; ++e)
-        for (int f = MinSteine; f <= MaxSteine; ++f)
-            tafel(e, f) = Tafel::Lade(ordner + "/" + Tafel::DateiName(e, f), e, f);
+    for (const auto& [e, f] : Paarungen)
+        tafel(e, f) = Tafel::Lade(ordner + "/" + Tafel::DateiName(e, f), e, f);
 }
 
 void Endspiele::Setze(Tafel t) {
     const int e = t.Slots().Eigen(), f = t.Slots().Fremd();
-    tafel(e, f) = std::move(t);
+    if (Gibt(e, f)) tafel(e, f) = std::move(t);
 }
 
 bool Endspiele::Leer() const {

@@ -1,6 +1,7 @@
 // The solved endings the search and the hint ask: what is this position worth. They
-// cover the moving phase (both stocks empty, no removal owed) with three or four stones
-// a side; every other position gets no answer.
+// cover the moving phase (both stocks empty, no removal owed) in the endings of
+// Paarungen (index.h): three or four stones a side, and three against five; every other
+// position gets no answer.
 #pragma once
 
 #include <array>
@@ -17,26 +18,28 @@ public:
     // Loads every table of the folder that is whole; the others stay missing.
     void LadeOrdner(const std::string& ordner);
     void Setze(Tafel t);
-    void Entferne(int eigen, int fremd) { tafel(eigen, fremd).reset(); }
-    bool Hat(int eigen, int fremd) const { return tafel(eigen, fremd).has_value(); }
+    void Entferne(int eigen, int fremd) {
+        if (Gibt(eigen, fremd)) tafel(eigen, fremd).reset();
+    }
+    bool Hat(int eigen, int fremd) const { return Von(eigen, fremd) != nullptr; }
     const Tafel* Von(int eigen, int fremd) const {
+        if (!Gibt(eigen, fremd)) return nullptr;
         const auto& t = tafel(eigen, fremd);
         return t ? &*t : nullptr;
     }
     bool Leer() const;
     // For the generator, which fills the tables of a run in place.
     Tafel* Veraenderbar(int eigen, int fremd) {
+        if (!Gibt(eigen, fremd)) return nullptr;
         auto& t = tafel(eigen, fremd);
         return t ? &*t : nullptr;
     }
 
     // The value for the player to move, who holds `am` against `gegen`; nothing when
-    // that ending is not loaded or the counts lie outside.
+    // that ending is not loaded or is none of the tables' endings.
     std::optional<Wert> Probe(Maske am, Maske gegen) const {
-        const int e = meister::Anzahl(am), f = meister::Anzahl(gegen);
-        if (e < MinSteine || e > MaxSteine || f < MinSteine || f > MaxSteine) return std::nullopt;
-        const auto& t = tafel(e, f);
-        if (!t) return std::nullopt;
+        const Tafel* t = Von(meister::Anzahl(am), meister::Anzahl(gegen));
+        if (t == nullptr) return std::nullopt;
         return t->Lies(am, gegen);
     }
     std::optional<Wert> Probe(const meister::Stellung& s) const {
@@ -52,13 +55,14 @@ public:
     }
 
 private:
+    // Only for an ending of Paarungen.
     std::optional<Tafel>& tafel(int e, int f) {
-        return tafeln[static_cast<std::size_t>((e - MinSteine) * 2 + f - MinSteine)];
+        return tafeln[static_cast<std::size_t>(Nummer(e, f))];
     }
     const std::optional<Tafel>& tafel(int e, int f) const {
-        return tafeln[static_cast<std::size_t>((e - MinSteine) * 2 + f - MinSteine)];
+        return tafeln[static_cast<std::size_t>(Nummer(e, f))];
     }
-    std::array<std::optional<Tafel>, 4> tafeln;
+    std::array<std::optional<Tafel>, Paarungen.size()> tafeln;
 };
 
 }  // namespace lindenhof::endspiel

@@ -19,7 +19,27 @@ namespace lindenhof::endspiel {
 using meister::Maske;
 
 inline constexpr int MinSteine = 3;
-inline constexpr int MaxSteine = 4;
+inline constexpr int MaxSteine = 5;  // the most stones one side has in any ending
+
+// An ending: `eigen` stones for the player to move against `fremd`.
+struct Paarung {
+    int eigen, fremd;
+};
+
+// The endings the tables solve, the smaller ones first: up to four stones a side, and
+// three jumping stones against five (five against five would be some four billion
+// positions). Every loop over the endings runs over this list.
+inline constexpr std::array<Paarung, 6> Paarungen{{{3, 3}, {3, 4}, {4, 3}, {4, 4}, {3, 5}, {5, 3}}};
+
+// The place of an ending in Paarungen, or -1 when the tables do not solve it.
+constexpr int Nummer(int eigen, int fremd) {
+    for (std::size_t i = 0; i < Paarungen.size(); ++i)
+        if (Paarungen[i].eigen == eigen && Paarungen[i].fremd == fremd) return static_cast<int>(i);
+    return -1;
+}
+constexpr bool Gibt(int eigen, int fremd) {
+    return Nummer(eigen, fremd) >= 0;
+}
 
 // The point a quarter turn clockwise takes point p to (row 0 unused).
 extern const std::array<std::uint8_t, 33> Viertel;

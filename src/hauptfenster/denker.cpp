@@ -52,8 +52,8 @@ void TDenker::LadeEndspiele(const std::string& ordner, EndspielBau wie) {
             this,
             [this, tafeln = std::move(tafeln)] {
                 vollstaendig = true;
-                for (int e = endspiel::MinSteine; e <= bau.hoechstens; ++e)
-                    for (int f = endspiel::MinSteine; f <= bau.hoechstens; ++f)
+                for (const auto& [e, f] : endspiel::Paarungen)
+                    if (e <= bau.hoechstens && f <= bau.hoechstens)
                         vollstaendig = vollstaendig && tafeln->Hat(e, f);
                 gelesen = true;
                 Uebernimm(tafeln);

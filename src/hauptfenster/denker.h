@@ -28,7 +28,10 @@
 namespace lindenhof {
 
 // How missing tables of the solved endings are made: at all, up to how many stones a
-// side, and whether at the lowest priority (the game's way) or at the window's own.
+// side, and whether at the lowest priority (the game's way) or at the window's own. The
+// game makes all six endings, 3 v 5 and 5 v 3 last: a player meets them in every game
+// that comes down to three stones against five, and they cost no more than the disk
+// room Bereite checks for and some 600 MB of memory while they are made.
 struct EndspielBau {
     bool an = false;
     int hoechstens = endspiel::MaxSteine;

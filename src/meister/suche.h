@@ -86,8 +86,7 @@ private:
     bool MussAufhoeren();
     // The tables' value of the position, when they cover it.
     std::optional<int> AusTafeln(const Stellung& s, int ply) const {
-        if (endspiele == nullptr || s.Steine[0] > endspiel::MaxSteine ||
-            s.Steine[1] > endspiel::MaxSteine || !profil.endspiele)
+        if (endspiele == nullptr || !endspiel::Gibt(s.Steine[0], s.Steine[1]) || !profil.endspiele)
             return std::nullopt;
         const auto w = endspiele->Probe(s);
         if (!w) return std::nullopt;

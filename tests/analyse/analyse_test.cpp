@@ -90,8 +90,8 @@ int Ausgang(const meister::Stellung& s) {
 TEST(AnalyseMitEndspielen, MarkiertGenauDieZuegeDieDenAusgangVerschenken) {
     std::mt19937 z(32);
     int verschenkt = 0, gehalten = 0;
-    for (const auto& [e, f] :
-         {std::pair{3, 3}, std::pair{3, 4}, std::pair{4, 3}, std::pair{4, 4}}) {
+    for (const auto& [e, f] : {std::pair{3, 3}, std::pair{3, 4}, std::pair{4, 3}, std::pair{4, 4},
+                               std::pair{3, 5}, std::pair{5, 3}}) {
         if (!test::Geloest().Hat(e, f) || !test::Geloest().Hat(f, e)) continue;
         for (int partie = 0; partie < 6; ++partie) {
             const endspiel::Maske gegen = test::ZufallsSteine(z, f, 0);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -144,6 +145,54 @@ TEST(Endspiele, AntwortenNurImZiehenMitDreiOderVierSteinen) {
     EXPECT_EQ(e.Text(meister::BaueStellung(a, b, 0, 0, 3, 3, 1)), "Remis");
 }
 
+// The tables solve exactly the endings of the list, and a probe of any other count of
+// stones (four or five against five, more than five, fewer than three) answers nothing:
+// with a table of 3 v 3 alone, and with every table the build's folder holds.
+TEST(Endspiele, AntwortenNurFuerDieEndenDerListe) {
+    const std::vector<std::pair<int, int>> geloest = {{3, 3}, {3, 4}, {4, 3},
+                                                      {4, 4}, {3, 5}, {5, 3}};
+    for (int e = 0; e <= 9; ++e)
+        for (int f = 0; f <= 9; ++f)
+            EXPECT_EQ(Gibt(e, f),
+                      std::find(geloest.begin(), geloest.end(), std::pair{e, f}) != geloest.end())
+                << e << " gegen " << f;
+
+    Endspiele nurDrei;
+    nurDrei.Setze(Tafel(3, 3));
+    std::mt19937 z(45);
+    for (int e = 2; e <= 9; ++e)
+        for (int f = 2; f <= 9; ++f) {
+            const Maske gegen = ZufallsSteine(z, f, 0), am = ZufallsSteine(z, e, gegen);
+            EXPECT_EQ(nurDrei.Probe(am, gegen).has_value(), e == 3 && f == 3)
+                << e << " gegen " << f;
+            const bool deckt = Gibt(e, f) && Geloest().Hat(e, f);
+            EXPECT_EQ(Geloest().Probe(am, gegen).has_value(), deckt) << e << " gegen " << f;
+        }
+}
+
+// With the tables up to 4 v 4 in the folder, making them up to four stones a side has
+// nothing left to do, and up to five it begins 3 v 5 (here stopped at once, so that it
+// stays missing and nothing is written).
+TEST_F(TafelDatei, BereiteMachtDreiGegenFuenfNurBisFuenf) {
+    const char* quelle = std::getenv("LINDENHOF_ENDSPIELE");
+    for (const auto& [e, f] : {std::pair{3, 3}, std::pair{3, 4}, std::pair{4, 3}, std::pair{4, 4}})
+        if (quelle == nullptr || !Geloest().Hat(e, f))
+            GTEST_SKIP() << "the tables up to 4 v 4 are not in LINDENHOF_ENDSPIELE";
+    for (const auto& [e, f] : {std::pair{3, 3}, std::pair{3, 4}, std::pair{4, 3}, std::pair{4, 4}})
+        std::filesystem::create_symlink(std::filesystem::path(quelle) / Tafel::DateiName(e, f),
+                                        ordner / Tafel::DateiName(e, f));
+    const std::atomic<bool> sofort{true};
+    Endspiele bisVier;
+    EXPECT_TRUE(Bereite(ordner, bisVier, 4, &sofort));
+    EXPECT_TRUE(bisVier.Hat(4, 4));
+    EXPECT_FALSE(bisVier.Hat(3, 5));
+    Endspiele bisFuenf;
+    EXPECT_FALSE(Bereite(ordner, bisFuenf, 5, &sofort));
+    EXPECT_TRUE(bisFuenf.Hat(4, 4));
+    EXPECT_FALSE(bisFuenf.Hat(3, 5) || bisFuenf.Hat(5, 3));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner), {}), 4);
+}
+
 // Up to n slots drawn evenly among those whose value ends the game within `tiefe` plies.
 std::vector<std::uint64_t> KurzeSlots(const Tafel& t, int tiefe, std::size_t n, std::mt19937& z) {
     std::vector<std::uint64_t> r;
@@ -175,7 +224,7 @@ TEST(Endspiele, StimmenMitDerRohenSucheUeberein) {
     int verglichen = 0;
     std::mt19937 z(2026);
     for (const Ende& ende : {Ende{3, 3, 2, 100, 100}, Ende{3, 4, 2, 20, 30}, Ende{4, 3, 2, 20, 30},
-                             Ende{4, 4, 4, 30, 30}}) {
+                             Ende{4, 4, 4, 30, 30}, Ende{3, 5, 2, 20, 30}, Ende{5, 3, 2, 20, 30}}) {
         const Tafel* t = Geloest().Von(ende.eigen, ende.fremd);
         if (t == nullptr) continue;
         std::vector<std::pair<Maske, Maske>> lagen;

@@ -40,8 +40,8 @@ TEST(Viertel, IstEineSymmetrieDesBretts) {
 
 TEST(Index, GedrehteStellungenTeilenIhrenSlotUndJederSlotGibtSeineStellung) {
     std::mt19937 z(7);
-    for (const auto& [e, f] :
-         {std::pair{3, 3}, std::pair{3, 4}, std::pair{4, 3}, std::pair{4, 4}}) {
+    for (const auto& [e, f] : {std::pair{3, 3}, std::pair{3, 4}, std::pair{4, 3}, std::pair{4, 4},
+                               std::pair{3, 5}, std::pair{5, 3}}) {
         const Index idx(e, f);
         EXPECT_EQ(idx.Groesse(), idx.Bloecke() * Binom(32 - f, e));
         EXPECT_GE(idx.Groesse() * 4, Binom(32, f) * Binom(32 - f, e));

@@ -41,8 +41,8 @@ TEST(MeisterMitEndspielen, SpieltInJederGedecktenStellungEinenZugDesBestenWerts)
     std::atomic<bool> nie{false};
     meister::Suche suche(4);
     suche.SetzeEndspiele(&Geloest());
-    for (const auto& [e, f] :
-         {std::pair{3, 3}, std::pair{3, 4}, std::pair{4, 3}, std::pair{4, 4}}) {
+    for (const auto& [e, f] : {std::pair{3, 3}, std::pair{3, 4}, std::pair{4, 3}, std::pair{4, 4},
+                               std::pair{3, 5}, std::pair{5, 3}}) {
         if (!Geloest().Hat(e, f)) continue;
         for (int i = 0; i < 250; ++i) {
             const Maske gegen = ZufallsSteine(z, f, 0), am = ZufallsSteine(z, e, gegen);

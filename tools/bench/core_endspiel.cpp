@@ -20,10 +20,11 @@ struct Lage {
 
 std::vector<Lage> ZufallsLagen(const Endspiele& e, std::size_t n) {
     std::mt19937 z(1);
-    std::uniform_int_distribution<int> punkt(1, AnzahlFelder), zahl(MinSteine, MaxSteine);
+    std::uniform_int_distribution<int> punkt(1, AnzahlFelder);
+    std::uniform_int_distribution<std::size_t> welche(0, Paarungen.size() - 1);
     std::vector<Lage> r;
     while (r.size() < n) {
-        const int a = zahl(z), b = zahl(z);
+        const auto [a, b] = Paarungen[welche(z)];
         if (!e.Hat(a, b)) continue;
         Lage l{0, 0};
         while (meister::Anzahl(l.gegen) < b) l.gegen |= meister::Bit(punkt(z));

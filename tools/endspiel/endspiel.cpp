@@ -1,10 +1,12 @@
 // The tables of the solved endings from the command line:
-//   lindenhof_endspiel erzeuge ORDNER [--hoechstens 3]   builds them (3 v 3 alone with 3)
+//   lindenhof_endspiel erzeuge ORDNER [--hoechstens N]   builds them: all six endings, or
+//                                                        those up to N stones a side
+//                                                        (3: 3 v 3 alone, 4: up to 4 v 4)
 //   lindenhof_endspiel wert ORDNER [POSITION]            the value of one position, or of
 //                                                        every line of standard input
 //   lindenhof_endspiel pruefe ORDNER [--stichprobe N]    the one-step rule over every
-//                                                        position of 3 v 3 and N of each
-//                                                        other ending
+//                                                        position of 3 v 3 and about N
+//                                                        of each other ending
 // A POSITION is 32 characters for the points 1 to 32 ('1', '2', '.' for empty), a space
 // and the player to move. The game reads the tables from its cache folder (CacheOrdner,
 // printed with the usage): "erzeuge" into that folder makes them the game's.
@@ -24,7 +26,7 @@ using Uhr = std::chrono::steady_clock;
 
 int Gebrauch() {
     std::fprintf(stderr,
-                 "Aufruf: lindenhof_endspiel erzeuge ORDNER [--hoechstens 3|4]\n"
+                 "Aufruf: lindenhof_endspiel erzeuge ORDNER [--hoechstens 3|4|5]\n"
                  "        lindenhof_endspiel wert ORDNER [POSITION]\n"
                  "        lindenhof_endspiel pruefe ORDNER [--stichprobe N]\n"
                  "Das Spiel liest die Tafeln aus %s\n",
@@ -90,8 +92,8 @@ int Erzeuge(const std::string& ordner, int hoechstens) {
         std::fprintf(stderr, "Kann die Tafeln in %s nicht schreiben\n", ordner.c_str());
         return 1;
     }
-    for (int e = MinSteine; e <= hoechstens; ++e)
-        for (int f = MinSteine; f <= hoechstens; ++f) Bericht(*tafeln.Von(e, f));
+    for (const auto& [e, f] : Paarungen)
+        if (e <= hoechstens && f <= hoechstens) Bericht(*tafeln.Von(e, f));
     std::fprintf(stderr, "Zusammen %.1f s\n",
                  std::chrono::duration<double>(Uhr::now() - start).count());
     return 0;
@@ -146,26 +148,29 @@ int Pruefe(const std::string& ordner, std::uint64_t stichprobe) {
     e.LadeOrdner(ordner);
     std::mt19937_64 zufall(31);
     std::uint64_t geprueft = 0, fehler = 0;
-    for (int a = MinSteine; a <= MaxSteine; ++a)
-        for (int b = MinSteine; b <= MaxSteine; ++b) {
-            const Tafel* t = e.Von(a, b);
-            if (t == nullptr) continue;
-            const Index& idx = t->Slots();
-            const bool ganz = a == 3 && b == 3;
-            const double anteil =
-                ganz ? 1.0 : static_cast<double>(stichprobe) / static_cast<double>(idx.Groesse());
-            std::bernoulli_distribution nimm(std::min(1.0, anteil));
-            for (std::size_t blk = 0; blk < idx.Bloecke(); ++blk)
-                idx.JedeStellung(blk, [&](std::uint64_t slot, Maske am, Maske gegen) {
-                    if ((!ganz && !nimm(zufall)) || !idx.Benutzt(slot, am, gegen)) return;
-                    ++geprueft;
-                    if (NachNachfolgern(e, am, gegen) == t->Lies(slot)) return;
-                    if (++fehler <= 10)
-                        std::printf("%d gegen %d, Slot %llu: %d, aus den Folgen %d\n", a, b,
-                                    static_cast<unsigned long long>(slot), t->Lies(slot),
-                                    NachNachfolgern(e, am, gegen));
-                });
-        }
+    for (const auto& [a, b] : Paarungen) {
+        const Tafel* t = e.Von(a, b);
+        if (t == nullptr) continue;
+        const Index& idx = t->Slots();
+        const bool ganz = a == 3 && b == 3;
+        const std::uint64_t vorher = geprueft, fehlerVorher = fehler;
+        const double anteil =
+            ganz ? 1.0 : static_cast<double>(stichprobe) / static_cast<double>(idx.Groesse());
+        std::bernoulli_distribution nimm(std::min(1.0, anteil));
+        for (std::size_t blk = 0; blk < idx.Bloecke(); ++blk)
+            idx.JedeStellung(blk, [&](std::uint64_t slot, Maske am, Maske gegen) {
+                if ((!ganz && !nimm(zufall)) || !idx.Benutzt(slot, am, gegen)) return;
+                ++geprueft;
+                if (NachNachfolgern(e, am, gegen) == t->Lies(slot)) return;
+                if (++fehler <= 10)
+                    std::printf("%d gegen %d, Slot %llu: %d, aus den Folgen %d\n", a, b,
+                                static_cast<unsigned long long>(slot), t->Lies(slot),
+                                NachNachfolgern(e, am, gegen));
+            });
+        std::printf("%d gegen %d: %llu geprüft, %llu Fehler\n", a, b,
+                    static_cast<unsigned long long>(geprueft - vorher),
+                    static_cast<unsigned long long>(fehler - fehlerVorher));
+    }
     std::printf("%llu Stellungen geprüft, %llu Fehler\n", static_cast<unsigned long long>(geprueft),
                 static_cast<unsigned long long>(fehler));
     return geprueft > 0 && fehler == 0 ? 0 : 1;
