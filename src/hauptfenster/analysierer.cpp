@@ -8,13 +8,14 @@ namespace lindenhof {
 TAnalysierer::TAnalysierer(QObject* parent) : QObject(parent) {}
 
 TAnalysierer::~TAnalysierer() {
-    Halte();
+    StoppeArbeiter();
 }
 
 void TAnalysierer::Starte(std::vector<TStellung> s, std::vector<TZugInfo> zuege,
                           std::shared_ptr<const endspiel::Endspiele> t,
                           const std::vector<analyse::Bekannt>& vorwissen, std::uint64_t knoten) {
     Abbrechen();
+    angehalten = false;
     stellungen = s;
     tafeln = std::move(t);
     analyse = std::make_unique<analyse::Analyse>(std::move(s), std::move(zuege), tafeln.get(), knoten);
@@ -31,7 +32,7 @@ void TAnalysierer::Starte(std::vector<TStellung> s, std::vector<TZugInfo> zuege,
 }
 
 void TAnalysierer::Abbrechen() {
-    Halte();
+    StoppeArbeiter();
     ++auftrag;
     analyse.reset();
     tafeln.reset();
@@ -42,13 +43,18 @@ void TAnalysierer::Pausiere(bool pause) {
     if (pause == pausiert) return;
     pausiert = pause;
     if (pausiert)
-        Halte();
-    else if (analyse && !fertig)
+        StoppeArbeiter();
+    else if (analyse && !fertig && !angehalten)
         Arbeite();
 }
 
-// Stops the worker; the position it was weighing is weighed again when it goes on.
 void TAnalysierer::Halte() {
+    StoppeArbeiter();
+    angehalten = true;
+}
+
+// Stops the worker; the position it was weighing is weighed again when it goes on.
+void TAnalysierer::StoppeArbeiter() {
     halt = true;
     if (arbeiter.joinable()) arbeiter.join();
     halt = false;

@@ -36,8 +36,11 @@ public:
     void Abbrechen();
     // While paused the worker searches nothing; it goes on where it stood.
     void Pausiere(bool pause);
+    // Stops the worker for good but keeps what it has weighed ("Abbrechen").
+    void Halte();
+    bool Angehalten() const { return angehalten; }
 
-    bool Laeuft() const { return analyse && !fertig; }
+    bool Laeuft() const { return analyse && !fertig && !angehalten; }
     bool Pausiert() const { return pausiert; }
     bool Fertig() const { return fertig; }
     bool Hat() const { return analyse != nullptr; }
@@ -55,7 +58,7 @@ signals:
 
 private:
     void Arbeite();
-    void Halte();
+    void StoppeArbeiter();
 
     std::unique_ptr<analyse::Analyse> analyse;
     std::shared_ptr<const endspiel::Endspiele> tafeln;
@@ -64,6 +67,7 @@ private:
     std::atomic<bool> halt{false};
     std::uint64_t auftrag = 0;  // the analysis whose results are welcome
     bool pausiert = false;
+    bool angehalten = false;
     bool fertig = false;
     std::size_t gesamt = 0;
     std::vector<analyse::Zugwertung> ergebnisse;

@@ -99,9 +99,11 @@ void TMainform::ErzeugeAnalyse() {
     connect(analysefenster, &TAnalysefenster::PartieGewaehlt, this, &TMainform::WaehlePartie);
     connect(analysefenster, &TAnalysefenster::AnalyseGewuenscht, this,
             &TMainform::AnalysiereGezeigte);
+    // "Abbrechen" stops the search; what it has weighed stays shown and can be looked
+    // at, and "Analysieren" goes on from there.
     connect(analysefenster, &TAnalysefenster::AnalyseAbgebrochen, this, [this] {
-        AnalyseAbbrechen();
-        if (analysefenster) analysefenster->SetzeErgebnisse({}, 0, false);
+        analysierer->Halte();
+        SichereAnalyse();
         AnalyseFortschritt();
     });
     connect(analysefenster, &TAnalysefenster::ZugGewaehlt, this,
@@ -163,7 +165,9 @@ void TMainform::AnalyseNachfuehren() {
     const std::vector<TStellung>& jetzt = verlauf.Stellungen();
     const bool weiter = analysiertBis.size() <= jetzt.size() &&
                         std::equal(analysiertBis.begin(), analysiertBis.end(), jetzt.begin());
-    if (weiter && (analysierer->Laeuft() || jetzt.size() == analysiertBis.size())) return;
+    if (weiter && (analysierer->Laeuft() || analysierer->Angehalten() ||
+                   jetzt.size() == analysiertBis.size()))
+        return;
     if (!weiter) ZurueckZumSpiel();
     AnalyseAbbrechen();
     if (analysefenster && analysefenster->isVisible() && GezeigtePartie() == -1) AnalysiereGezeigte();

@@ -240,5 +240,38 @@ TEST_F(Analysefenster, DerTippGehtVor) {
     EXPECT_EQ(w->Analysefenster()->Liste->topLevelItemCount(), 2);
 }
 
+// "Abbrechen" stops the search and keeps what it weighed; "Analysieren" goes on from there.
+TEST_F(Analysefenster, AbbrechenBehaeltDasGewogene) {
+    Erzeuge();
+    ZweiSpringen();
+    Ziehe(20, 10);
+    Leertaste(14);
+    Leertaste(28);
+    w->PartieAnalysieren->trigger();
+    TAnalysefenster* fenster = w->Analysefenster();
+    ASSERT_TRUE(fenster->Abbrechen->isVisible());
+    ASSERT_TRUE(Warte([&] { return fenster->Liste->topLevelItemCount() >= 1; }));
+    fenster->Abbrechen->click();
+    const int gewogen = fenster->Liste->topLevelItemCount();
+    EXPECT_FALSE(w->Analysierer()->Laeuft());
+    EXPECT_FALSE(fenster->Abbrechen->isVisible());
+    EXPECT_TRUE(fenster->Analysieren->isEnabled());
+    // A hint pauses and resumes only an analysis that runs: a stopped one stays stopped.
+    w->Denker().SetzeDenkzeiten(150, 100);
+    w->TippAktion->trigger();
+    ASSERT_TRUE(Warte([this] { return w->Spielfeld->TippLaeuft(); }));
+    EXPECT_FALSE(w->Analysierer()->Laeuft());
+    EXPECT_EQ(fenster->Liste->topLevelItemCount(), gewogen);
+    // Its positions still show on the board.
+    w->Spielfeld->BeendeTipp();
+    fenster->WaehleZug(0);
+    w->ZeigeAnalysierteStellung(0);
+    EXPECT_TRUE(w->Spielfeld->AnsichtAktiv());
+    w->ZurueckZumSpiel();
+    fenster->Analysieren->click();
+    ASSERT_TRUE(AnalyseFertig());
+    EXPECT_EQ(fenster->Liste->topLevelItemCount(), 2);
+}
+
 }  // namespace
 }  // namespace lindenhof
