@@ -103,13 +103,14 @@ void Spur(int schritt, int wahl, const TDaten& d) {
 
 // The computer at the record's strength; the searching strength with a small, fixed
 // node budget, so a finding replays the same way. Its table is made only for records
-// that need it, so the other inputs run as fast as before.
+// that need it, and at the smallest size: 500 nodes fill no more, and a larger table
+// cost every such run its clearing.
 class FuzzComputer : public ComputerGegner {
 public:
     explicit FuzzComputer(Zufall& z) : tabelle(z) {}
     bool Zug(TDaten& d) override {
         if (d.Staerke != 3) return tabelle.Zug(d);
-        if (!meister) meister.emplace(meister::Grenzen{0, 500, 3}, 1);
+        if (!meister) meister.emplace(meister::Grenzen{0, 500, 3}, 0);
         return meister->Zug(d);
     }
 
