@@ -97,6 +97,14 @@ protected:
         while (!bedingung() && uhr.elapsed() < ms) QTest::qWait(10);
         return bedingung();
     }
+    // Two turns of the game above: player 1 gives its mill away (20 to 10), player 2
+    // jumps 14 to 28.
+    void ZweiZuege() {
+        ZweiSpringen();
+        Ziehe(20, 10);
+        Leertaste(14);
+        Leertaste(28);
+    }
     bool AnalyseFertig() {
         return Warte([this] { return w->Analysierer() && w->Analysierer()->Fertig(); });
     }
@@ -220,10 +228,7 @@ TEST_F(Analysefenster, DieAnalyseUeberstehtEinenAbsturz) {
 // The hint goes first: while it searches the analysis waits, and goes on after it.
 TEST_F(Analysefenster, DerTippGehtVor) {
     Erzeuge();
-    ZweiSpringen();
-    Ziehe(20, 10);
-    Leertaste(14);
-    Leertaste(28);
+    ZweiZuege();
     w->PartieAnalysieren->trigger();
     bool pausiert = false;
     QObject::connect(&w->Denker(), &TDenker::DenkenGeaendert, w.get(), [&](bool denkt) {
@@ -243,10 +248,7 @@ TEST_F(Analysefenster, DerTippGehtVor) {
 // "Abbrechen" stops the search and keeps what it weighed; "Analysieren" goes on from there.
 TEST_F(Analysefenster, AbbrechenBehaeltDasGewogene) {
     Erzeuge();
-    ZweiSpringen();
-    Ziehe(20, 10);
-    Leertaste(14);
-    Leertaste(28);
+    ZweiZuege();
     w->PartieAnalysieren->trigger();
     TAnalysefenster* fenster = w->Analysefenster();
     ASSERT_TRUE(fenster->Abbrechen->isVisible());
