@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -29,6 +31,7 @@
 #include "modal.h"
 #include "rules/lage.h"
 #include "rules/tabellen.h"
+#include "support/volle_platte.h"
 #include "view/spielfeld.h"
 
 namespace lindenhof {
@@ -223,6 +226,64 @@ TEST_F(Analysefenster, DieAnalyseUeberstehtEinenAbsturz) {
     EXPECT_EQ(w->Analysefenster()->Liste->topLevelItem(0)->text(5), "Grober Fehler");
     w->close();
     EXPECT_FALSE(QFile::exists(ordner.filePath("laufendes-turnier.sav.analyse")));
+}
+
+// The analysis is kept only while far more room is free than it takes, so it never
+// takes the space the tournament needs: on a tiny disk the tournament is kept and the
+// analysis is not, and on a full one the tournament keeps its last good file. After a
+// crash the game goes on and the analysis is simply made again.
+TEST_F(Analysefenster, VollePlatteNimmtDemTurnierKeinenPlatz) {
+    BRAUCHT_VOLLE_PLATTE();
+    const QString daten = test::VollePlatte() + QStringLiteral("/daten");
+    const QString sicherung = daten + QStringLiteral("/laufendes-turnier.sav");
+    const auto inhalt = [](const QString& pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("fehlt");
+    };
+    Erzeuge(daten);
+    ZweiSpringen();
+    Ziehe(20, 10);
+    w->PartieAnalysieren->trigger();
+    ASSERT_TRUE(AnalyseFertig());
+    const QByteArray gesichert = inhalt(sicherung);
+    ASSERT_GT(gesichert.size(), 244);
+    EXPECT_FALSE(QFile::exists(sicherung + QStringLiteral(".analyse")));
+
+    test::Fuelle(test::VollePlatte());
+    QStringList texte;
+    {
+        ModalAntwort antwort([&](QWidget* box) {
+            if (auto* m = qobject_cast<QMessageBox*>(box)) texte.append(m->text());
+            box->close();
+        });
+        Leertaste(14);
+        Leertaste(7);  // nothing to end the game: it goes on
+        ASSERT_TRUE(Warte([&] { return !texte.isEmpty(); }, 2000));
+        ASSERT_TRUE(AnalyseFertig());
+        EXPECT_EQ(w->Analysefenster()->Liste->topLevelItemCount(), 2);
+    }
+    EXPECT_TRUE(texte.join(" ").contains("Das laufende Turnier kann nicht gesichert werden"))
+        << texte.join(" | ").toStdString();
+    EXPECT_EQ(inhalt(sicherung), gesichert);
+    for (const QString& datei : QDir(daten).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_TRUE(datei == "laufendes-turnier.sav" || datei == "laufendes-turnier.sav.lock")
+            << datei.toStdString();
+
+    // The window goes away without its normal end, as a killed program would.
+    test::Leere(test::VollePlatte());
+    w->SetzeSicherung(QString());
+    Erzeuge(daten);
+    {
+        ModalAntwort antwort(Klicke("&Ja"));
+        w->FormActivate();
+        ASSERT_EQ(antwort.anzahl, 1);
+    }
+    w->PartieAnalysieren->trigger();
+    ASSERT_TRUE(AnalyseFertig());
+    ASSERT_EQ(w->Analysefenster()->Liste->topLevelItemCount(), 1);
+    EXPECT_EQ(w->Analysefenster()->Liste->topLevelItem(0)->text(5), "Grober Fehler");
+    w->close();
+    EXPECT_FALSE(QFile::exists(sicherung));
 }
 
 // The hint goes first: while it searches the analysis waits, and goes on after it.
