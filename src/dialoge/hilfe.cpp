@@ -4,9 +4,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDesktopServices>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -182,7 +185,8 @@ constexpr int Position = Qt::UserRole;
 
 // A tree view measures its rows as if the column had no width, so a title that wraps
 // would keep the height of one line. This delegate measures it at the width its row
-// really has.
+// really has, and sets a section's number apart, as in a numbered list: the lines of a
+// long title wrap under its first word, not under the number.
 class TUmbruchDelegat : public QStyledItemDelegate {
 public:
     explicit TUmbruchDelegat(QTreeView* baum) : QStyledItemDelegate(baum), baum(baum) {}
@@ -190,12 +194,72 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         int tiefe = 0;
         for (QModelIndex oben = index.parent(); oben.isValid(); oben = oben.parent()) ++tiefe;
+        const int nummer = NummerBreite(option, index);
         QStyleOptionViewItem breit(option);
-        breit.rect = QRect(0, 0, std::max(1, baum->columnWidth(0) - tiefe * baum->indentation()), 1);
-        return QStyledItemDelegate::sizeHint(breit, index);
+        breit.rect = QRect(0, 0, std::max(1, baum->columnWidth(0) - tiefe * baum->indentation() - nummer), 1);
+        QSize groesse = QStyledItemDelegate::sizeHint(breit, index);
+        groesse.rwidth() += nummer;
+        return groesse;
+    }
+
+    void paint(QPainter* maler, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const int nummer = NummerBreite(option, index);
+        if (nummer == 0) {
+            QStyledItemDelegate::paint(maler, option, index);
+            return;
+        }
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        const QWidget* w = o.widget;
+        QStyle* stil = w ? w->style() : QApplication::style();
+        // The row's background across its whole width, then the title beside its number.
+        stil->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, maler, w);
+        QStyleOptionViewItem titel(o);
+        titel.rect.setLeft(o.rect.left() + nummer);
+        titel.state &= ~QStyle::State_HasFocus;
+        stil->drawControl(QStyle::CE_ItemViewItem, &titel, maler, w);
+        if (o.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect rahmen;
+            rahmen.QStyleOption::operator=(o);
+            rahmen.backgroundColor = o.palette.color(
+                o.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+            stil->drawPrimitive(QStyle::PE_FrameFocusRect, &rahmen, maler, w);
+        }
+        const QRect text = stil->subElementRect(QStyle::SE_ItemViewItemText, &titel, w);
+        const bool gewaehlt = o.state & QStyle::State_Selected;
+        const int abstand = o.fontMetrics.horizontalAdvance(QLatin1Char(' '));
+        stil->drawItemText(maler,
+                           QRect(text.left() - nummer, text.top(), nummer - abstand, text.height()),
+                           Qt::AlignRight | Qt::AlignTop, o.palette, o.state & QStyle::State_Enabled,
+                           Nummer(index.data(Qt::DisplayRole).toString()).trimmed(),
+                           gewaehlt ? QPalette::HighlightedText : QPalette::Text);
+    }
+
+protected:
+    // The title without its number, measured and drawn beside it.
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(o, index);
+        o->text.remove(0, Nummer(o->text).size());
+        o->displayAlignment = Qt::AlignLeft | Qt::AlignTop;
     }
 
 private:
+    // "12. " of "12. Bedenkzeit", or nothing.
+    static QString Nummer(const QString& titel) {
+        static const QRegularExpression muster(QStringLiteral("^\\d+\\.\\s+"));
+        return muster.match(titel).captured();
+    }
+    // The numbers stand right-aligned in a column as wide as two digits, so that all
+    // titles begin in one line.
+    int NummerBreite(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        const QString nummer = Nummer(index.data(Qt::DisplayRole).toString()).trimmed();
+        if (nummer.isEmpty()) return 0;
+        const QFontMetrics& m = option.fontMetrics;
+        return std::max(m.horizontalAdvance(QStringLiteral("00.")), m.horizontalAdvance(nummer)) +
+               m.horizontalAdvance(QLatin1Char(' '));
+    }
+
     QTreeView* baum;
 };
 
@@ -219,7 +283,8 @@ THilfe::THilfe(QWidget* parent)
     inhalt->setHeaderHidden(true);
     inhalt->setTabKeyNavigation(false);  // Tab goes on into the text
     inhalt->setRootIsDecorated(false);
-    inhalt->setIndentation(12);
+    // A subheading begins where its section's title does, after the number.
+    inhalt->setIndentation(inhalt->fontMetrics().horizontalAdvance(QStringLiteral("00. ")));
     // A long title wraps onto a second line instead of being cut short; the rows take
     // their heights anew whenever the column's width changes.
     inhalt->setWordWrap(true);

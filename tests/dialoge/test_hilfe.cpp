@@ -240,6 +240,57 @@ TEST_F(HilfeFenster, NoTitleOfTheListIsCutShort) {
     }
 }
 
+// As in a numbered list, the lines of a long title wrap under its first word, not under
+// its number, and the numbers stand right-aligned so that all titles begin in one line.
+TEST_F(HilfeFenster, TitlesWrapUnderTheirFirstWord) {
+    StelleHaupt({100, 100, 300, 200});
+    ASSERT_TRUE(hilfe->ZeigeInhalt());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hilfe));
+    QTreeWidget* inhalt = hilfe->Inhalt();
+    auto* teilung = qobject_cast<QSplitter*>(inhalt->parentWidget());
+    ASSERT_NE(teilung, nullptr);
+    const QList<int> teile = teilung->sizes();
+    teilung->setSizes({160, teile[0] + teile[1] - 160});
+    inhalt->setCurrentItem(nullptr);
+    inhalt->clearSelection();
+    QApplication::processEvents();
+    const QImage bild = inhalt->viewport()->grab().toImage();
+    const int zeilenHoehe = inhalt->fontMetrics().lineSpacing();
+    // The leftmost dark pixel from x = ab on in the rows oben..unten, or -1.
+    const auto tinte = [&](int oben, int unten, int ab = 0) {
+        for (int x = ab; x < bild.width(); ++x)
+            for (int y = std::max(0, oben); y < std::min(unten, bild.height()); ++y)
+                if (qGray(bild.pixel(x, y)) < 128) return x;
+        return -1;
+    };
+    const auto zeile = [&](const QString& anfang) {
+        const auto gefunden = inhalt->findItems(anfang, Qt::MatchStartsWith | Qt::MatchRecursive);
+        return gefunden.isEmpty() ? QRect() : inhalt->visualItemRect(gefunden.first());
+    };
+    const QRect eins = zeile(QStringLiteral("1. ")), zehn = zeile(QStringLiteral("10. "));
+    ASSERT_TRUE(eins.isValid() && zehn.isValid());
+    ASSERT_LT(zehn.bottom(), bild.height());
+    // "1." stands right-aligned under the "0." of "10.", and its title begins after it.
+    const int nummerEnde = inhalt->fontMetrics().horizontalAdvance(QStringLiteral("00."));
+    EXPECT_GT(tinte(eins.top(), eins.bottom()), tinte(zehn.top(), zehn.bottom()));
+    const int titelAnfang = tinte(eins.top(), eins.bottom(), nummerEnde + 1);
+    ASSERT_GT(titelAnfang, nummerEnde);
+    EXPECT_EQ(tinte(zehn.top(), zehn.top() + zeilenHoehe, nummerEnde + 1), titelAnfang);
+    int umbrochen = 0;
+    for (QTreeWidgetItemIterator it(inhalt); *it; ++it) {
+        const QRect r = inhalt->visualItemRect(*it);
+        const bool nummer =
+            QRegularExpression(QStringLiteral("^\\d+\\. ")).match((*it)->text(0)).hasMatch();
+        if (!nummer || r.height() < 2 * zeilenHoehe || r.bottom() >= bild.height()) continue;
+        ++umbrochen;
+        // The second line begins under the title (its first letter may sit a little apart).
+        const int zweite = tinte(r.top() + zeilenHoehe + 1, r.bottom());
+        EXPECT_GE(zweite, titelAnfang - 3) << (*it)->text(0).toStdString();
+        EXPECT_LE(zweite, titelAnfang + 3) << (*it)->text(0).toStdString();
+    }
+    EXPECT_GT(umbrochen, 0) << "the longest titles need a second line";
+}
+
 // Return on a heading shows its section at the top and puts the keyboard there; from
 // there Tab selects the next link and Return follows it; F6 goes back to the list at
 // the section being read, and on into the text.
