@@ -64,10 +64,24 @@ protected:
 
     static QRect Flaeche() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
+    // Opens the help over a small main window, for a look at its contents list.
+    void OeffneInhalt() {
+        StelleHaupt({100, 100, 300, 200});
+        ASSERT_TRUE(hilfe->ZeigeInhalt());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(hilfe));
+        teilung = qobject_cast<QSplitter*>(hilfe->Inhalt()->parentWidget());
+        ASSERT_NE(teilung, nullptr);
+    }
+    void SetzeInhaltBreite(int breite) {
+        const QList<int> teile = teilung->sizes();
+        teilung->setSizes({breite, teile[0] + teile[1] - breite});
+    }
+
     QTemporaryDir ordner;
     QString alterOrdner;
     QWidget haupt;
     THilfe* hilfe = new THilfe(&haupt);
+    QSplitter* teilung = nullptr;
 };
 
 TEST_F(HilfeFenster, EscapeAndTheCloseButtonCloseIt) {
@@ -210,19 +224,12 @@ TEST_F(HilfeFenster, TheContentsListNamesEveryHeading) {
 // Every title of the list shows whole: a long one wraps onto more lines, whatever the
 // width of the list, and its row is as high as its lines.
 TEST_F(HilfeFenster, NoTitleOfTheListIsCutShort) {
-    StelleHaupt({100, 100, 300, 200});
-    ASSERT_TRUE(hilfe->ZeigeInhalt());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(hilfe));
+    ASSERT_NO_FATAL_FAILURE(OeffneInhalt());
     QTreeWidget* inhalt = hilfe->Inhalt();
-    auto* teilung = qobject_cast<QSplitter*>(inhalt->parentWidget());
-    ASSERT_NE(teilung, nullptr);
     const int rand = 2 * (inhalt->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
     for (const int breite : {0, 160}) {
         SCOPED_TRACE(breite);
-        if (breite > 0) {
-            const QList<int> teile = teilung->sizes();
-            teilung->setSizes({breite, teile[0] + teile[1] - breite});
-        }
+        if (breite > 0) SetzeInhaltBreite(breite);
         QTest::qWait(0);
         QApplication::processEvents();
         int eintraege = 0, umbrochen = 0;
@@ -243,14 +250,9 @@ TEST_F(HilfeFenster, NoTitleOfTheListIsCutShort) {
 // As in a numbered list, the lines of a long title wrap under its first word, not under
 // its number, and the numbers stand right-aligned so that all titles begin in one line.
 TEST_F(HilfeFenster, TitlesWrapUnderTheirFirstWord) {
-    StelleHaupt({100, 100, 300, 200});
-    ASSERT_TRUE(hilfe->ZeigeInhalt());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(hilfe));
+    ASSERT_NO_FATAL_FAILURE(OeffneInhalt());
     QTreeWidget* inhalt = hilfe->Inhalt();
-    auto* teilung = qobject_cast<QSplitter*>(inhalt->parentWidget());
-    ASSERT_NE(teilung, nullptr);
-    const QList<int> teile = teilung->sizes();
-    teilung->setSizes({160, teile[0] + teile[1] - 160});
+    SetzeInhaltBreite(160);
     inhalt->setCurrentItem(nullptr);
     inhalt->clearSelection();
     QApplication::processEvents();
