@@ -31,11 +31,21 @@ struct Paarung {
 // positions). Every loop over the endings runs over this list.
 inline constexpr std::array<Paarung, 6> Paarungen{{{3, 3}, {3, 4}, {4, 3}, {4, 4}, {3, 5}, {5, 3}}};
 
+// The place of every ending in Paarungen by its stone counts, -1 for the others; the
+// search asks it at every node.
+inline constexpr auto PaarungNummern = [] {
+    std::array<std::array<std::int8_t, MaxSteine + 1>, MaxSteine + 1> nummer{};
+    for (auto& zeile : nummer) zeile.fill(-1);
+    for (std::size_t i = 0; i < Paarungen.size(); ++i)
+        nummer[static_cast<std::size_t>(Paarungen[i].eigen)]
+              [static_cast<std::size_t>(Paarungen[i].fremd)] = static_cast<std::int8_t>(i);
+    return nummer;
+}();
+
 // The place of an ending in Paarungen, or -1 when the tables do not solve it.
 constexpr int Nummer(int eigen, int fremd) {
-    for (std::size_t i = 0; i < Paarungen.size(); ++i)
-        if (Paarungen[i].eigen == eigen && Paarungen[i].fremd == fremd) return static_cast<int>(i);
-    return -1;
+    if (eigen < 0 || fremd < 0 || eigen > MaxSteine || fremd > MaxSteine) return -1;
+    return PaarungNummern[static_cast<std::size_t>(eigen)][static_cast<std::size_t>(fremd)];
 }
 constexpr bool Gibt(int eigen, int fremd) {
     return Nummer(eigen, fremd) >= 0;

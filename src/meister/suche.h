@@ -86,7 +86,7 @@ private:
     bool MussAufhoeren();
     // The tables' value of the position, when they cover it.
     std::optional<int> AusTafeln(const Stellung& s, int ply) const {
-        if (endspiele == nullptr || !endspiel::Gibt(s.Steine[0], s.Steine[1]) || !profil.endspiele)
+        if (endspiele == nullptr || !profil.endspiele || !endspiel::Gibt(s.Steine[0], s.Steine[1]))
             return std::nullopt;
         const auto w = endspiele->Probe(s);
         if (!w) return std::nullopt;
