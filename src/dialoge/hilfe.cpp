@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include "ablage/pfade.h"
+#include "dialoge/hilfefarben.h"
 #include "view/meldung.h"
 #include "view/zugang.h"
 
@@ -345,8 +346,9 @@ bool THilfe::ZeigeInhalt() {
         ZeigeFehlerBox(parentWidget(), QString::fromUtf8(FehlerText));
         return false;
     }
-    // The contents page is the top of the help text.
-    browser->setSource(QUrl::fromLocalFile(pfad));
+    // The contents page is the top of the help text, in the colours of the palette now.
+    const QUrl quelle = QUrl::fromLocalFile(pfad);
+    if (!Einfaerben() || browser->source() != quelle) browser->setSource(quelle);
     browser->verticalScrollBar()->setValue(0);
     LeseUeberschriften();
     Zentriere();
@@ -355,6 +357,26 @@ bool THilfe::ZeigeInhalt() {
     browser->setFocus();
     raise();
     activateWindow();
+    return true;
+}
+
+// A desktop that changes its colours meanwhile (light to dark) gets the text in colours
+// that read on the new background, at the place it stood.
+void THilfe::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange) Einfaerben();
+}
+
+// The colours take effect when the text is read, so a text already shown is read again.
+bool THilfe::Einfaerben() {
+    // The window's palette: the text's own changes only after the window has heard of it.
+    const QString farben = HilfeFarben(palette());
+    if (farben == browser->document()->defaultStyleSheet()) return false;
+    browser->document()->setDefaultStyleSheet(farben);
+    if (browser->source().isEmpty()) return false;
+    const int stelle = browser->verticalScrollBar()->value();
+    browser->reload();
+    browser->verticalScrollBar()->setValue(stelle);
     return true;
 }
 

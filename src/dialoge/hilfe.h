@@ -1,7 +1,7 @@
 // The help window: the program's own German help text (lindenhof.html) in a browser
 // window of its own, opened at its contents page, centred over the main window, with
 // the text's headings as a list to jump by. A missing help file is reported in a
-// message box.
+// message box. Its colours follow the desktop's palette, light or dark.
 #pragma once
 
 #include <QWidget>
@@ -38,7 +38,12 @@ public:
         "Die Hilfedatei \"lindenhof.html\" wurde nicht gefunden.\r\r"
         "Sie gehört in das Verzeichnis des Programms oder in seinen Datenordner.";
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    // The text's colours for the palette; true when a loaded text was read again for them.
+    bool Einfaerben();
     void Zentriere();
     void LeseUeberschriften();
     void ZeigeAbschnitt(QTreeWidgetItem* eintrag);

@@ -143,7 +143,10 @@ void TMainform::ErzeugeSpielfeld(QWidget* client) {
     connect(Spielfeld, &TSpielfeld::MausBewegt, this,
             [this](int x, int y) { spiel.SpielfeldMouseMove(x, y); });
     connect(Spielfeld, &TSpielfeld::MausLosgelassen, this,
-            [this](int x, int y) { spiel.SpielfeldMouseUp(x, y); });
+            [this](int x, int y) {
+                spiel.SpielfeldMouseUp(x, y);
+                Nachfuehren();  // what a held stone kept off (the hint) is offered again
+            });
 }
 
 // The score panel below the board; its own caption is the score, its labels the names

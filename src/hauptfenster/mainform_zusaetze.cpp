@@ -9,6 +9,7 @@
 #include "hauptfenster/denker.h"
 #include "hauptfenster/mainform.h"
 #include "hauptfenster/zugliste.h"
+#include "rules/verlauf.h"
 #include "view/spielfeld.h"
 
 namespace lindenhof {
@@ -17,6 +18,19 @@ namespace {
 bool PersonAmZug(const TDaten& d) {
     const bool laeuft = d.Spieler == 1 || d.Spieler == 2;
     return laeuft && d.Blinken == 0 && !(d.Gegner == 0 && d.Spieler == 2);
+}
+
+// No hint while a stone is dragged: its point reads empty in the record until it is let
+// go, and the drag's next pointer move would wipe the hint off the board anyway.
+bool TippMoeglich(const TDaten& d) {
+    return PersonAmZug(d) && d.MausZiehen == 0;
+}
+
+// The position as the board shows it: a stone held by the mouse still stands on its point.
+TDaten WieGezeigt(const TDaten& d) {
+    TDaten gezeigt = d;
+    TStellung::Aus(d).SchreibeIn(gezeigt.Turnier());
+    return gezeigt;
 }
 
 }  // namespace
@@ -31,13 +45,14 @@ void TMainform::ZugZurueckClick() {
 
 // The Meister's best turn for the person to move, shown on the board without playing it.
 void TMainform::TippClick() {
-    if (!PersonAmZug(d)) return;
+    if (!TippMoeglich(d)) return;
     Spielfeld->BeendeTipp();
     denker->Tipp(d, [this](const meister::Zug& zug) {
         TTipp tipp{zug.von, zug.nach, {}, {}};
         for (int i = 0; i < zug.anzahlWeg; ++i)
             tipp.weg.push_back(zug.weg[static_cast<std::size_t>(i)]);
-        tipp.ausgang = denker->Ausgang(d).value_or(std::string());
+        // The answer may come while a stone has been picked up since.
+        tipp.ausgang = denker->Ausgang(WieGezeigt(d)).value_or(std::string());
         Spielfeld->ZeigeTippZug(tipp);
     });
 }
@@ -81,7 +96,7 @@ void TMainform::VerlaufGeaendert() {
 
 void TMainform::Nachfuehren() {
     ZugZurueck->setEnabled(spiel.KannZuruecknehmen());
-    TippAktion->setEnabled(PersonAmZug(d) && !(denker && denker->Denkt()));
+    TippAktion->setEnabled(TippMoeglich(d) && !(denker && denker->Denkt()));
     Spielfeld->SetzeTastaturRahmen(TastaturAmZug(d));
     const auto name = [this](int k) {
         return k == 1 ? QString::fromStdString(d.Name1.Utf8())

@@ -4,6 +4,7 @@
 // and Return work its links, and the help text covers every command of the menus.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -17,13 +18,17 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QTreeWidget>
 #include <QtTest/QTest>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -385,6 +390,127 @@ TEST_F(HilfeFenster, ScreenReadersReadTablesCellByCell) {
     lesen->selection(0, &start, &ende);
     EXPECT_EQ(std::pair(start, ende), std::pair(mittel, mittel + 6));
     EXPECT_EQ(lesen->text(start, ende), "Mittel");
+}
+
+// The contrast ratio of two colours by the usual measure of readability: 1 for the same
+// colour, 21 for black on white.
+double Kontrastwert(const QColor& a, const QColor& b) {
+    const auto licht = [](const QColor& c) {
+        const auto kanal = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+    };
+    const double la = licht(a), lb = licht(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What a stretch of the shown text is painted in: the commonest pixel as its background
+// and the pixel that stands out most from it as its ink.
+struct Tinte {
+    QColor grund, tinte;
+};
+Tinte Gemalt(const QImage& bild, const QRect& stelle) {
+    std::map<QRgb, int> anzahl;
+    const QRect r = stelle.intersected(bild.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++anzahl[bild.pixel(x, y)];
+    if (anzahl.empty()) return {};
+    QRgb grund = anzahl.begin()->first;
+    for (const auto& [farbe, n] : anzahl)
+        if (n > anzahl[grund]) grund = farbe;
+    QColor tinte(grund);
+    for (const auto& [farbe, n] : anzahl)
+        if (Kontrastwert(QColor(farbe), QColor(grund)) > Kontrastwert(tinte, QColor(grund)))
+            tinte = QColor(farbe);
+    return {QColor(grund), tinte};
+}
+
+// Fusion with a dark palette, as the dark colour schemes of Qt's settings tools give it.
+QPalette DunklePalette() {
+    QPalette p;
+    const QColor fenster(0x42, 0x42, 0x42), grund(0x3d, 0x3d, 0x3d), hell(0xff, 0xff, 0xff);
+    for (auto rolle : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+        p.setColor(rolle, fenster);
+    p.setColor(QPalette::Base, grund);
+    for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(rolle, hell);
+    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    p.setColor(QPalette::Link, QColor(0x2a, 0x82, 0xda));
+    p.setColor(QPalette::LinkVisited, QColor(0x7a, 0x5a, 0xc8));
+    return p;
+}
+
+// The help's title, its first link and a table heading read on a light and on a dark
+// desktop, measured in the pixels the text is painted with; on the light one it looks
+// as it always did. A desktop that turns dark while the help is open gets the same.
+TEST_F(HilfeFenster, HeadingsAndLinksReadOnLightAndDarkDesktops) {
+    const QPalette vorher = QApplication::palette();
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_NE(fusion, nullptr);
+    QPalette hell = fusion->standardPalette();
+    hell.setResolveMask(~QPalette::ResolveMask(0));  // every colour its own, none inherited
+    const auto miss = [this](const char* fall, bool wieBisher) {
+        SCOPED_TRACE(fall);
+        QTextBrowser* text = hilfe->Browser();
+        text->verticalScrollBar()->setValue(0);
+        QTextDocument* doc = text->document();
+        const QImage bild = text->viewport()->grab().toImage().scaled(
+            text->viewport()->size());  // in widget pixels, whatever the screen's ratio
+        const QTextBlock titel = doc->begin();
+        ASSERT_EQ(titel.blockFormat().headingLevel(), 1);
+        const QRect titelFlaeche = doc->documentLayout()->blockBoundingRect(titel).toRect();
+        const Tinte t = Gemalt(bild, titelFlaeche);
+        EXPECT_GE(Kontrastwert(t.tinte, t.grund), 4.5)
+            << t.tinte.name().toStdString() << " on " << t.grund.name().toStdString();
+
+        QTextCursor link = doc->find(QStringLiteral("Das Spiel im Überblick"));
+        ASSERT_TRUE(link.charFormat().isAnchor());
+        QTextCursor anfang(link), ende(link);
+        anfang.setPosition(link.selectionStart());
+        ende.setPosition(link.selectionEnd());
+        const Tinte l = Gemalt(bild, text->cursorRect(anfang).united(text->cursorRect(ende)));
+        EXPECT_EQ(l.grund, t.grund);
+        EXPECT_GE(Kontrastwert(l.tinte, l.grund), 4.5)
+            << l.tinte.name().toStdString() << " on " << l.grund.name().toStdString();
+
+        QTextTable* tabelle = nullptr;
+        for (QTextFrame* f : doc->rootFrame()->childFrames())
+            if ((tabelle = qobject_cast<QTextTable*>(f))) break;
+        ASSERT_NE(tabelle, nullptr);
+        const QColor kopf = tabelle->cellAt(0, 0).format().background().color();
+        EXPECT_GE(Kontrastwert(kopf, text->palette().color(QPalette::Text)), 4.5)
+            << kopf.name().toStdString();
+
+        if (wieBisher) {
+            EXPECT_EQ(t.tinte, QColor(0x80, 0x00, 0x00));
+            EXPECT_EQ(l.tinte, text->palette().color(QPalette::Link));
+            EXPECT_EQ(kopf, QColor(0xc0, 0xc0, 0xc0));
+        }
+    };
+    StelleHaupt({100, 100, 300, 200});
+    const struct {
+        const char* name;
+        QPalette palette;
+        bool wieBisher;
+    } faelle[] = {{"hell", hell, true}, {"dunkel", DunklePalette(), false}};
+    const auto setze = [](const QPalette& p) {
+        QApplication::setPalette(p);
+        QCoreApplication::processEvents();  // the widgets learn of it by events
+    };
+    for (const auto& fall : faelle) {
+        setze(fall.palette);
+        ASSERT_TRUE(hilfe->ZeigeInhalt());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(hilfe));
+        miss(fall.name, fall.wieBisher);
+        hilfe->close();
+    }
+    ASSERT_TRUE(hilfe->ZeigeInhalt());
+    setze(hell);
+    miss("dunkel, dann hell", true);
+    setze(DunklePalette());
+    miss("hell, dann dunkel", false);
+    setze(vorher);
 }
 
 // The main window's own "Hilfe" keeps to one window however often it is chosen.

@@ -90,12 +90,13 @@ protected:
         w->Regeln().NeuesTurnier();
     }
 
-    // Player 1's click on a point, in widget pixels of the board at its size.
-    void Klick(int p) {
-        const QPoint mitte((FeldKoordinaten[p].X + 23) * w->Groesse(),
-                           (FeldKoordinaten[p].Y + 23) * w->Groesse());
-        QTest::mouseClick(w->Spielfeld, Qt::LeftButton, {}, mitte);
+    // A point's centre in widget pixels of the board at its size.
+    QPoint Mitte(int p) const {
+        return QPoint((FeldKoordinaten[p].X + 23) * w->Groesse(),
+                      (FeldKoordinaten[p].Y + 23) * w->Groesse());
     }
+    // Player 1's click on a point.
+    void Klick(int p) { QTest::mouseClick(w->Spielfeld, Qt::LeftButton, {}, Mitte(p)); }
     // A key where the window system would send it: the focused widget of the window.
     void Druecke(Qt::Key k) {
         QWidget* fokus = QApplication::focusWidget();
@@ -298,6 +299,65 @@ TEST_F(Zusaetze, TippNenntImEndspielDenAusgang) {
     ASSERT_EQ(tipp.size(), 3u);
     EXPECT_EQ(tipp[0], 20);
     EXPECT_EQ(tipp[1], 3);
+}
+
+// A stone held by the mouse is missing from its point in the game's record, so a hint
+// searched meanwhile would answer a position the board does not show. F2 does nothing
+// while the stone is dragged; once it is let go the hint sees it again and jumps 20 to
+// 3 into the mill 1-2-3.
+TEST_F(Zusaetze, TippWartetBisDerGezogeneSteinLiegt) {
+    Erzeuge();
+    NeuesSpiel(1);
+    SprungZurMuehle();
+    QTest::mousePress(w->Spielfeld, Qt::LeftButton, {}, Mitte(1));
+    QTest::mouseMove(w->Spielfeld, Mitte(9));
+    ASSERT_EQ(d().MausZiehen, 1);
+    ASSERT_EQ(d().Feld[1], 0);
+    EXPECT_FALSE(w->TippAktion->isEnabled());
+    Druecke(Qt::Key_F2);
+    w->TippClick();
+    EXPECT_FALSE(w->Denker().Denkt());
+    QTest::qWait(400);  // well past the hint's thinking time
+    EXPECT_FALSE(w->Spielfeld->TippLaeuft());
+
+    QTest::mouseRelease(w->Spielfeld, Qt::LeftButton, {}, Mitte(1));
+    ASSERT_EQ(d().MausZiehen, 0);
+    ASSERT_EQ(d().Feld[1], 1);
+    ASSERT_TRUE(w->TippAktion->isEnabled());
+    Druecke(Qt::Key_F2);
+    ASSERT_TRUE(Warte([this] { return w->Spielfeld->TippLaeuft(); }));
+    const std::vector<std::uint8_t> tipp = w->Spielfeld->Tipp();
+    ASSERT_GE(tipp.size(), 2u);
+    EXPECT_EQ(tipp[0], 20);
+    EXPECT_EQ(tipp[1], 3);
+}
+
+// A hint asked for just before a stone is picked up answers while it is dragged: its
+// words are those of the position the board shows, with the held stone on its point.
+TEST_F(Zusaetze, TippImZiehenNenntDenAusgangDerGezeigtenStellung) {
+    const QString tafeln = qEnvironmentVariable(
+        "LINDENHOF_ENDSPIELE", QCoreApplication::applicationDirPath() + "/endspiel/tafeln");
+    if (!QFileInfo::exists(tafeln + "/endspiel-3-3.tafel"))
+        GTEST_SKIP() << "needs the tables of 3 v 3 in " << tafeln.toStdString()
+                     << " (ctest makes them)";
+    Erzeuge();
+    NeuesSpiel(1);
+    QSignalSpy bereit(&w->Denker(), &TDenker::EndspieleBereit);
+    w->Denker().LadeEndspiele(QFile::encodeName(tafeln).toStdString());
+    ASSERT_TRUE(bereit.wait(30000));
+    SprungZurMuehle();
+    w->TippAktion->trigger();
+    QTest::mousePress(w->Spielfeld, Qt::LeftButton, {}, Mitte(2));
+    QTest::mouseMove(w->Spielfeld, Mitte(9));
+    ASSERT_EQ(d().MausZiehen, 1);
+    ASSERT_TRUE(Warte([this] { return w->Spielfeld->TippLaeuft(); }, 10000));
+    EXPECT_EQ(w->Spielfeld->TippAusgang(), "Gewinn in 1 Zug");
+    const std::vector<std::uint8_t> tipp = w->Spielfeld->Tipp();
+    ASSERT_GE(tipp.size(), 2u);
+    EXPECT_EQ(tipp[0], 20);
+    EXPECT_EQ(tipp[1], 3);
+    QTest::mouseRelease(w->Spielfeld, Qt::LeftButton, {}, Mitte(2));
+    EXPECT_EQ(d().Feld[2], 1);
 }
 
 // Without tables, the first hint is wanted: the missing tables are made in the folder
