@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "meister/zuege.h"
 #include "rules/tabellen.h"
 #include "rules/turnierdatei.h"
+#include "stellung/zuege.h"
 
 namespace lindenhof::analyse {
 namespace {

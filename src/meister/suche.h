@@ -20,9 +20,9 @@
 #include "endspiel/endspiele.h"
 #include "meister/bewertung.h"
 #include "meister/profil.h"
-#include "meister/stellung.h"
 #include "meister/tt.h"
-#include "meister/zuege.h"
+#include "stellung/stellung.h"
+#include "stellung/zuege.h"
 
 namespace lindenhof::meister {
 

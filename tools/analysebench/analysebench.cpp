@@ -25,8 +25,8 @@
 #include "hauptfenster/analysierer.h"
 #include "hauptfenster/mainform.h"
 #include "meister/suche.h"
-#include "meister/zuege.h"
 #include "rules/tabellen.h"
+#include "stellung/zuege.h"
 
 namespace lindenhof {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "analyse/analysedatei.h"
-#include "meister/zuege.h"
+#include "stellung/zuege.h"
 
 namespace lindenhof::werkzeug {
 namespace {

@@ -1,4 +1,4 @@
-#include "meister/stellung.h"
+#include "stellung/stellung.h"
 
 namespace lindenhof::meister {
 namespace {

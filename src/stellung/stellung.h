@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "meister/brett.h"
 #include "rules/daten.h"
+#include "stellung/brett.h"
 
 namespace lindenhof::meister {
 
