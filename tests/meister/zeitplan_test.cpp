@@ -47,7 +47,10 @@ TEST(Zeitplan, ZeitAbMitReserve) {
         int letzteMs;  // the last moment still inside the time
     };
     const std::vector<Fall> faelle{
-        {1000, true, 979}, {200, true, 189}, {1000, false, 999}, {10, true, 9},
+        {1000, true, 979},
+        {200, true, 189},
+        {1000, false, 999},
+        {10, true, 9},
     };
     std::atomic<bool> stopp{false};
     for (const Fall& f : faelle) {
