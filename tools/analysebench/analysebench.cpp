@@ -31,7 +31,7 @@
 namespace lindenhof {
 namespace {
 
-using analyse::AlsTStellung;
+using meister::AlsTStellung;
 
 // The Meister against itself from the empty board, a little chance in the first turns.
 void Partie(int zuege, std::vector<TStellung>& stellungen, std::vector<TZugInfo>& liste) {
