@@ -4,21 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "meister/zuege.h"
 #include "rules/tabellen.h"
 #include "rules/turnierdatei.h"
+#include "stellung/zuege.h"
 
 namespace lindenhof::analyse {
 namespace {
 
 using meister::SiegGrenze;
 using Art = endspiel::Ausgang::Art;
-
-meister::Stellung Position(const TStellung& st) {
-    TTurnier t;
-    st.SchreibeIn(t);
-    return meister::AusDaten(t);
-}
 
 // 1 won, -1 lost, 0 drawn or open: exact where the tables tell, else forced values.
 int Klasse(const Wertung& w) {
@@ -116,7 +110,7 @@ Analyse::Analyse(std::vector<TStellung> stellungen_, std::vector<TZugInfo> zuege
     // to what fits together.
     if (stellungen.size() > zuege.size() + 1) stellungen.resize(zuege.size() + 1);
     if (zuege.size() + 1 > stellungen.size()) zuege.resize(stellungen.empty() ? 0 : stellungen.size() - 1);
-    for (const TStellung& st : stellungen) positionen.push_back(Position(st));
+    for (const TStellung& st : stellungen) positionen.push_back(meister::AusTStellung(st));
     suche.SetzeEndspiele(tafeln);
 }
 
@@ -197,21 +191,6 @@ Bilanz BilanzAus(const std::vector<Zugwertung>& ergebnisse, int spieler) {
         if (e.marke == Marke::GroberFehler) ++b.grob;
     }
     return b;
-}
-
-TStellung AlsTStellung(const meister::Stellung& s) {
-    TStellung st;
-    st.Feld[0] = -1;
-    for (int p = 1; p <= AnzahlFelder; ++p)
-        st.Feld[p] = (s.Brett[0] & meister::Bit(p)) ? 1 : (s.Brett[1] & meister::Bit(p)) ? 2 : 0;
-    for (int k = 1; k <= 2; ++k) {
-        st.Vorrat[k] = s.Vorrat[k - 1];
-        st.Steine[k] = s.Steine[k - 1];
-    }
-    st.Spieler = static_cast<std::int8_t>(s.Spieler());
-    st.Phase = static_cast<std::uint8_t>(s.Phase());
-    st.AnzahlEntfernen = s.Entfernen;
-    return st;
 }
 
 std::string AlsText(const Analyse& a, const std::string& name1, const std::string& name2) {

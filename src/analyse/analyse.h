@@ -132,10 +132,6 @@ private:
 // The analysis as text for the clipboard: a line per turn (number, player, turn, worth
 // before and after, mark, the best turn found), then each player's marks and average loss.
 std::string AlsText(const Analyse& a, const std::string& name1, const std::string& name2);
-
-// The game's form of a position of the search (no mills marked, nothing to remove
-// marked): enough for a course to weigh.
-TStellung AlsTStellung(const meister::Stellung& s);
 std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string& name1,
                     const std::string& name2);
 

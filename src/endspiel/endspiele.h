@@ -9,7 +9,7 @@
 #include <string>
 
 #include "endspiel/tafel.h"
-#include "meister/stellung.h"
+#include "stellung/stellung.h"
 
 namespace lindenhof::endspiel {
 

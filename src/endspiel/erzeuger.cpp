@@ -4,7 +4,7 @@
 #include <atomic>
 #include <vector>
 
-#include "meister/zuege.h"
+#include "stellung/zuege.h"
 
 namespace lindenhof::endspiel {
 namespace {

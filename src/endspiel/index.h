@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "meister/brett.h"
+#include "stellung/brett.h"
 
 namespace lindenhof::endspiel {
 

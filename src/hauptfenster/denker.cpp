@@ -8,7 +8,7 @@
 
 #include "endspiel/ablage.h"
 #include "meister/aktion.h"
-#include "meister/stellung.h"
+#include "stellung/stellung.h"
 #include "rules/texte.h"
 
 namespace lindenhof {

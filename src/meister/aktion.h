@@ -4,8 +4,8 @@
 // player is to move (d.Spieler).
 #pragma once
 
-#include "meister/zuege.h"
 #include "rules/daten.h"
+#include "stellung/zuege.h"
 
 namespace lindenhof::meister {
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "meister/gewichte.h"
-#include "meister/stellung.h"
+#include "stellung/stellung.h"
 
 namespace lindenhof::meister {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "meister/stellung.h"
+#include "stellung/stellung.h"
 
 namespace lindenhof::meister {
 

@@ -22,6 +22,18 @@ int AusTabelle(int wert, int ply) {
     return wert;
 }
 
+// Reorders the turns by their indices as `vorher(a, b)` compares them, ties in list order.
+template <class Vorher>
+void SortiereNach(std::vector<Zug>& zuege, Vorher vorher) {
+    std::vector<int> ordnung(zuege.size());
+    std::iota(ordnung.begin(), ordnung.end(), 0);
+    std::stable_sort(ordnung.begin(), ordnung.end(), vorher);
+    std::vector<Zug> sortiert(zuege.size());
+    for (std::size_t i = 0; i < zuege.size(); ++i)
+        sortiert[i] = zuege[static_cast<std::size_t>(ordnung[i])];
+    zuege.swap(sortiert);
+}
+
 // The open twos of the player with index k: the points of all of them.
 Maske OffeneZweien(const Stellung& s, std::size_t k) {
     const Maske eigen = s.Brett[k], fremd = s.Brett[1 - k];
@@ -67,12 +79,6 @@ void Suche::Vergessen() {
     for (auto& h : historie) h.fill(0);
 }
 
-bool Suche::MussAufhoeren() {
-    if (stopp != nullptr && stopp->load(std::memory_order_relaxed)) return true;
-    if (knotenGrenze != 0 && knoten >= knotenGrenze) return true;
-    return mitZeit && std::chrono::steady_clock::now() >= ende;
-}
-
 bool Suche::Wiederholt(const Stellung& s, int ply) const {
     if (s.Vorrat[0] != 0 || s.Vorrat[1] != 0) return false;  // placing never repeats
     const int stand = s.Stand();
@@ -113,7 +119,7 @@ void Suche::Ordne(const Stellung& s, Zug* zuege, int* werte, int n, std::uint32_
 }
 
 int Suche::Alphabeta(const Stellung& s, int tiefe, int alpha, int beta, int ply) {
-    if ((++knoten & 1023) == 0 && MussAufhoeren()) abgebrochen = true;
+    if ((++knoten & 1023) == 0 && plan.MussAufhoeren(knoten)) abgebrochen = true;
     if (abgebrochen) return 0;
     if (s.Steine[s.AmZug] < 3) return -(Sieg - ply);
     if (const auto w = AusTafeln(s, ply)) return *w;
@@ -216,7 +222,7 @@ int Suche::Blatt(const Stellung& s) const {
 // Past the horizon only the closing of mills is searched, until the position is quiet;
 // the player to move may also stand on the static value.
 int Suche::Ruhe(const Stellung& s, int alpha, int beta, int ply, int rest) {
-    if ((++knoten & 1023) == 0 && MussAufhoeren()) abgebrochen = true;
+    if ((++knoten & 1023) == 0 && plan.MussAufhoeren(knoten)) abgebrochen = true;
     if (abgebrochen) return 0;
     if (s.Steine[s.AmZug] < 3) return -(Sieg - ply);
     if (const auto w = AusTafeln(s, ply)) return *w;
@@ -351,24 +357,15 @@ bool Suche::NachTafeln(const Stellung& s, const Zug* zuege, int n, Ergebnis& e) 
     return true;
 }
 
-Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atomic<bool>& abbruch,
-                      std::span<const Stellung> vorher) {
-    const auto start = std::chrono::steady_clock::now();
+void Suche::Beginne(const Stellung& s, std::span<const Stellung> vorher) {
     tabelle.Bereit();
     tabelle.NeueSuche();
     if (zugSpeicher.empty()) {
         zugSpeicher.resize(static_cast<std::size_t>(MaxTiefe + 1) * MaxZuege);
         wertSpeicher.resize(static_cast<std::size_t>(MaxTiefe + 1) * MaxZuege);
     }
-    stopp = &abbruch;
     knoten = 0;
     abgebrochen = false;
-    knotenGrenze = grenzen.knoten;
-    mitZeit = grenzen.millisekunden > 0;
-    // The last iteration is cut off a little before the limit, so the answer is there
-    // in time.
-    const int reserve = profil.zeitVoll ? std::min(20, grenzen.millisekunden / 20) : 0;
-    ende = start + std::chrono::milliseconds(grenzen.millisekunden - reserve);
     spur.clear();
     for (const Stellung& v : vorher) spur.push_back({v.Schluessel, v.Stand()});
     spurBasis = spur.size();
@@ -377,10 +374,57 @@ Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atom
     for (auto& k : killer) k = {};
     for (auto& reihe : historie)
         for (int& h : reihe) h /= 2;
+}
+
+std::vector<Zug> Suche::Wurzelzuege(const Stellung& s, const Zug* wurzel, int n) {
+    // The root list lives apart from the per-ply lists the search overwrites.
+    std::vector<Zug> zuege(wurzel, wurzel + n);
+    int* werte = wertSpeicher.data();
+    const Eintrag* t = tabelle.Finde(s.Schluessel);
+    Ordne(s, zuege.data(), werte, n, t != nullptr ? t->zug : 0, 0);
+    SortiereNach(zuege, [&](int a, int b) { return werte[a] > werte[b]; });
+    return zuege;
+}
+
+int Suche::Iteration(const Stellung& s, const std::vector<Zug>& zuege, int tiefe,
+                     std::vector<int>& wurzelWerte, int& bestIndex) {
+    const int n = static_cast<int>(zuege.size());
+    int alpha = -Unendlich;
+    int best = -Unendlich;
+    bestIndex = -1;
+    std::fill(wurzelWerte.begin(), wurzelWerte.end(), -Unendlich);
+    for (int i = 0; i < n; ++i) {
+        const Stellung kind = Ausfuehren(s, zuege[static_cast<std::size_t>(i)]);
+        // With noise, every turn within its width of the best gets an exact value.
+        const int a = profil.rauschen > 0 && alpha > -Unendlich
+                          ? std::max(-Unendlich + 1, alpha - profil.rauschen - 1)
+                          : alpha;
+        int v;
+        if (i == 0) {
+            v = -Alphabeta(kind, tiefe - 1, -Unendlich, -alpha, 1);
+        } else {
+            v = -Alphabeta(kind, tiefe - 1, -a - 1, -a, 1);
+            if (v > a && !abgebrochen) v = -Alphabeta(kind, tiefe - 1, -Unendlich, -a, 1);
+        }
+        if (abgebrochen) break;
+        wurzelWerte[static_cast<std::size_t>(i)] = v;
+        if (v > best) {
+            best = v;
+            bestIndex = i;
+            alpha = std::max(alpha, v);
+        }
+    }
+    return best;
+}
+
+Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atomic<bool>& abbruch,
+                      std::span<const Stellung> vorher) {
+    // The clock starts before the table takes its memory.
+    plan = Zeitplan(grenzen, profil.zeitVoll, abbruch, Zeitplan::Uhr::now());
+    Beginne(s, vorher);
 
     Ergebnis e;
     Zug* wurzel = zugSpeicher.data();
-    int* werte = wertSpeicher.data();
     int n = ErzeugeZuege(s, wurzel);
     if (n == 0) {
         e.wert = -Sieg;
@@ -395,19 +439,7 @@ Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atom
         e.wert = Blatt(s);
         return e;
     }
-    // The root list lives apart from the per-ply lists the search overwrites.
-    std::vector<Zug> zuege(wurzel, wurzel + n);
-    const Eintrag* t = tabelle.Finde(s.Schluessel);
-    Ordne(s, zuege.data(), werte, n, t != nullptr ? t->zug : 0, 0);
-    std::vector<int> reihenfolge(static_cast<std::size_t>(n));
-    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
-    std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
-                     [&](int a, int b) { return werte[a] > werte[b]; });
-    std::vector<Zug> sortiert(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        sortiert[static_cast<std::size_t>(i)] =
-            zuege[static_cast<std::size_t>(reihenfolge[static_cast<std::size_t>(i)])];
-    zuege.swap(sortiert);
+    std::vector<Zug> zuege = Wurzelzuege(s, wurzel, n);
     e.zug = zuege[0];
     e.wert = Blatt(s);
 
@@ -415,34 +447,9 @@ Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atom
     std::vector<int> fertigeWerte;  // of the last whole iteration, in the order of zuege then
     std::vector<Zug> fertigeZuege;
     const int maxTiefe = std::clamp(std::min(grenzen.tiefe, profil.tiefe), 1, MaxTiefe);
-    std::uint32_t vorigerBester = 0;
-    int vorigerWert = 0;
     for (int tiefe = 1; tiefe <= maxTiefe; ++tiefe) {
-        int alpha = -Unendlich;
-        int best = -Unendlich;
         int bestIndex = -1;
-        std::fill(wurzelWerte.begin(), wurzelWerte.end(), -Unendlich);
-        for (int i = 0; i < n; ++i) {
-            const Stellung kind = Ausfuehren(s, zuege[static_cast<std::size_t>(i)]);
-            // With noise, every turn within its width of the best gets an exact value.
-            const int a = profil.rauschen > 0 && alpha > -Unendlich
-                              ? std::max(-Unendlich + 1, alpha - profil.rauschen - 1)
-                              : alpha;
-            int v;
-            if (i == 0) {
-                v = -Alphabeta(kind, tiefe - 1, -Unendlich, -alpha, 1);
-            } else {
-                v = -Alphabeta(kind, tiefe - 1, -a - 1, -a, 1);
-                if (v > a && !abgebrochen) v = -Alphabeta(kind, tiefe - 1, -Unendlich, -a, 1);
-            }
-            if (abgebrochen) break;
-            wurzelWerte[static_cast<std::size_t>(i)] = v;
-            if (v > best) {
-                best = v;
-                bestIndex = i;
-                alpha = std::max(alpha, v);
-            }
-        }
+        const int best = Iteration(s, zuege, tiefe, wurzelWerte, bestIndex);
         // An unfinished iteration still proves its best turn when that turn is the first
         // one, searched in full, or beat the first one.
         if (bestIndex >= 0) {
@@ -455,35 +462,15 @@ Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atom
         fertigeZuege = zuege;
         tabelle.Speichere(s.Schluessel, Packe(e.zug), best, tiefe, Grenze::Genau);
         // The best turn first, the others by their values of this iteration.
-        std::vector<int> ordnung(static_cast<std::size_t>(n));
-        std::iota(ordnung.begin(), ordnung.end(), 0);
-        std::stable_sort(ordnung.begin(), ordnung.end(), [&](int a, int b) {
+        SortiereNach(zuege, [&](int a, int b) {
             if (a == bestIndex || b == bestIndex) return a == bestIndex && b != bestIndex;
             return wurzelWerte[static_cast<std::size_t>(a)] >
                    wurzelWerte[static_cast<std::size_t>(b)];
         });
-        for (int i = 0; i < n; ++i)
-            sortiert[static_cast<std::size_t>(i)] =
-                zuege[static_cast<std::size_t>(ordnung[static_cast<std::size_t>(i)])];
-        zuege.swap(sortiert);
         if (best > SiegGrenze || best < -SiegGrenze) {
             if (Sieg - std::abs(best) <= tiefe) break;  // the end of the game is in sight
         }
-        if (mitZeit && knotenGrenze == 0) {
-            const auto verbraucht = std::chrono::steady_clock::now() - start;
-            const auto zeit = std::chrono::milliseconds(grenzen.millisekunden);
-            if (!profil.zeitVoll) {
-                if (verbraucht * 2 > zeit) break;
-            } else {
-                // The next iteration takes a few times the last one; more of the time is
-                // spent when the best turn changed or its value fell.
-                const bool unruhig = tiefe > 1 && (Packe(e.zug) != vorigerBester ||
-                                                   best < vorigerWert - SteinWert / 4);
-                if (verbraucht * 10 > zeit * (unruhig ? 7 : 5)) break;
-            }
-        }
-        vorigerBester = Packe(e.zug);
-        vorigerWert = best;
+        if (!plan.NaechsteTiefe(tiefe, Packe(e.zug), best, Zeitplan::Uhr::now())) break;
     }
     if (profil.rauschen > 0 && !fertigeWerte.empty()) Streue(s, e, fertigeZuege, fertigeWerte);
     e.knoten = knoten;

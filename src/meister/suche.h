@@ -9,7 +9,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,9 +19,10 @@
 #include "endspiel/endspiele.h"
 #include "meister/bewertung.h"
 #include "meister/profil.h"
-#include "meister/stellung.h"
 #include "meister/tt.h"
-#include "meister/zuege.h"
+#include "meister/zeitplan.h"
+#include "stellung/stellung.h"
+#include "stellung/zuege.h"
 
 namespace lindenhof::meister {
 
@@ -37,12 +37,6 @@ inline constexpr int WiederholungsWert = SteinWert / 5;
 
 // How many mill closures in a row the quiescence search follows.
 inline constexpr int RuheTiefe = 4;
-
-struct Grenzen {
-    int millisekunden = 1500;  // 0: no time limit
-    std::uint64_t knoten = 0;  // 0: no node limit
-    int tiefe = 64;
-};
 
 struct Ergebnis {
     Zug zug;
@@ -76,6 +70,16 @@ public:
     void SetzeEndspiele(const endspiel::Endspiele* e) { endspiele = e; }
 
 private:
+    // Makes ready for a search from `s`: memory, the trail of earlier positions, fresh
+    // killers and halved history.
+    void Beginne(const Stellung& s, std::span<const Stellung> vorher);
+    // The root's turns, best first by the table's turn and the move ordering.
+    std::vector<Zug> Wurzelzuege(const Stellung& s, const Zug* wurzel, int n);
+    // One iteration of depth `tiefe` over the root's turns: each turn's value in
+    // `wurzelWerte` (below every value where the search stopped first), the best value
+    // returned and its turn's index in `bestIndex` (-1 when none was searched in full).
+    int Iteration(const Stellung& s, const std::vector<Zug>& zuege, int tiefe,
+                  std::vector<int>& wurzelWerte, int& bestIndex);
     int Alphabeta(const Stellung& s, int tiefe, int alpha, int beta, int ply);
     int Ruhe(const Stellung& s, int alpha, int beta, int ply, int rest);
     int Blatt(const Stellung& s) const;
@@ -83,7 +87,6 @@ private:
                 const std::vector<int>& werte);
     bool Wiederholt(const Stellung& s, int ply) const;
     void Ordne(const Stellung& s, Zug* zuege, int* werte, int n, std::uint32_t ttZug, int ply);
-    bool MussAufhoeren();
     // The tables' value of the position, when they cover it.
     std::optional<int> AusTafeln(const Stellung& s, int ply) const {
         if (endspiele == nullptr || !profil.endspiele || !endspiel::Gibt(s.Steine[0], s.Steine[1]))
@@ -112,10 +115,7 @@ private:
     std::array<std::array<int, 33>, 33> historie{};
 
     const endspiel::Endspiele* endspiele = nullptr;
-    const std::atomic<bool>* stopp = nullptr;
-    std::chrono::steady_clock::time_point ende;
-    bool mitZeit = false;
-    std::uint64_t knotenGrenze = 0;
+    Zeitplan plan;
     std::uint64_t knoten = 0;
     bool abgebrochen = false;
 };

@@ -12,7 +12,7 @@
 #include <random>
 
 #include "endspiel/lage.h"
-#include "meister/zuege.h"
+#include "stellung/zuege.h"
 
 namespace lindenhof::analyse {
 namespace {

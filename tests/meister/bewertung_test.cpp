@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "meister/merkmale.h"
-#include "meister/stellung.h"
-#include "meister/zuege.h"
+#include "stellung/stellung.h"
+#include "stellung/zuege.h"
 
 namespace lindenhof::meister {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "meister/suche.h"
-#include "meister/zuege.h"
+#include "stellung/zuege.h"
 
 namespace lindenhof::meister {
 namespace {

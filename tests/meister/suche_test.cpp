@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "meister/bewertung.h"
-#include "meister/stellung.h"
-#include "meister/zuege.h"
+#include "stellung/stellung.h"
+#include "stellung/zuege.h"
 
 namespace lindenhof::meister {
 namespace {

@@ -25,13 +25,13 @@
 #include "hauptfenster/analysierer.h"
 #include "hauptfenster/mainform.h"
 #include "meister/suche.h"
-#include "meister/zuege.h"
 #include "rules/tabellen.h"
+#include "stellung/zuege.h"
 
 namespace lindenhof {
 namespace {
 
-using analyse::AlsTStellung;
+using meister::AlsTStellung;
 
 // The Meister against itself from the empty board, a little chance in the first turns.
 void Partie(int zuege, std::vector<TStellung>& stellungen, std::vector<TZugInfo>& liste) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "analyse/analysedatei.h"
-#include "meister/zuege.h"
+#include "stellung/zuege.h"
 
 namespace lindenhof::werkzeug {
 namespace {
@@ -58,11 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                                           ? meister::BaueStellung(0, 0, 12, 12, 12, 12, 1)
                                           : gelesen->front().stellung;
     const auto zuege = meister::Zuege(anfang);
-    std::vector<TStellung> kurs{analyse::AlsTStellung(anfang)};
+    std::vector<TStellung> kurs{meister::AlsTStellung(anfang)};
     std::vector<TZugInfo> liste;
     if (!zuege.empty() && !meister::Verloren(anfang)) {
         const meister::Zug z = zuege.front();
-        kurs.push_back(analyse::AlsTStellung(meister::Ausfuehren(anfang, z)));
+        kurs.push_back(meister::AlsTStellung(meister::Ausfuehren(anfang, z)));
         liste.push_back(TZugInfo{anfang.Spieler(), z.von, z.nach, false, {}});
     }
     analyse::Analyse a(kurs, liste, nullptr, 200);

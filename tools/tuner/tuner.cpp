@@ -24,7 +24,7 @@
 #include "meister/bewertung.h"
 #include "meister/merkmale.h"
 #include "meister/suche.h"
-#include "meister/zuege.h"
+#include "stellung/zuege.h"
 #include "tuner/satz.h"
 
 namespace lindenhof::meister {

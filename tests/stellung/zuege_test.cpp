@@ -14,9 +14,9 @@
 #include <tuple>
 #include <vector>
 
-#include "meister/stellung.h"
-#include "meister/zuege.h"
-#include "meister/regelorakel.h"
+#include "stellung/regelorakel.h"
+#include "stellung/stellung.h"
+#include "stellung/zuege.h"
 #include "support/invarianten.h"
 
 namespace lindenhof::meister {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "meister/stellung.h"
+#include "stellung/stellung.h"
 
 namespace lindenhof::meister {
 

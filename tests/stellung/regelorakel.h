@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "meister/stellung.h"
-#include "meister/zuege.h"
 #include "rules/spiel.h"
 #include "rules/tabellen.h"
+#include "stellung/stellung.h"
+#include "stellung/zuege.h"
 #include "support/farbentausch.h"
 
 namespace lindenhof::test {

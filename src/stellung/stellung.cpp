@@ -1,4 +1,6 @@
-#include "meister/stellung.h"
+#include "stellung/stellung.h"
+
+#include "rules/verlauf.h"
 
 namespace lindenhof::meister {
 namespace {
@@ -66,6 +68,27 @@ Stellung AusDaten(const TTurnier& t) {
     const int entfernen = t.Phase == 4 ? (t.AnzahlEntfernen > 3 ? 3 : t.AnzahlEntfernen) : 0;
     return BaueStellung(brett[0], brett[1], klein(t.Vorrat[1]), klein(t.Vorrat[2]),
                         klein(t.Steine[1]), klein(t.Steine[2]), t.Spieler == 2 ? 2 : 1, entfernen);
+}
+
+Stellung AusTStellung(const TStellung& st) {
+    TTurnier t;
+    st.SchreibeIn(t);
+    return AusDaten(t);
+}
+
+TStellung AlsTStellung(const Stellung& s) {
+    TStellung st;
+    st.Feld[0] = -1;
+    for (int p = 1; p <= AnzahlFelder; ++p)
+        st.Feld[p] = (s.Brett[0] & Bit(p)) ? 1 : (s.Brett[1] & Bit(p)) ? 2 : 0;
+    for (int k = 1; k <= 2; ++k) {
+        st.Vorrat[k] = s.Vorrat[k - 1];
+        st.Steine[k] = s.Steine[k - 1];
+    }
+    st.Spieler = static_cast<std::int8_t>(s.Spieler());
+    st.Phase = static_cast<std::uint8_t>(s.Phase());
+    st.AnzahlEntfernen = s.Entfernen;
+    return st;
 }
 
 bool Verloren(const Stellung& s) {

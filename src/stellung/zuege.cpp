@@ -1,4 +1,4 @@
-#include "meister/zuege.h"
+#include "stellung/zuege.h"
 
 #include <algorithm>
 

@@ -8,8 +8,12 @@
 #include <array>
 #include <cstdint>
 
-#include "meister/brett.h"
 #include "rules/daten.h"
+#include "stellung/brett.h"
+
+namespace lindenhof {
+struct TStellung;
+}
 
 namespace lindenhof::meister {
 
@@ -59,6 +63,13 @@ Stellung BaueStellung(Maske brett1, Maske brett2, int vorrat1, int vorrat2, int 
 // The position of the game data: Spieler 1 or 2 to move in Phase 1..4; in phase 4 the
 // removals still owed are AnzahlEntfernen.
 Stellung AusDaten(const TTurnier& t);
+
+// The position at the start of a turn of the game's course.
+Stellung AusTStellung(const TStellung& st);
+
+// The game's form of a position of the search (no mills marked, nothing to remove
+// marked): enough for a course to weigh.
+TStellung AlsTStellung(const Stellung& s);
 
 // The player to move has lost: fewer than three stones, or in the moving phase no
 // stone can move (a placing or jumping player is never blocked).
