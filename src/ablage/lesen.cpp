@@ -13,7 +13,7 @@ std::optional<QByteArray> LiesRegulaereDatei(const QString& pfad, qint64 hoechst
     const QByteArray name = QFile::encodeName(pfad);
     // Non-blocking, so that opening a pipe returns at once; the type is then checked on
     // what was opened, so nothing can be swapped in between.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     std::optional<QByteArray> inhalt;
     struct stat st {};
@@ -37,7 +37,7 @@ std::optional<QByteArray> LiesRegulaereDatei(const QString& pfad, qint64 hoechst
 
 bool FehltOderRegulaer(const QString& pfad) {
     struct stat st {};
-    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0) return errno == ENOENT;
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0) return errno == ENOENT;
     return S_ISREG(st.st_mode);
 }
 

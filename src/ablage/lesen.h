@@ -1,6 +1,7 @@
 // Reading a file of the program's own without ever waiting: only a regular file is read.
-// A named pipe, a device or a link where such a file should lie is refused at once, so
-// that a start never hangs on a file that nobody writes.
+// A named pipe, a device or a folder where such a file should lie (also behind a link)
+// is refused at once, so that a start never hangs on a file that nobody writes. A link
+// to a regular file is read, as the checked write path writes through it.
 #pragma once
 
 #include <QByteArray>
