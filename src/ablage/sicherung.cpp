@@ -3,8 +3,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -16,6 +14,7 @@
 #include <QSysInfo>
 #include <QStorageInfo>
 #include <QStandardPaths>
+#include <cerrno>
 #include <csignal>
 
 #include "ablage/einstellungen.h"
