@@ -11,11 +11,14 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QSocketNotifier>
+#include <QSysInfo>
 #include <QStorageInfo>
 #include <QStandardPaths>
+#include <cerrno>
 #include <csignal>
 
 #include "ablage/einstellungen.h"
+#include "ablage/lesen.h"
 #include "ablage/schreiben.h"
 
 namespace lindenhof {
@@ -32,6 +35,32 @@ std::unique_ptr<QLockFile> Sperre(const QString& pfad) {
     sperre->setStaleLockTime(0);
     return sperre;
 }
+
+// Qt's lock reads the lock file it finds (and the one it makes while clearing a stale
+// lock) without care: a named pipe there would make it wait for ever. Such a place is
+// not used at all.
+bool SperreLesbar(const QString& pfad) {
+    const QString sperre = pfad + QStringLiteral(".lock");
+    return FehltOderRegulaer(sperre) && FehltOderRegulaer(sperre + QStringLiteral(".rmlock"));
+}
+
+// Whether the lock that could not be taken belongs to a copy that still runs. Qt clears
+// the lock of a copy that is gone, but not where the folder is full or read-only; such
+// a lock guards nothing.
+bool LaeuftNoch(const QLockFile& sperre) {
+    qint64 pid = 0;
+    QString rechner;
+    QString programm;
+    if (!sperre.getLockInfo(&pid, &rechner, &programm) || pid <= 0) return true;
+    // Of another machine sharing the home: whether it still runs cannot be known here.
+    if (!rechner.isEmpty() && rechner != QSysInfo::machineHostName()) return true;
+    return !(::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+}
+
+// Far more than the record and the longest course.
+constexpr qint64 HoechstensSicherung = 16 * 1024 * 1024;
+// Far more than the analysis of any game.
+constexpr qint64 HoechstensAnalyse = 1024 * 1024;
 
 QString AnalysePfad(const QString& pfad) {
     return pfad + QStringLiteral(".analyse");
@@ -69,17 +98,19 @@ std::optional<QByteArray> TSicherung::Verwaist() {
     const QStringList abgelehnt = Abgelehnte();
     for (int nr = 1; nr <= HoechstensPlaetze; ++nr) {
         const QString pfad = PlatzPfad(nr);
-        if (!QFileInfo::exists(pfad)) continue;
+        if (!QFileInfo::exists(pfad) || !SperreLesbar(pfad)) continue;
         auto sperre = Sperre(pfad);
         // Held by a running copy: its tournament is not ours to offer. A folder where no
-        // lock can be made (read-only) cannot hold a running copy's file either.
+        // lock can be made (read-only, full) cannot hold a running copy's file either,
+        // and a lock whose copy is gone holds nothing; the lock is then taken at the
+        // first write that finds room.
         if (!sperre->tryLock(0)) {
-            if (sperre->error() == QLockFile::LockFailedError) continue;
+            if (sperre->error() == QLockFile::LockFailedError && LaeuftNoch(*sperre)) continue;
             sperre.reset();
         }
-        QFile datei(pfad);
-        if (!datei.open(QIODevice::ReadOnly)) continue;
-        const QByteArray inhalt = datei.readAll();
+        const std::optional<QByteArray> gelesen = LiesRegulaereDatei(pfad, HoechstensSicherung);
+        if (!gelesen) continue;
+        const QByteArray& inhalt = *gelesen;
         if (abgelehnt.contains(Fingerabdruck(inhalt))) continue;
         angeboten_ = pfad;
         angebotSperre_ = std::move(sperre);
@@ -94,6 +125,11 @@ void TSicherung::Annehmen() {
     pfad_ = *angeboten_;
     sperre_ = std::move(angebotSperre_);
     angeboten_.reset();
+}
+
+void TSicherung::Zurueckstellen() {
+    angeboten_.reset();
+    angebotSperre_.reset();
 }
 
 void TSicherung::Ablehnen() {
@@ -112,6 +148,7 @@ bool TSicherung::NimmFreienPlatz() {
     QDir().mkpath(ordner_);
     for (int nr = 1; nr <= HoechstensPlaetze; ++nr) {
         const QString pfad = PlatzPfad(nr);
+        if (!SperreLesbar(pfad)) continue;
         auto sperre = Sperre(pfad);
         if (!sperre->tryLock(0)) {
             if (sperre->error() == QLockFile::LockFailedError) continue;
@@ -128,7 +165,20 @@ bool TSicherung::NimmFreienPlatz() {
     return false;
 }
 
+// The file taken up without its lock (the lock of a copy that is gone could not be
+// cleared): the lock is taken now. Should a running copy have taken it meanwhile, the
+// file is that copy's, and this one keeps a place of its own.
+void TSicherung::HoleSperreNach() {
+    if (pfad_.isEmpty() || sperre_ || !SperreLesbar(pfad_)) return;
+    auto sperre = Sperre(pfad_);
+    if (sperre->tryLock(0))
+        sperre_ = std::move(sperre);
+    else if (sperre->error() == QLockFile::LockFailedError && LaeuftNoch(*sperre))
+        pfad_.clear();
+}
+
 bool TSicherung::Schreibe(const QByteArray& inhalt) {
+    HoleSperreNach();
     if (pfad_.isEmpty() && !NimmFreienPlatz()) return false;
     return SchreibeDateiSicher(pfad_, inhalt);
 }
@@ -150,11 +200,7 @@ bool TSicherung::SchreibeAnalyse(const QByteArray& inhalt) {
 
 std::optional<QByteArray> TSicherung::LiesAnalyse() const {
     if (pfad_.isEmpty()) return std::nullopt;
-    QFile datei(AnalysePfad(pfad_));
-    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
-    // Far more than the analysis of any game.
-    if (datei.size() > 1024 * 1024) return std::nullopt;
-    return datei.readAll();
+    return LiesRegulaereDatei(AnalysePfad(pfad_), HoechstensAnalyse);
 }
 
 void TSicherung::Freigeben() {

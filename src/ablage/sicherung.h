@@ -6,7 +6,8 @@
 //
 // Every running copy of the program keeps its own file, guarded by a lock file while
 // it runs: a copy never offers, overwrites or removes the tournament of a copy that is
-// still running, and the file of a copy that died is offered to the next start.
+// still running, and the file of a copy that died is offered to the next start, also
+// where its lock cannot be cleared. Only regular files are read.
 #pragma once
 
 #include <QByteArray>
@@ -37,6 +38,8 @@ public:
     void Annehmen();
     // The player does not want it: it is removed, or where that fails, never offered again.
     void Ablehnen();
+    // The player does not answer now: the file stays as it is, for the next start.
+    void Zurueckstellen();
 
     // Writes this copy's file; false when it could not be written (the old one stays).
     bool Schreibe(const QByteArray& inhalt);
@@ -57,6 +60,7 @@ public:
 
 private:
     bool NimmFreienPlatz();
+    void HoleSperreNach();
     QString PlatzPfad(int nr) const;
 
     QString ordner_;

@@ -3,7 +3,6 @@
 // the player's choice, and at the program's end removed or left for the next start.
 #include <QCloseEvent>
 #include <QTimer>
-#include <array>
 #include <span>
 
 #include "ablage/sicherung.h"
@@ -26,11 +25,6 @@ constexpr const char* NichtGesichertText =
 
 QByteArray AlsBytes(const std::vector<std::uint8_t>& b) {
     return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
-}
-
-template <std::size_t N>
-QByteArray AlsBytes(const std::array<std::uint8_t, N>& b) {
-    return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(N));
 }
 
 std::span<const std::uint8_t> AlsSpanne(const QByteArray& b) {
@@ -56,29 +50,32 @@ void TMainform::SetzeSicherung(const QString& ordner) {
 }
 
 // A tournament kept by a run that did not end by the player's choice: Ja goes on with
-// it as a load would (with its course, where that was kept whole), Nein forgets it. A
-// file that does not load is forgotten without a question.
+// it as a load would (with its course, where that was kept whole), Nein forgets it, and
+// a question left by Escape or closed keeps it for the next start. A file that does not
+// load or whose sum does not match is forgotten without a question.
 bool TMainform::BieteFortsetzungAn() {
     if (!sicherung) return false;
     const std::optional<QByteArray> inhalt = sicherung->Verwaist();
     if (!inhalt) return false;
-    const auto bytes = AlsSpanne(*inhalt);
-    const std::optional<TTurnier> record = DekodiereTurnier(bytes);
-    if (!record) {
+    const std::optional<TSicherungDaten> gesichert = DekodiereSicherung(AlsSpanne(*inhalt));
+    if (!gesichert) {
         sicherung->Ablehnen();
         return false;
     }
-    const bool ja = ZeigeFrageMittig(this, QString::fromUtf8(FortsetzungText));
+    const TAntwort antwort = ZeigeFrageMittig(this, QString::fromUtf8(FortsetzungText));
     // The program is ending without the player's answer: the file stays for next time.
     if (beendet) return true;
-    if (!ja) {
-        sicherung->Ablehnen();
+    if (antwort != TAntwort::Ja) {
+        if (antwort == TAntwort::Nein)
+            sicherung->Ablehnen();
+        else
+            sicherung->Zurueckstellen();
         return false;
     }
     sicherung->Annehmen();
     LiesGesicherteAnalyse();
-    d.Turnier() = *record;
-    if (const auto kurs = DekodiereVerlauf(bytes.subspan(TurnierGroesse), *record)) {
+    d.Turnier() = gesichert->Turnier;
+    if (const auto& kurs = gesichert->Verlauf) {
         d.ZuegeOhneMuehle = kurs->Stellungen.back().ZuegeOhneMuehle;
         verlauf.Vormerken(kurs->Stellungen, kurs->Zuege);
     }
@@ -91,8 +88,7 @@ bool TMainform::BieteFortsetzungAn() {
 
 void TMainform::HalteFest(const TTurnier& t, bool mitVerlauf) {
     if (!sicherung || beendet) return;
-    QByteArray inhalt = AlsBytes(KodiereTurnier(t));
-    if (mitVerlauf) inhalt += AlsBytes(KodiereVerlauf(verlauf));
+    const QByteArray inhalt = AlsBytes(KodiereSicherung(t, mitVerlauf ? &verlauf : nullptr));
     if (sicherung->Schreibe(inhalt) || sicherungGemeldet) return;
     // Told once per run, after the rule operation that kept the game has finished.
     sicherungGemeldet = true;

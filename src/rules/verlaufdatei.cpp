@@ -1,6 +1,7 @@
 // The course as bytes: "LHV1", the number of positions (16 bits), each position field
 // by field, each turn (player, from, to, jump, removals), and an FNV-1a sum of all
-// that comes before it.
+// that comes before it. In the kept file the course is marked "LHV2" and its sum runs
+// over the record before it as well; between two games it holds no position.
 #include "verlaufdatei.h"
 
 #include <algorithm>
@@ -13,13 +14,13 @@ namespace lindenhof {
 namespace {
 
 constexpr std::array<std::uint8_t, 4> Kennung{'L', 'H', 'V', '1'};
+constexpr std::array<std::uint8_t, 4> KennungMitRekord{'L', 'H', 'V', '2'};
 constexpr std::size_t HoechstensStellungen = 4096;
 // The computer offers a draw when the run of moves without a mill passes ten, and the
 // run starts afresh whatever the answer: a turn never begins with more.
 constexpr int HoechstensZuegeOhneMuehle = 10;
 
-std::uint32_t Pruefsumme(std::span<const std::uint8_t> b) {
-    std::uint32_t h = 2166136261u;
+std::uint32_t Pruefsumme(std::span<const std::uint8_t> b, std::uint32_t h = 2166136261u) {
     for (std::uint8_t x : b) h = (h ^ x) * 16777619u;
     return h;
 }
@@ -111,10 +112,10 @@ bool GueltigerZug(const TZugInfo& z) {
 
 }  // namespace
 
-std::vector<std::uint8_t> KodiereVerlauf(const TVerlauf& v) {
-    std::vector<std::uint8_t> b(Kennung.begin(), Kennung.end());
-    Schreiber s{b};
-    s.Wort(static_cast<std::uint32_t>(v.Stellungen().size()), 2);
+namespace {
+
+// The positions and turns, behind the mark and the count.
+void SchreibeKurs(Schreiber& s, const TVerlauf& v) {
     for (const TStellung& st : v.Stellungen()) SchreibeStellung(s, st);
     for (std::size_t i = 0; i < v.AnzahlZuege(); ++i) {
         const TZugInfo& z = v.Zug(i);
@@ -125,18 +126,11 @@ std::vector<std::uint8_t> KodiereVerlauf(const TVerlauf& v) {
         s.Byte(static_cast<int>(z.Weg.size()));
         for (std::uint8_t p : z.Weg) s.Byte(p);
     }
-    s.Wort(Pruefsumme(b), 4);
-    return b;
 }
 
-std::optional<TVerlaufDaten> DekodiereVerlauf(std::span<const std::uint8_t> bytes,
-                                              const TTurnier& rahmen) {
-    if (bytes.size() < Kennung.size() + 6 ||
-        !std::equal(Kennung.begin(), Kennung.end(), bytes.begin()))
-        return std::nullopt;
-    const auto inhalt = bytes.first(bytes.size() - 4);
-    Leser summe{bytes.last(4)};
-    if (summe.Wort(4) != Pruefsumme(inhalt)) return std::nullopt;
+// The count, the positions and the turns of inhalt (mark and sum already checked).
+std::optional<TVerlaufDaten> LiesKurs(std::span<const std::uint8_t> inhalt,
+                                      const TTurnier& rahmen) {
     Leser l{inhalt, Kennung.size()};
     const std::size_t anzahl = l.Wort(2);
     if (anzahl == 0 || anzahl > HoechstensStellungen) return std::nullopt;
@@ -159,6 +153,72 @@ std::optional<TVerlaufDaten> DekodiereVerlauf(std::span<const std::uint8_t> byte
     }
     if (!l.ok || l.pos != inhalt.size()) return std::nullopt;
     return v;
+}
+
+template <std::size_t N>
+bool BeginntMit(std::span<const std::uint8_t> b, const std::array<std::uint8_t, N>& kennung) {
+    return b.size() >= N && std::equal(kennung.begin(), kennung.end(), b.begin());
+}
+
+// The sum in the last four bytes matches what comes before them, summed after start.
+bool SummePasst(std::span<const std::uint8_t> b, std::uint32_t start) {
+    Leser summe{b.last(4)};
+    return summe.Wort(4) == Pruefsumme(b.first(b.size() - 4), start);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> KodiereVerlauf(const TVerlauf& v) {
+    std::vector<std::uint8_t> b(Kennung.begin(), Kennung.end());
+    Schreiber s{b};
+    s.Wort(static_cast<std::uint32_t>(v.Stellungen().size()), 2);
+    SchreibeKurs(s, v);
+    s.Wort(Pruefsumme(b), 4);
+    return b;
+}
+
+std::optional<TVerlaufDaten> DekodiereVerlauf(std::span<const std::uint8_t> bytes,
+                                              const TTurnier& rahmen) {
+    if (bytes.size() < Kennung.size() + 6 || !BeginntMit(bytes, Kennung) ||
+        !SummePasst(bytes, 2166136261u))
+        return std::nullopt;
+    return LiesKurs(bytes.first(bytes.size() - 4), rahmen);
+}
+
+std::vector<std::uint8_t> KodiereSicherung(const TTurnier& t, const TVerlauf* v) {
+    const TTurnierBytes rekord = KodiereTurnier(t);
+    std::vector<std::uint8_t> b(rekord.begin(), rekord.end());
+    Schreiber s{b};
+    for (std::uint8_t x : KennungMitRekord) s.Byte(x);
+    s.Wort(v ? static_cast<std::uint32_t>(v->Stellungen().size()) : 0, 2);
+    if (v) SchreibeKurs(s, *v);
+    s.Wort(Pruefsumme(b), 4);
+    return b;
+}
+
+std::optional<TSicherungDaten> DekodiereSicherung(std::span<const std::uint8_t> bytes) {
+    const std::optional<TTurnier> rekord = DekodiereTurnier(bytes);
+    if (!rekord || bytes.size() < TurnierGroesse) return std::nullopt;
+    const auto kurs = bytes.subspan(TurnierGroesse);
+    TSicherungDaten gesichert{*rekord, std::nullopt};
+    // The earlier form, read as then: the record alone, or a course whose sum covers
+    // only itself (the game then starts from the record where the course is damaged).
+    // No single flipped bit turns a file of today's form into one of these.
+    if (kurs.empty()) return gesichert;
+    if (BeginntMit(kurs, Kennung)) {
+        gesichert.Verlauf = DekodiereVerlauf(kurs, *rekord);
+        return gesichert;
+    }
+    if (kurs.size() < KennungMitRekord.size() + 6 || !BeginntMit(kurs, KennungMitRekord) ||
+        !SummePasst(bytes, 2166136261u))
+        return std::nullopt;
+    const auto inhalt = kurs.first(kurs.size() - 4);
+    if (Leser{inhalt, KennungMitRekord.size()}.Wort(2) == 0) {
+        if (inhalt.size() != KennungMitRekord.size() + 2) return std::nullopt;
+        return gesichert;
+    }
+    gesichert.Verlauf = LiesKurs(inhalt, *rekord);
+    return gesichert;
 }
 
 }  // namespace lindenhof

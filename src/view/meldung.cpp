@@ -1,6 +1,8 @@
 #include "view/meldung.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -23,7 +25,20 @@ public:
         setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     }
 
+    // Left by Escape or by closing the window rather than by a button.
+    bool Offen() const { return offen; }
+
 protected:
+    // QMessageBox lets both click its escape button: that answer is kept apart here.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->matches(QKeySequence::Cancel)) offen = true;
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        offen = true;
+        QMessageBox::closeEvent(e);
+    }
+
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
         move(Platz());
@@ -51,6 +66,7 @@ private:
 
     std::optional<QPoint> ecke;
     bool mittig;
+    bool offen = false;
 };
 
 // The boxes the game's rules open (rule messages and questions about the running game)
@@ -62,7 +78,8 @@ std::optional<QPoint> Ecke(QWidget* hauptfenster, int dx, int dy) {
     return hauptfenster->frameGeometry().topLeft() + QPoint(dx, dy);
 }
 
-bool Frage(QWidget* hauptfenster, const QString& text, std::optional<QPoint> ecke, bool mittig) {
+TAntwort Frage(QWidget* hauptfenster, const QString& text, std::optional<QPoint> ecke,
+               bool mittig) {
     TMeldungsBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), text, hauptfenster, ecke,
                      mittig);
     box.setProperty(RegelboxMarke, !mittig);
@@ -71,7 +88,8 @@ bool Frage(QWidget* hauptfenster, const QString& text, std::optional<QPoint> eck
     box.setDefaultButton(ja);
     box.setEscapeButton(nein);
     box.exec();
-    return box.clickedButton() == ja;
+    if (box.clickedButton() == ja) return TAntwort::Ja;
+    return box.Offen() ? TAntwort::Offen : TAntwort::Nein;
 }
 
 }  // namespace
@@ -91,10 +109,11 @@ void SchliesseRegelBoxen(QWidget* hauptfenster) {
 }
 
 bool ZeigeFrage(QWidget* hauptfenster, const QString& text, int dx, int dy) {
-    return Frage(hauptfenster, text, Ecke(hauptfenster, dx, dy), false);
+    // A rule question left by Escape or closed is answered "&Nein", as ever.
+    return Frage(hauptfenster, text, Ecke(hauptfenster, dx, dy), false) == TAntwort::Ja;
 }
 
-bool ZeigeFrageMittig(QWidget* hauptfenster, const QString& text) {
+TAntwort ZeigeFrageMittig(QWidget* hauptfenster, const QString& text) {
     return Frage(hauptfenster, text, std::nullopt, true);
 }
 

@@ -20,8 +20,12 @@ void ZeigeRegelMeldung(QWidget* hauptfenster, const QString& text, int dx, int d
 // Question box "Bestätigung" with "&Ja" and "&Nein", placed like a rule message; true
 // for "&Ja".
 bool ZeigeFrage(QWidget* hauptfenster, const QString& text, int dx, int dy);
-// The same question centred over the main window and kept whole on the screen.
-bool ZeigeFrageMittig(QWidget* hauptfenster, const QString& text);
+// The answers to the centred question: Escape or closing the box leaves it open.
+enum class TAntwort { Ja, Nein, Offen };
+
+// The same question centred over the main window and kept whole on the screen. Only the
+// buttons answer it: Escape or closing the box means "not now", not "&Nein".
+TAntwort ZeigeFrageMittig(QWidget* hauptfenster, const QString& text);
 
 // Closes every rule message and question of ZeigeRegelMeldung and ZeigeFrage still
 // open over the main window, a question as if answered "&Nein". The centred question

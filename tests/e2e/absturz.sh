@@ -4,7 +4,10 @@
 # mid-game or while the question to go on is open, the next start offers the game as
 # it stood after the last complete turn and "Ja" goes on with it; "Nein" forgets it;
 # "Beenden" removes it. A second copy with the same home neither offers, overwrites nor
-# removes the first copy's tournament. Sourced by scripts/test-40-x11.sh after faelle.sh.
+# removes the first copy's tournament. Escape at the question keeps the tournament for
+# the next start; a kept file changed on disk is not offered; named pipes where the kept
+# files lie neither hang the start nor the end. Sourced by scripts/test-40-x11.sh after
+# faelle.sh.
 
 # punkte FILE: the score of a kept record, "P1 : P2".
 punkte() {
@@ -133,6 +136,9 @@ fall_absturz() {
 
     fall_siegerehrung_absturz
     fall_zwei_kopien
+    fall_frage_offen
+    fall_veraenderte_sicherung
+    fall_rohre
 }
 
 # Killed while the winner dialog is open: the finished game's result is kept, and the
@@ -212,4 +218,91 @@ fall_zwei_kopien() {
         pruefe "the first copy's game is offered once it died" test "$(zaehle "$brett" 1)" = 1
     fi
     stoppe "$spiel"
+}
+
+# A tournament of one turn (player 1 on 9) kept, then the program killed.
+ein_zug_und_absturz() {
+    starte_spiel "$arbeit/absturz" "$puls_server" "$build/lindenhof"
+    beginne_turnier 1 || { stoppe "$spiel"; return 1; }
+    klicke_feld 9
+    sleep 0.5
+    brett_stabil "$1"
+    kill -KILL "$spiel"
+    stoppe "$spiel"
+    test -s "$sicherung"
+}
+
+# Escape at the question is no "Nein": the tournament stays and the next start offers it.
+fall_frage_offen() {
+    echo "# Escape at the question keeps the tournament for the next start"
+    local vorher
+    ein_zug_und_absturz offen-1 || { misslungen "a turn is kept"; return; }
+    vorher=$(md5 "$sicherung")
+    behalte_sicherung=1 starte_spiel "$arbeit/absturz" "$puls_server" "$build/lindenhof"
+    if frage_beantworten Escape; then
+        pruefe "after Escape the settings dialog of a new tournament opens" \
+            warte_bis 10 fenster_da "$spiel" "Einstellungen Lindenhof"
+        pruefe "after Escape the kept tournament stays as it was" test "$(md5 "$sicherung")" = "$vorher"
+    fi
+    stoppe "$spiel"
+    behalte_sicherung=1 starte_spiel "$arbeit/absturz" "$puls_server" "$build/lindenhof"
+    if frage_beantworten Return; then
+        haupt=$(fenster "$spiel" "Lindenhof")
+        vermesse_hauptfenster "$haupt" 1
+        brett_stabil offen-2
+        pruefe "the next start offers it again and \"Ja\" goes on with it" test "$(zaehle "$brett" 1)" = 1
+    fi
+    stoppe "$spiel"
+}
+
+# One flipped bit of the kept score: the file is not offered as if it were whole.
+fall_veraenderte_sicherung() {
+    echo "# a kept file changed on disk is not offered"
+    ein_zug_und_absturz veraendert-1 || { misslungen "a turn is kept"; return; }
+    local b
+    b=$(od -An -v -tu1 -j224 -N1 "$sicherung" | tr -d ' ')
+    printf "$(printf '\\%03o' $((b ^ 4)))" | dd of="$sicherung" bs=1 seek=224 conv=notrunc status=none
+    behalte_sicherung=1 starte_spiel "$arbeit/absturz" "$puls_server" "$build/lindenhof"
+    if warte_bis 15 fenster_da "$spiel" "Einstellungen Lindenhof"; then
+        if fenster_da "$spiel" "Bestätigung"; then
+            misslungen "a kept file with a flipped score bit is not offered"
+        else
+            gelungen "a kept file with a flipped score bit is not offered"
+        fi
+    else
+        misslungen "a kept file with a flipped score bit is not offered" "no settings dialog"
+    fi
+    pruefe "a damaged kept file is forgotten" test ! -e "$sicherung"
+    stoppe "$spiel"
+}
+
+# Named pipes where the kept tournament, its lock or its analysis lie: the window comes
+# and SIGTERM ends the program within seconds.
+fall_rohre() {
+    echo "# named pipes in the place of the kept files"
+    local name fenstertitel
+    for name in laufendes-turnier.sav laufendes-turnier.sav.lock laufendes-turnier.sav.analyse; do
+        if [ "$name" = laufendes-turnier.sav ]; then
+            rm -f "${sicherung%.sav}"*
+            mkdir -p "${sicherung%/*}"
+            fenstertitel="Einstellungen Lindenhof"
+        else
+            ein_zug_und_absturz "rohr-$name" || { misslungen "a turn is kept"; continue; }
+            fenstertitel=Bestätigung
+            [ "$name" = laufendes-turnier.sav.lock ] && fenstertitel="Einstellungen Lindenhof"
+        fi
+        rm -f "${sicherung%/*}/$name"
+        mkfifo "${sicherung%/*}/$name"
+        behalte_sicherung=1 starte_spiel "$arbeit/absturz" "$puls_server" "$build/lindenhof"
+        pruefe "a named pipe as $name: \"$fenstertitel\" appears" \
+            warte_bis 15 fenster_da "$spiel" "$fenstertitel"
+        # "Ja" takes the tournament up, and with it its analysis.
+        if [ "$name" = laufendes-turnier.sav.analyse ] && frage_beantworten Return; then
+            sleep 1
+        fi
+        kill -TERM "$spiel"
+        pruefe "a named pipe as $name: SIGTERM ends the program" warte_bis 5 beendet "$spiel"
+        stoppe "$spiel"
+        rm -f "${sicherung%.sav}"*
+    done
 }

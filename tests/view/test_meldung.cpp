@@ -128,6 +128,34 @@ TEST_F(Meldung, QuestionAnswersJaOrNein) {
     }
 }
 
+// The centred question (whether the last tournament goes on) is answered only by its
+// buttons: Escape or closing the box leaves it open, where a rule question says "&Nein".
+TEST_F(Meldung, CentredQuestionLeftOpenByEscapeOrClosing) {
+    const struct {
+        QString knopf;
+        TAntwort antwort;
+    } faelle[] = {{QStringLiteral("&Ja"), TAntwort::Ja},
+                  {QStringLiteral("&Nein"), TAntwort::Nein},
+                  {QString(), TAntwort::Offen}};
+    for (const auto& f : faelle) {
+        Antwort a(f.knopf);
+        EXPECT_EQ(ZeigeFrageMittig(&hauptfenster, QStringLiteral("Weiter?")), f.antwort)
+            << f.knopf.toStdString();
+        EXPECT_TRUE(a.gesehen);
+    }
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(20, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                gesehen = true;
+                box->close();
+            }
+        });
+    });
+    EXPECT_EQ(ZeigeFrageMittig(&hauptfenster, QStringLiteral("Weiter?")), TAntwort::Offen);
+    EXPECT_TRUE(gesehen);
+}
+
 TEST_F(Meldung, ErrorBoxCentredOrAtItsCorner) {
     Antwort mitte(QStringLiteral("OK"), [](QMessageBox& box) {
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Fehler"));

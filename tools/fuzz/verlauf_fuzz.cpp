@@ -1,6 +1,7 @@
 // Fuzzing the kept tournament: the record, then the game's course. The course ends in a
 // checksum that random bytes never match, so the target writes the right sum over what
-// the fuzzer made of the bytes before it; the decoder itself then decides. A course it
+// the fuzzer made of the bytes before it; the decoder itself then decides. The kept file
+// as a whole is read the same way, with the sum over record and course put in. A course it
 // accepts must hold only positions the record could hold and turns of sane points, and
 // the game played on from it, taking turns back into it, keeps its invariants.
 #include <cstddef>
@@ -55,6 +56,12 @@ void Pruefe(const TVerlaufDaten& v, const TTurnier& rahmen) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     using namespace lindenhof;
     const std::span<const std::uint8_t> bytes(daten, groesse);
+    if (groesse >= 4) {
+        std::vector<std::uint8_t> ganz(bytes.begin(), bytes.end());
+        werkzeug::SetzeSumme(ganz);
+        const std::optional<TSicherungDaten> g = DekodiereSicherung(ganz);
+        if (g && g->Verlauf) werkzeug::Pruefe(*g->Verlauf, g->Turnier);
+    }
     const std::optional<TTurnier> t = DekodiereTurnier(bytes);
     if (!t || groesse < TurnierGroesse + 4) return 0;
     std::vector<std::uint8_t> kurs(bytes.begin() + TurnierGroesse, bytes.end());
