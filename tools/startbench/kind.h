@@ -1,5 +1,5 @@
 // What every child of the start benchmark reports: the monotonic time at which its
-// first dialog was shown and painted, its peak resident memory then, and the size of
+// main window and first dialog were on the screen, its peak resident memory then, and the size of
 // the window the dialog belongs to, framed. The child then ends at once.
 #pragma once
 
@@ -31,24 +31,30 @@ inline long SpitzeKiB() {
     return kib;
 }
 
-// Reports when the first dialog has been shown and the event loop has run once more
-// (the dialog is then painted). With nachlauf_ms the child lives on that long after
-// the report, so that what the program does after its first frame gets done (the
+// Reports when the main window and the first dialog are both on the screen: each has
+// been painted, and the event loop has run once more, so that the painted pixels have
+// been handed to the display. With nachlauf_ms the child lives on that long after the
+// report, so that what the program does after its first frame gets done (the
 // benchmark's warm-up run, which leaves the picture cache behind).
 class TZiel : public QObject {
 public:
     explicit TZiel(int nachlauf_ms = 0) : nachlauf(nachlauf_ms) {}
     bool eventFilter(QObject* o, QEvent* e) override {
-        auto* dialog = qobject_cast<QDialog*>(o);
-        if (e->type() == QEvent::Show && dialog && !gesehen) {
-            gesehen = true;
-            QTimer::singleShot(0, [this, dialog] { Melde(dialog); });
+        if (e->type() != QEvent::Paint || gemeldet || !o->isWidgetType()) return false;
+        const QWidget* fenster = static_cast<QWidget*>(o)->window();
+        if (auto* d = qobject_cast<const QDialog*>(fenster))
+            dialog = d;
+        else
+            hauptfensterGemalt = true;
+        if (dialog && hauptfensterGemalt) {
+            gemeldet = true;
+            QTimer::singleShot(0, [this] { Melde(); });
         }
         return false;
     }
 
 private:
-    void Melde(const QDialog* dialog) const {
+    void Melde() const {
         const QWidget* fenster = dialog->parentWidget() ? dialog->parentWidget()->window() : dialog;
         const QSize g = fenster->frameGeometry().size();
         std::printf("%lld %ld %d %d\n", JetztNs(), SpitzeKiB(), g.width(), g.height());
@@ -58,7 +64,9 @@ private:
     }
 
     int nachlauf;
-    bool gesehen = false;
+    const QDialog* dialog = nullptr;
+    bool hauptfensterGemalt = false;
+    bool gemeldet = false;
 };
 
 }  // namespace startbench

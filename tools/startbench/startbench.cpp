@@ -2,8 +2,9 @@
 // program does it up to the settings dialog on the screen ("--spiel", this program
 // itself) and the bare window of lindenhof_startbench_nackt, once at 440 x 540 and once
 // at the game window's size (a larger window has a larger backing store). Every child
-// prints the time its dialog was first shown, its peak resident memory and its
-// window's size; the parent prints the medians and the ratios game / bare window.
+// prints the time at which its main window and its dialog were both painted and on
+// the screen, its peak resident memory then and its window's size (kind.h); the
+// parent prints the medians and the ratios game / bare window.
 //
 //   lindenhof_startbench [runs] [size] [--kalt | --erster-start] [--multimedia]
 //
