@@ -17,6 +17,7 @@
 #include "dialoge/sieg.h"
 #include "hauptfenster/denker.h"
 #include "hauptfenster/mainform.h"
+#include "hauptfenster/nachstart.h"
 #include "view/bilder.h"
 
 namespace lindenhof {
@@ -42,14 +43,19 @@ int Programmstart(QApplication& app) {
         [&Mainform](const QString& datei) { Mainform.Spiele(datei.toStdString()); }, &Mainform);
     Mainform.SetzeDialoge(&Optionenform, &SiegForm);
     Mainform.SetzeSicherung(TSicherung::StandardOrdner());
-    // The solved endings of the cache folder; the missing ones are made there at the
-    // first search of the Meister or the hint (LINDENHOF_ENDSPIELE_BAUEN=0: never).
-    Mainform.Denker().LadeEndspiele(
-        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                          QStringLiteral("/endspiele"))
-            .toStdString(),
-        {.an = qEnvironmentVariable("LINDENHOF_ENDSPIELE_BAUEN") != QStringLiteral("0")});
     Mainform.LadeEinstellungen();
+    // Once the game is on the screen: the pictures painted for it go to the cache, and
+    // the solved endings of the cache folder are read; the missing ones are made there
+    // at the first search of the Meister or the hint (LINDENHOF_ENDSPIELE_BAUEN=0:
+    // never).
+    NachDemErstenBild(&Mainform, [&Mainform] {
+        SchreibeGemalteBilder();
+        Mainform.Denker().LadeEndspiele(
+            QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                              QStringLiteral("/endspiele"))
+                .toStdString(),
+            {.an = qEnvironmentVariable("LINDENHOF_ENDSPIELE_BAUEN") != QStringLiteral("0")});
+    });
     // A logout or shutdown ends the program without the player's choice: the running
     // tournament stays kept and is offered at the next start.
     BeendeBeiSignal([&Mainform] { Mainform.ProgrammBeenden(false); });
