@@ -26,10 +26,13 @@ protected:
         if (!gemalt_.count(fenster_) || (dialog && !gemalt_.count(dialog))) return false;
         fertig_ = true;
         qApp->removeEventFilter(this);
-        // After this paint has reached the screen.
+        // Two turns of the event loop later: the paint has reached the screen, and what
+        // was queued for that moment has run first.
         QTimer::singleShot(0, this, [this] {
-            auftrag_();
-            deleteLater();
+            QTimer::singleShot(0, this, [this] {
+                auftrag_();
+                deleteLater();
+            });
         });
         return false;
     }

@@ -252,8 +252,9 @@ TBilder GeladeneOderGemalteBilder(qreal v) {
 namespace {
 
 // The pictures kept for the run, and those of them painted at start that wait to be
-// written to the cache folder (sharing their pixels with the kept ones, or, once a
-// board has drawn on its Original, holding that picture as it was painted).
+// written to the cache folder. These share their pixels with the kept ones, except
+// Original: the board draws on it at once, and a copy kept for the cache would add a
+// whole picture to the start's memory, so it is painted again for the write.
 struct TVorrat {
     std::vector<std::unique_ptr<TBilder>> bilder;
     std::vector<std::pair<QString, TBilder>> ungeschrieben;
@@ -273,7 +274,9 @@ TBilder LadeOderMale(qreal v) {
     const QString pfad = BildvorratPfad(v);
     if (std::optional<TBilder> geladen = LadeBildvorrat(pfad, v)) return std::move(*geladen);
     TBilder b = MaleBilder(v);
-    vorrat.ungeschrieben.emplace_back(pfad, b);
+    TBilder fuerDenVorrat = b;
+    fuerDenVorrat.Original = QImage();
+    vorrat.ungeschrieben.emplace_back(pfad, std::move(fuerDenVorrat));
     return b;
 }
 
@@ -289,8 +292,10 @@ TBilder& GemerkteBilder(qreal v) {
 void SchreibeGemalteBilder() {
     TVorrat& vorrat = Vorrat();
     vorrat.startVorbei = true;
-    for (const auto& [pfad, bilder] : std::exchange(vorrat.ungeschrieben, {}))
+    for (auto& [pfad, bilder] : std::exchange(vorrat.ungeschrieben, {})) {
+        bilder.Original = MaleOriginal(bilder.Verhaeltnis);
         SchreibeBildvorrat(pfad, bilder);
+    }
 }
 
 const TBilder& Bilder(qreal v) {
