@@ -1,63 +1,12 @@
-// Program start of Lindenhof: the main window (with its checks of the machine), the
-// settings dialog, the winner dialog, then the event loop. The first activation of
-// the main window offers a tournament that did not end normally, or opens the
-// settings dialog. SIGTERM, SIGINT and the end of the session end the program without
-// removing the running tournament.
+// Program start of Lindenhof: a home folder for the settings, the application object,
+// then the program (programmstart.cpp).
 #include <QApplication>
-#include <QFile>
-#include <QLibraryInfo>
-#include <QSessionManager>
-#include <QStandardPaths>
-#include <QTimer>
-#include <QTranslator>
 
-#include "ablage/sicherung.h"
-#include "ablage/vorratsdatei.h"
-#include "dialoge/optionenform.h"
-#include "dialoge/sieg.h"
-#include "hauptfenster/denker.h"
-#include "hauptfenster/mainform.h"
+#include "hauptfenster/programmstart.h"
 #include "hauptfenster/umgebung.h"
-#include "view/bilder.h"
 
 int main(int argc, char** argv) {
     lindenhof::SichereHeimordner();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lindenhof"));
-    QApplication::setOrganizationName(QStringLiteral("Lindenhof"));
-    QApplication::setDesktopFileName(QStringLiteral("de.lindenhof_spiel.Lindenhof"));
-    QApplication::setWindowIcon(lindenhof::ProgrammSymbol());
-    // Qt's own texts (file dialogs, context menus) in German, whatever the system says.
-    QTranslator qtTexte;
-    if (qtTexte.load(QStringLiteral("qtbase_de"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexte);
-
-    // The painted pictures are kept for the next start only while the disk has room.
-    lindenhof::MeldeVorratsdateiAn();
-    lindenhof::TMainform Mainform;
-    if (!Mainform.Startbereit()) return 1;
-    lindenhof::TOptionenform Optionenform(Mainform.Daten(), &Mainform);
-    lindenhof::TSiegForm SiegForm(
-        Mainform.Daten(),
-        [&Mainform](const QString& datei) { Mainform.Spiele(datei.toStdString()); }, &Mainform);
-    Mainform.SetzeDialoge(&Optionenform, &SiegForm);
-    Mainform.SetzeSicherung(lindenhof::TSicherung::StandardOrdner());
-    // The solved endings of the cache folder; the missing ones are made there at the
-    // first search of the Meister or the hint (LINDENHOF_ENDSPIELE_BAUEN=0: never).
-    Mainform.Denker().LadeEndspiele(
-        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                          QStringLiteral("/endspiele"))
-            .toStdString(),
-        {.an = qEnvironmentVariable("LINDENHOF_ENDSPIELE_BAUEN") != QStringLiteral("0")});
-    Mainform.LadeEinstellungen();
-    // A logout or shutdown ends the program without the player's choice: the running
-    // tournament stays kept and is offered at the next start.
-    lindenhof::BeendeBeiSignal([&Mainform] { Mainform.ProgrammBeenden(false); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &Mainform,
-                     [&Mainform](QSessionManager&) { Mainform.SitzungEndet(); });
-
-    Mainform.show();
-    QTimer::singleShot(0, &Mainform, [&Mainform] { Mainform.FormActivate(); });
-    return app.exec();
+    return lindenhof::Programmstart(app);
 }

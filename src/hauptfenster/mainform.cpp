@@ -15,6 +15,7 @@
 #include "dialoge/sieg.h"
 #include "hauptfenster/denker.h"
 #include "hauptfenster/mainform_schrift.h"
+#include "hauptfenster/nachstart.h"
 #include "klang/klang.h"
 #include "view/meldung.h"
 #include "view/spielfeld.h"
@@ -97,10 +98,20 @@ void TMainform::FormCreate(const Umgebung& u) {
 
     d.VonCD = (u.vonCD ? *u.vonCD : AufOptischemDatentraeger(QDir::currentPath())) ? 1 : 0;
     // Whether there is sound at all is asked of the sound server, whose connection
-    // then stays for the game's sounds.
-    if (!u.audioAusgabe) klang = new TKlang(this);
-    d.SoundKarte = (u.audioAusgabe ? *u.audioAusgabe : klang->Verbinde()) ? 1 : 0;
-    if (!d.SoundKarte) Menue(Menuepunkt::TonAn)->setEnabled(false);
+    // then stays for the game's sounds. The question waits for the first frame: until
+    // the answer, a moment later, sound counts as there.
+    if (u.audioAusgabe) {
+        d.SoundKarte = *u.audioAusgabe ? 1 : 0;
+        if (!d.SoundKarte) Menue(Menuepunkt::TonAn)->setEnabled(false);
+    } else {
+        klang = new TKlang(this);
+        d.SoundKarte = 1;
+        NachDemErstenBild(this, [this] {
+            if (klang->Verbinde()) return;
+            d.SoundKarte = 0;
+            Menue(Menuepunkt::TonAn)->setEnabled(false);
+        });
+    }
 
     d.Vorrat[1] = 12;
     d.Vorrat[2] = 12;

@@ -251,19 +251,52 @@ TBilder GeladeneOderGemalteBilder(qreal v) {
 
 namespace {
 
-std::vector<std::unique_ptr<TBilder>>& Vorrat() {
-    static std::vector<std::unique_ptr<TBilder>> vorrat;
+// The pictures kept for the run, and those of them painted at start that wait to be
+// written to the cache folder. These share their pixels with the kept ones, except
+// Original: the board draws on it at once, and a copy kept for the cache would add a
+// whole picture to the start's memory, so it is painted again for the write.
+struct TVorrat {
+    std::vector<std::unique_ptr<TBilder>> bilder;
+    std::vector<std::pair<QString, TBilder>> ungeschrieben;
+    bool startVorbei = false;  // painted from now on: written at once
+};
+
+TVorrat& Vorrat() {
+    static TVorrat vorrat;
     return vorrat;
 }
 
+// As GeladeneOderGemalteBilder, but during the start a painted set is only noted for
+// writing: the write would delay the first frame.
+TBilder LadeOderMale(qreal v) {
+    TVorrat& vorrat = Vorrat();
+    if (vorrat.startVorbei || !QCoreApplication::instance()) return GeladeneOderGemalteBilder(v);
+    const QString pfad = BildvorratPfad(v);
+    if (std::optional<TBilder> geladen = LadeBildvorrat(pfad, v)) return std::move(*geladen);
+    TBilder b = MaleBilder(v);
+    TBilder fuerDenVorrat = b;
+    fuerDenVorrat.Original = QImage();
+    vorrat.ungeschrieben.emplace_back(pfad, std::move(fuerDenVorrat));
+    return b;
+}
+
 TBilder& GemerkteBilder(qreal v) {
-    for (const auto& b : Vorrat())
+    for (const auto& b : Vorrat().bilder)
         if (b->Verhaeltnis == v) return *b;
-    Vorrat().push_back(std::make_unique<TBilder>(GeladeneOderGemalteBilder(v)));
-    return *Vorrat().back();
+    Vorrat().bilder.push_back(std::make_unique<TBilder>(LadeOderMale(v)));
+    return *Vorrat().bilder.back();
 }
 
 }  // namespace
+
+void SchreibeGemalteBilder() {
+    TVorrat& vorrat = Vorrat();
+    vorrat.startVorbei = true;
+    for (auto& [pfad, bilder] : std::exchange(vorrat.ungeschrieben, {})) {
+        bilder.Original = MaleOriginal(bilder.Verhaeltnis);
+        SchreibeBildvorrat(pfad, bilder);
+    }
+}
 
 const TBilder& Bilder(qreal v) {
     return GemerkteBilder(v);

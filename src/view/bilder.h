@@ -37,6 +37,11 @@ TBilder GeladeneOderGemalteBilder(qreal verhaeltnis);
 const TBilder& Bilder(qreal verhaeltnis);
 // Original of the ratio, taken from the kept set, or loaded again when it was taken.
 QImage NimmOriginal(qreal verhaeltnis);
+// The kept sets that were painted, not loaded, go to the cache folder only when this
+// is called (once the program's first frame is on the screen, so that writing never
+// delays it); from then on a set painted is written at once. A run that ends before
+// leaves no cache file behind, and never a half-written one.
+void SchreibeGemalteBilder();
 
 // The centre of a point, where the board's lines cross.
 QPointF FeldMitte(int feld);

@@ -72,6 +72,30 @@ TEST(Bildvorrat, LaedtWasGemaltWurdeUndVerwirftJedeKaputteDatei) {
 
 // A whole file of this program whose pictures are not what the painting makes: each is
 // refused before its pixels are read, however much the header claims.
+// The pictures painted at start reach the cache only once the first frame is on the
+// screen, whole and as painted, although the board has drawn on its Original since;
+// from then on a ratio painted anew is written at once.
+TEST(Bildvorrat, GemalteBilderDesStartsErstNachDemErstenBild) {
+    MeldeVorratsdateiAn();
+    const qreal v = 0.85, spaeter = 0.9;
+    const QString pfad = BildvorratPfad(v), spaeterPfad = BildvorratPfad(spaeter);
+    QFile::remove(pfad);
+    QFile::remove(spaeterPfad);
+
+    Bilder(v);
+    QImage original = NimmOriginal(v);
+    original.fill(Qt::red);  // what a board does to the picture it took
+    EXPECT_FALSE(QFile::exists(pfad)) << "written before the first frame";
+
+    SchreibeGemalteBilder();
+    const auto geladen = LadeBildvorrat(pfad, v);
+    ASSERT_TRUE(geladen.has_value());
+    ErwarteGleich(*geladen, MaleBilder(v));
+
+    Bilder(spaeter);
+    EXPECT_TRUE(LadeBildvorrat(spaeterPfad, spaeter).has_value());
+}
+
 TEST(Bildvorrat, VerwirftBilderAndererForm) {
     const qreal v = 0.05;
     const TBilder gemalt = MaleBilder(v);

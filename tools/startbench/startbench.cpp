@@ -1,125 +1,127 @@
-// Start benchmark. Without arguments it runs itself in turns as "--nackt" (a bare
-// QMainWindow with a menu and a modal dialog, after asking Qt Multimedia for the audio
-// outputs, as any program with sound does) and "--spiel" (the game's start as the
-// program does it, up to the settings dialog), each run in a fresh process. Every
-// child prints the monotonic time at which its dialog was first shown, its peak
-// resident memory and its main window's size, then ends at once. The bare window runs
-// twice: at 440 x 540 and at the game window's size (a larger window has a larger
-// backing store). The parent prints the medians and the ratios game / bare window.
+// Start benchmark. It runs in turns, each in a fresh process, the game's start as the
+// program does it up to the settings dialog on the screen ("--spiel", this program
+// itself) and the bare window of lindenhof_startbench_nackt, once at 440 x 540 and once
+// at the game window's size (a larger window has a larger backing store). Every child
+// prints the time at which its main window and its dialog were both painted and on
+// the screen, its peak resident memory then and its window's size (kind.h); the
+// parent prints the medians and the ratios game / bare window.
 //
-//   lindenhof_startbench [runs] [size]   (default 10 runs; needs a display, e.g. Xvfb)
+//   lindenhof_startbench [runs] [size] [--kalt | --erster-start] [--multimedia]
 //
-// Without a size the game starts as at a first start, fitted to the screen; with one
-// (1 for 100 %) it starts at that remembered size, the bare window's size for 1.
+// runs: default 10. size: the remembered size (1 for 100 %, the bare window's size);
+// without one the game starts fitted to the screen. The children live in a home
+// folder of their own under /tmp, which the benchmark removes at the end:
+//   (default)       warm: the picture cache that an unmeasured first run left behind;
+//   --kalt          the picture cache removed before each of the game's runs;
+//   --erster-start  an empty home folder before each run, bare windows included (the
+//                   game then starts fitted, as at a first start).
+// --multimedia: the bare window first asks Qt Multimedia for the audio outputs.
+// Needs a display, e.g. xvfb-run -a.
 #include <QApplication>
-#include <QAudioDevice>
-#include <QDialog>
-#include <QEvent>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMediaDevices>
-#include <QMenuBar>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
-#include "dialoge/optionenform.h"
-#include "dialoge/sieg.h"
-#include "hauptfenster/mainform.h"
-#include "view/bilder.h"
+#include "hauptfenster/programmstart.h"
+#include "hauptfenster/umgebung.h"
+#include "kind.h"
 
 namespace {
 
-long long JetztNs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+namespace fs = std::filesystem;
+
+// The game's child: the program's own start, reporting its first dialog.
+int Spiel(int argc, char** argv) {
+    lindenhof::SichereHeimordner();
+    QApplication app(argc, argv);
+    startbench::TZiel ziel(argc > 2 ? std::atoi(argv[2]) : 0);
+    app.installEventFilter(&ziel);
+    return lindenhof::Programmstart(app);
 }
 
-// VmHWM of /proc/self/status: the peak resident set in KiB.
-long SpitzeKiB() {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return -1;
-    char zeile[256];
-    long kib = -1;
-    while (std::fgets(zeile, sizeof zeile, f))
-        if (std::strncmp(zeile, "VmHWM:", 6) == 0) kib = std::strtol(zeile + 6, nullptr, 10);
-    std::fclose(f);
-    return kib;
-}
+enum class Zustand { Warm, Kalt, ErsterStart };
 
-// Ends the child when the first dialog has been shown and the event loop has run once
-// more (the dialog is then painted).
-class Ziel : public QObject {
-public:
-    explicit Ziel(const QWidget* f) : fenster(f) {}
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show && qobject_cast<QDialog*>(o) && !gesehen) {
-            gesehen = true;
-            QTimer::singleShot(0, [this] {
-                const QSize g = fenster->frameGeometry().size();
-                std::printf("%lld %ld %d %d\n", JetztNs(), SpitzeKiB(), g.width(), g.height());
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        }
-        return false;
-    }
-    const QWidget* fenster;
-    bool gesehen = false;
+struct Auftrag {
+    int laeufe = 10;
+    std::string groesse;  // empty: fitted
+    Zustand zustand = Zustand::Warm;
+    bool multimedia = false;
 };
 
-// The bare window, 440 x 540 or as large as argv[2] x argv[3].
-int Nackt(int argc, char** argv) {
-    QApplication app(argc, argv);
-    const bool ton = !QMediaDevices::audioOutputs().isEmpty();
-    QMainWindow fenster;
-    Ziel ziel(&fenster);
-    app.installEventFilter(&ziel);
-    fenster.menuBar()->addMenu(QStringLiteral("&Spiel"))->addAction(QStringLiteral("&Neu"));
-    fenster.setCentralWidget(new QLabel(ton ? QStringLiteral("Ton") : QStringLiteral("Still")));
-    fenster.resize(argc > 3 ? QSize(std::atoi(argv[2]), std::atoi(argv[3])) : QSize(440, 540));
-    fenster.show();
-    QDialog dialog(&fenster);
-    dialog.resize(400, 300);
-    QTimer::singleShot(0, &dialog, [&dialog] { dialog.exec(); });
-    return app.exec();
+Auftrag LiesAuftrag(int argc, char** argv) {
+    Auftrag a;
+    int zahl = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--kalt")
+            a.zustand = Zustand::Kalt;
+        else if (arg == "--erster-start")
+            a.zustand = Zustand::ErsterStart;
+        else if (arg == "--multimedia")
+            a.multimedia = true;
+        else if (zahl++ == 0)
+            a.laeufe = std::max(1, std::atoi(arg.c_str()));
+        else
+            a.groesse = arg;
+    }
+    if (a.zustand == Zustand::ErsterStart) a.groesse.clear();
+    return a;
 }
 
-// The program's own start, with its settings and kept files in a test folder.
-int Spiel(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setApplicationName(QStringLiteral("LindenhofStartbench"));
-    QApplication::setOrganizationName(QStringLiteral("Lindenhof"));
-    {
-        QSettings einstellungen;
-        einstellungen.clear();
-        if (argc > 2)
-            einstellungen.setValue(QStringLiteral("Optionen/Groesse"), std::atof(argv[2]));
+// The children's home folder: settings and caches there, the user's own untouched.
+class THeim {
+public:
+    explicit THeim(const Auftrag& a) : auftrag(a) {
+        char muster[] = "/tmp/lindenhof-startbench-XXXXXX";
+        if (!mkdtemp(muster)) return;
+        basis = muster;
+        heim = basis / "heim";
+        setenv("HOME", heim.c_str(), 1);
+        for (const char* v : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+            unsetenv(v);
+        Leeren();
     }
-    QApplication::setWindowIcon(lindenhof::ProgrammSymbol());
-    lindenhof::TMainform Mainform;
-    Ziel ziel(&Mainform);
-    app.installEventFilter(&ziel);
-    if (!Mainform.Startbereit()) return 1;
-    lindenhof::TOptionenform Optionenform(Mainform.Daten(), &Mainform);
-    lindenhof::TSiegForm SiegForm(
-        Mainform.Daten(), [&Mainform](const QString& d) { Mainform.Spiele(d.toStdString()); },
-        &Mainform);
-    Mainform.SetzeDialoge(&Optionenform, &SiegForm);
-    Mainform.LadeEinstellungen();
-    Mainform.show();
-    QTimer::singleShot(0, &Mainform, [&Mainform] { Mainform.FormActivate(); });
-    return app.exec();
-}
+    ~THeim() {
+        std::error_code f;
+        if (!basis.empty()) fs::remove_all(basis, f);
+    }
+    bool Da() const { return !basis.empty(); }
+
+    // Before a run: an empty home at a first start, else the settings with the size;
+    // a cold start finds no picture cache.
+    void VorLauf(bool spiel) {
+        if (auftrag.zustand == Zustand::ErsterStart) {
+            Leeren();
+            return;
+        }
+        if (!spiel) return;
+        if (auftrag.zustand == Zustand::Kalt) {
+            std::error_code f;
+            for (const auto& e : fs::directory_iterator(heim / ".cache/Lindenhof/Lindenhof", f))
+                if (e.path().filename().string().rfind("bilder-", 0) == 0) fs::remove(e.path(), f);
+        }
+    }
+
+private:
+    void Leeren() {
+        std::error_code f;
+        fs::remove_all(heim, f);
+        fs::create_directories(heim, f);
+        if (auftrag.zustand == Zustand::ErsterStart || auftrag.groesse.empty()) return;
+        fs::create_directories(heim / ".config/Lindenhof", f);
+        std::ofstream(heim / ".config/Lindenhof/Lindenhof.conf")
+            << "[Optionen]\nGroesse=" << auftrag.groesse << "\n";
+    }
+
+    const Auftrag& auftrag;
+    fs::path basis, heim;
+};
 
 struct Messung {
     double ms;
@@ -127,9 +129,8 @@ struct Messung {
     int breite, hoehe;  // the main window with its frame
 };
 
-bool Lauf(const std::string& programm, const std::string& art, Messung& m) {
-    const std::string befehl = "'" + programm + "' " + art;
-    const long long start = JetztNs();
+bool Lauf(const std::string& befehl, Messung& m) {
+    const long long start = startbench::JetztNs();
     FILE* kind = popen(befehl.c_str(), "r");
     if (!kind) return false;
     long long ende = 0;
@@ -148,48 +149,76 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+const char* ZustandsName(Zustand z) {
+    switch (z) {
+        case Zustand::Kalt:
+            return "cold picture cache";
+        case Zustand::ErsterStart:
+            return "first start, empty home";
+        case Zustand::Warm:
+            break;
+    }
+    return "warm";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--nackt") == 0) return Nackt(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--spiel") == 0) return Spiel(argc, argv);
-    const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    const std::string selbst = argv[0];
-    const std::string spiel = argc > 2 ? std::string("--spiel ") + argv[2] : "--spiel";
+    const Auftrag auftrag = LiesAuftrag(argc, argv);
+    THeim heim(auftrag);
+    if (!heim.Da()) return 1;
+    const fs::path ordner = fs::absolute(argv[0]).parent_path();
+    const std::string selbst = "'" + fs::absolute(argv[0]).string() + "'";
+    const std::string nackt =
+        "'" + (ordner / (auftrag.multimedia ? "lindenhof_startbench_nackt_ton"
+                                            : "lindenhof_startbench_nackt"))
+                  .string() +
+        "'";
     Messung m{};
     // One run of each first, unmeasured, so that all find the libraries in the cache;
-    // the game's run also tells its window's size.
-    if (!Lauf(selbst, spiel, m)) {
+    // the game's run lives on long enough to leave its picture cache behind and tells
+    // its window's size.
+    heim.VorLauf(true);
+    if (!Lauf(selbst + " --spiel 3000", m)) {
         std::fprintf(stderr, "startbench: a child did not report (is there a display?)\n");
         return 1;
     }
     // The game's window is resized inside its frame; the bare window asks for the size
     // inside the frame as well, so take away the frame the bare window reports.
     Messung rahmen{};
-    if (!Lauf(selbst, "--nackt", rahmen)) return 1;
+    heim.VorLauf(false);
+    if (!Lauf(nackt, rahmen)) {
+        std::fprintf(stderr, "startbench: %s did not report\n", nackt.c_str());
+        return 1;
+    }
     const int spielB = m.breite, spielH = m.hoehe;
     const int gb = spielB - (rahmen.breite - 440), gh = spielH - (rahmen.hoehe - 540);
-    const std::string gross = "--nackt " + std::to_string(gb) + " " + std::to_string(gh);
-    const std::string arten[3] = {"--nackt", gross, spiel};
+    const std::string arten[3] = {nackt, nackt + " " + std::to_string(gb) + " " + std::to_string(gh),
+                                  selbst + " --spiel"};
     std::vector<double> zeit[3], speicher[3];
-    for (int i = 0; i < laeufe; ++i) {
+    for (int i = 0; i < auftrag.laeufe; ++i) {
         for (int k = 0; k < 3; ++k) {
-            const std::string& art = arten[(i + k) % 3];
-            if (!Lauf(selbst, art, m)) {
-                std::fprintf(stderr, "startbench: %s did not report\n", art.c_str());
+            const int art = (i + k) % 3;
+            heim.VorLauf(art == 2);
+            if (!Lauf(arten[art], m)) {
+                std::fprintf(stderr, "startbench: %s did not report\n", arten[art].c_str());
                 return 1;
             }
-            zeit[(i + k) % 3].push_back(m.ms);
-            speicher[(i + k) % 3].push_back(m.mib);
+            zeit[art].push_back(m.ms);
+            speicher[art].push_back(m.mib);
         }
     }
     const double t[3] = {Median(zeit[0]), Median(zeit[1]), Median(zeit[2])};
     const double s[3] = {Median(speicher[0]), Median(speicher[1]), Median(speicher[2])};
-    std::printf("runs %d (medians), game at %s, its window %d x %d\n", laeufe,
-                argc > 2 ? (std::string("size ") + argv[2]).c_str() : "the fitted size", spielB,
-                spielH);
-    std::printf("bare window 440 x 540     : %7.1f ms  %6.1f MiB\n", t[0], s[0]);
-    std::printf("bare window, game's size  : %7.1f ms  %6.1f MiB\n", t[1], s[1]);
+    std::printf("runs %d (medians), %s, game at %s, its window %d x %d\n", auftrag.laeufe,
+                ZustandsName(auftrag.zustand),
+                auftrag.groesse.empty() ? "the fitted size" : ("size " + auftrag.groesse).c_str(),
+                spielB, spielH);
+    std::printf("bare window%s 440 x 540     : %7.1f ms  %6.1f MiB\n",
+                auftrag.multimedia ? " (Multimedia)" : "", t[0], s[0]);
+    std::printf("bare window%s, game's size  : %7.1f ms  %6.1f MiB\n",
+                auftrag.multimedia ? " (Multimedia)" : "", t[1], s[1]);
     std::printf("Lindenhof                 : %7.1f ms  %6.1f MiB\n", t[2], s[2]);
     std::printf("start ratio  %.2f (%.2f against the bare window of the game's size)\n",
                 t[2] / t[0], t[2] / t[1]);

@@ -1,0 +1,70 @@
+// The first activation of the main window offers a tournament that did not end
+// normally, or opens the settings dialog. SIGTERM, SIGINT and the end of the session
+// end the program without removing the running tournament.
+#include "hauptfenster/programmstart.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QSessionManager>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QTranslator>
+
+#include "ablage/sicherung.h"
+#include "ablage/vorratsdatei.h"
+#include "dialoge/optionenform.h"
+#include "dialoge/sieg.h"
+#include "hauptfenster/denker.h"
+#include "hauptfenster/mainform.h"
+#include "hauptfenster/nachstart.h"
+#include "view/bilder.h"
+
+namespace lindenhof {
+
+int Programmstart(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("Lindenhof"));
+    QApplication::setOrganizationName(QStringLiteral("Lindenhof"));
+    QApplication::setDesktopFileName(QStringLiteral("de.lindenhof_spiel.Lindenhof"));
+    QApplication::setWindowIcon(ProgrammSymbol());
+    // Qt's own texts (file dialogs, context menus) in German, whatever the system says.
+    QTranslator qtTexte;
+    if (qtTexte.load(QStringLiteral("qtbase_de"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
+
+    // The painted pictures are kept for the next start only while the disk has room.
+    MeldeVorratsdateiAn();
+    TMainform Mainform;
+    if (!Mainform.Startbereit()) return 1;
+    TOptionenform Optionenform(Mainform.Daten(), &Mainform);
+    TSiegForm SiegForm(
+        Mainform.Daten(),
+        [&Mainform](const QString& datei) { Mainform.Spiele(datei.toStdString()); }, &Mainform);
+    Mainform.SetzeDialoge(&Optionenform, &SiegForm);
+    Mainform.SetzeSicherung(TSicherung::StandardOrdner());
+    Mainform.LadeEinstellungen();
+    // Once the game is on the screen: the pictures painted for it go to the cache, and
+    // the solved endings of the cache folder are read; the missing ones are made there
+    // at the first search of the Meister or the hint (LINDENHOF_ENDSPIELE_BAUEN=0:
+    // never).
+    NachDemErstenBild(&Mainform, [&Mainform] {
+        SchreibeGemalteBilder();
+        Mainform.Denker().LadeEndspiele(
+            QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                              QStringLiteral("/endspiele"))
+                .toStdString(),
+            {.an = qEnvironmentVariable("LINDENHOF_ENDSPIELE_BAUEN") != QStringLiteral("0")});
+    });
+    // A logout or shutdown ends the program without the player's choice: the running
+    // tournament stays kept and is offered at the next start.
+    BeendeBeiSignal([&Mainform] { Mainform.ProgrammBeenden(false); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &Mainform,
+                     [&Mainform](QSessionManager&) { Mainform.SitzungEndet(); });
+
+    Mainform.show();
+    QTimer::singleShot(0, &Mainform, [&Mainform] { Mainform.FormActivate(); });
+    return app.exec();
+}
+
+}  // namespace lindenhof
