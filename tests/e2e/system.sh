@@ -249,12 +249,15 @@ empfiehlt_wayland_und_xdg() {
 # remarks that do not apply: German words that lintian takes for English typos, the
 # help beside the sounds where the program reads it.
 lintian_pruefen() {
-    local aus schlecht
+    local aus schlecht status
     aus=$(lintian --pedantic -I -E "$1" 2>&1)
+    status=$?
     echo "$aus" >"$arbeit/lintian.log"
     schlecht=$(grep -E '^(E|W): |hardening-|no-manual-page|description-line-too-long' <<<"$aus")
     [ -z "$schlecht" ] || echo "$schlecht" >&2
-    [ -z "$schlecht" ]
+    # 2 when it found errors (shown above), 1 when lintian itself failed.
+    [ "$status" != 1 ] || echo "lintian failed: $(tail -n3 <<<"$aus")" >&2
+    [ -z "$schlecht" ] && [ "$status" = 0 ]
 }
 
 ohne_symbole() {
