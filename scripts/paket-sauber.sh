@@ -83,6 +83,7 @@ haenge_ein /dev "$wurzel/dev" --bind
 haenge_ein "$cache/debs" "$wurzel/var/cache/apt/archives" --bind
 haenge_ein "$cache/listen" "$wurzel/var/lib/apt/lists" --bind
 cp "$paket" "$wurzel/tmp/"
+# shellcheck disable=SC2317  # called through schritt
 im_root() {
     chroot "$wurzel" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         HOME=/root LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
@@ -100,8 +101,11 @@ schritt "apt-get install xvfb xdotool (for the test)" \
 
 eintrag=$wurzel/usr/share/applications/de.lindenhof_spiel.Lindenhof.desktop
 befehl=$(sed -n 's/^Exec=//p' "$eintrag" | head -n1)
-[ -n "$befehl" ] && gelungen "the menu entry's command: $befehl" ||
+if [ -n "$befehl" ]; then
+    gelungen "the menu entry's command: $befehl"
+else
     misslungen "the menu entry has an Exec line"
+fi
 
 # Inside the root: Xvfb (its screen also written to a file, read from outside), the
 # program by the entry's command with a desktop session's PATH (games' folders too),

@@ -13,7 +13,7 @@ build_pakete=(cmake ninja-build ccache g++ pkg-config libgtest-dev libgmock-dev 
 lauf_pakete=(qt6-qpa-plugins libpulse0 qt6-translations-l10n fonts-dejavu-core)
 test_pakete=(clang libclang-rt-14-dev xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils
              sox desktop-file-utils appstream dpkg-dev file lintian x11-utils man-db
-             at-spi2-core python3-pyatspi dbus dbus-x11 orca weston qt6-wayland)
+             at-spi2-core python3-pyatspi dbus dbus-x11 orca weston qt6-wayland debootstrap)
 
 pakete=("${build_pakete[@]}" "${lauf_pakete[@]}")
 [ "$modus" = test ] && pakete+=("${test_pakete[@]}")
