@@ -19,7 +19,7 @@ schritt() {
 if [ ! -f "$build/CMakeCache.txt" ]; then
     schritt cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-schritt cmake --build "$build" --target lindenhof
+schritt cmake --build "$build" --target lindenhof lindenhof_doku
 (cd "$build" && schritt cpack -G DEB)
 
 # cpack says: "CPack: - package: /…/lindenhof_1.0.0.0_amd64.deb generated."

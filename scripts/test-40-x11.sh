@@ -5,8 +5,8 @@
 # sink (each sound measured whole on its recording); then the installed copy and the
 # Debian package.
 # Needs xvfb, xauth, xdotool, imagemagick, pulseaudio, pulseaudio-utils, sox,
-# desktop-file-utils, appstream and dpkg-dev; scripts/setup.sh test installs them and
-# builds build/ first.
+# desktop-file-utils, appstream, dpkg-dev, lintian, x11-utils and man-db;
+# scripts/setup.sh test installs them and builds build/ first.
 #   LINDENHOF_PAKET_INSTALLIEREN=1  also install the package on this machine, start it
 #                                   from its menu entry and remove it again
 #   LINDENHOF_E2E_BEHALTEN=1        keep the working folder (screenshots, logs, files)
@@ -54,7 +54,8 @@ zusammenfassung() {
 
 fehlend=()
 for werkzeug in Xvfb xauth xdotool import convert compare identify pulseaudio pactl \
-    parecord sox desktop-file-validate appstreamcli dpkg-deb cpack readelf fc-match; do
+    parecord sox desktop-file-validate appstreamcli dpkg-deb cpack readelf fc-match lintian \
+    xprop man; do
     command -v "$werkzeug" >/dev/null || fehlend+=("$werkzeug")
 done
 if [ ${#fehlend[@]} -gt 0 ]; then

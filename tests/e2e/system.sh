@@ -84,7 +84,9 @@ hilfe_oder_fehler() {
 }
 
 # Installed by cmake into a folder of its own, then started from an empty folder: it
-# finds its sounds and help beside itself in ../share/lindenhof.
+# finds its sounds and help beside itself in ../share/lindenhof. Its window's WM_CLASS is
+# the one the menu entry names (StartupWMClass), so a panel puts the window under the
+# entry's icon.
 fall_installiert() {
     echo "# cmake --install, the installed copy started elsewhere"
     local ziel=$arbeit/installiert marke
@@ -96,8 +98,10 @@ fall_installiert() {
     if [ -e /usr/local/share/lindenhof ]; then
         echo "    note: /usr/local/share/lindenhof exists; the copy may find its files there too"
     fi
-    starte_spiel "$arbeit/anderswo" "$puls_server" "$ziel/bin/lindenhof"
+    starte_spiel "$arbeit/anderswo" "$puls_server" "$ziel/games/lindenhof"
     if beginne_turnier 1; then
+        pruefe "the window's WM_CLASS names the menu entry's StartupWMClass" \
+            wm_klasse_pruefen "$haupt" "$ziel/share/applications/de.lindenhof_spiel.Lindenhof.desktop"
         marke=$(ton_marke)
         setze_und_warte 4 installiert-zug
         pruefe_ton "$marke" "the installed copy, started in an empty folder,"
@@ -108,9 +112,13 @@ fall_installiert() {
 
 installierte_dateien_pruefen() {
     local ziel=$1 f fehlt=() eintrag metainfo
-    for f in bin/lindenhof share/lindenhof/ton{1,2,3,4}.wav share/lindenhof/lindenhof.html \
-        share/icons/hicolor/256x256/apps/lindenhof.png \
-        share/icons/hicolor/scalable/apps/lindenhof.svg; do
+    for f in games/lindenhof share/lindenhof/ton{1,2,3,4}.wav share/lindenhof/lindenhof.html \
+        share/icons/hicolor/scalable/apps/lindenhof.svg share/man/man6/lindenhof.6.gz \
+        share/doc/lindenhof/changelog.gz share/doc/lindenhof/copyright; do
+        [ -f "$ziel/$f" ] || fehlt+=("$f")
+    done
+    for groesse in $SYMBOLGROESSEN; do
+        f=share/icons/hicolor/${groesse}x${groesse}/apps/lindenhof.png
         [ -f "$ziel/$f" ] || fehlt+=("$f")
     done
     eintrag=$(find "$ziel/share/applications" -name '*.desktop' 2>/dev/null | head -n1)
@@ -118,8 +126,8 @@ installierte_dateien_pruefen() {
     [ -n "$eintrag" ] || fehlt+=("share/applications/*.desktop")
     [ -n "$metainfo" ] || fehlt+=("share/metainfo/*.metainfo.xml")
     if [ ${#fehlt[@]} = 0 ]; then
-        gelungen "cmake --install puts the program, 4 sounds, the help, 2 icons," \
-            "$(basename "$eintrag") and $(basename "$metainfo")"
+        gelungen "cmake --install puts the program, 4 sounds, the help, 10 icons, manual page," \
+            "changelog, copyright, $(basename "$eintrag") and $(basename "$metainfo")"
     else
         misslungen "cmake --install puts every file in place" "missing: ${fehlt[*]}"
     fi
@@ -127,16 +135,59 @@ installierte_dateien_pruefen() {
         desktop-file-validate "$eintrag"
     [ -n "$eintrag" ] && pruefe "the desktop entry: Exec=lindenhof, Icon=lindenhof, Game;BoardGame" \
         eintrag_pruefen "$eintrag"
-    [ -n "$metainfo" ] && pruefe "appstreamcli validate --no-net accepts the metainfo" \
-        still appstreamcli validate --no-net "$metainfo"
-    [ -f "$ziel/share/icons/hicolor/256x256/apps/lindenhof.png" ] &&
-        pruefe "the PNG icon is 256 x 256" \
-            test "$(identify -format '%wx%h' "$ziel/share/icons/hicolor/256x256/apps/lindenhof.png")" = 256x256
+    [ -n "$metainfo" ] && pruefe "appstreamcli validate --pedantic --no-net accepts the metainfo" \
+        metainfo_pruefen "$metainfo"
+    pruefe "each PNG icon is as large as its folder says ($SYMBOLGROESSEN)" symbole_pruefen "$ziel"
+    [ -f "$ziel/share/man/man6/lindenhof.6.gz" ] &&
+        pruefe "man renders lindenhof(6) without complaint" \
+            man_pruefen "$ziel/share/man/man6/lindenhof.6.gz"
+}
+
+SYMBOLGROESSEN="16 22 24 32 48 64 128 256 512"
+
+symbole_pruefen() {
+    local groesse f falsch=()
+    for groesse in $SYMBOLGROESSEN; do
+        f=$1/share/icons/hicolor/${groesse}x${groesse}/apps/lindenhof.png
+        [ "$(identify -format '%wx%h' "$f" 2>/dev/null)" = "${groesse}x${groesse}" ] || falsch+=("$f")
+    done
+    [ ${#falsch[@]} = 0 ] || echo "    wrong size or missing: ${falsch[*]}" >&2
+    [ ${#falsch[@]} = 0 ]
+}
+
+# The validator's only pedantic remark may be the upper-case letter of the component
+# id, which is the desktop file's name and stays.
+metainfo_pruefen() {
+    local aus rest
+    aus=$(appstreamcli validate --pedantic --no-net "$1" 2>&1) || {
+        echo "$aus" >&2
+        return 1
+    }
+    rest=$(grep -E '^[EWIP]: ' <<<"$aus" | grep -v 'cid-contains-uppercase-letter')
+    [ -z "$rest" ] || echo "$rest" >&2
+    [ -z "$rest" ] && grep -q '<url type="help">' "$1" &&
+        grep -q '<control>keyboard</control>' "$1" && grep -q '<content_rating type="oars' "$1"
+}
+
+man_pruefen() {
+    local warnungen
+    warnungen=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$1" 2>&1 >/dev/null)
+    [ -z "$warnungen" ] || echo "$warnungen" >&2
+    [ -z "$warnungen" ] && LC_ALL=C.UTF-8 man -l "$1" 2>/dev/null | grep -q 'Mühle'
+}
+
+# wm_klasse_pruefen WINDOW DESKTOP_FILE: WM_CLASS holds the entry's StartupWMClass.
+wm_klasse_pruefen() {
+    local klasse soll
+    soll=$(sed -n 's/^StartupWMClass=//p' "$2")
+    klasse=$(xprop -id "$1" WM_CLASS 2>&1)
+    echo "    $klasse" >&2
+    [ -n "$soll" ] && [[ $klasse =~ ^WM_CLASS\(STRING\)\ =\ \"$soll\", ]]
 }
 
 eintrag_pruefen() {
     grep -qx 'Exec=lindenhof' "$1" && grep -qx 'Icon=lindenhof' "$1" &&
-        grep -q '^Categories=.*Game;.*BoardGame;' "$1"
+        grep -q '^Categories=.*Game;.*BoardGame;' "$1" && grep -qx 'StartupWMClass=lindenhof' "$1"
 }
 
 # still COMMAND...: its output only when it fails.
@@ -167,19 +218,46 @@ fall_paket() {
     inhalt=$(dpkg-deb -c "$paket" | awk '{ print $6 }')
     ausserhalb=$(grep -v '^\./usr/' <<<"$inhalt" | grep -vx '\./')
     pruefe "every file of the package lies under /usr" test -z "$ausserhalb"
+    pruefe "Maintainer: $(dpkg-deb -f "$paket" Maintainer)" \
+        grep -Eq '^[^<@]+ <[^@<>]+@[^@<>.]+\.[^@<>]+>$' <<<"$(dpkg-deb -f "$paket" Maintainer)"
+    pruefe "Recommends: $(dpkg-deb -f "$paket" Recommends)" empfiehlt_wayland_und_xdg "$paket"
     fehlt=()
-    for f in bin/lindenhof share/lindenhof/ton1.wav share/lindenhof/ton4.wav \
+    for f in games/lindenhof share/lindenhof/ton1.wav share/lindenhof/ton4.wav \
         share/lindenhof/lindenhof.html share/applications/de.lindenhof_spiel.Lindenhof.desktop \
         share/metainfo/de.lindenhof_spiel.Lindenhof.metainfo.xml \
-        share/icons/hicolor/256x256/apps/lindenhof.png; do
+        share/icons/hicolor/256x256/apps/lindenhof.png share/man/man6/lindenhof.6.gz \
+        share/doc/lindenhof/copyright share/doc/lindenhof/changelog.gz; do
         grep -qx "\./usr/$f" <<<"$inhalt" || fehlt+=("$f")
     done
-    pruefe "the package holds /usr/bin/lindenhof, sounds, help, menu entry, metainfo, icon" \
+    pruefe "the package holds /usr/games/lindenhof, sounds, help, menu entry, metainfo, icon, manual page, changelog, copyright" \
         test ${#fehlt[@]} = 0
     mkdir -p "$arbeit/paketinhalt"
     dpkg-deb -x "$paket" "$arbeit/paketinhalt"
-    pruefe "the packaged program is stripped ($(du -h "$arbeit/paketinhalt/usr/bin/lindenhof" | cut -f1))" \
-        ohne_symbole "$arbeit/paketinhalt/usr/bin/lindenhof"
+    pruefe "the packaged program is stripped ($(du -h "$arbeit/paketinhalt/usr/games/lindenhof" | cut -f1))" \
+        ohne_symbole "$arbeit/paketinhalt/usr/games/lindenhof"
+    pruefe "lintian --pedantic finds no error and no warning" lintian_pruefen "$paket"
+}
+
+empfiehlt_wayland_und_xdg() {
+    local r
+    r=$(dpkg-deb -f "$1" Recommends)
+    [[ ", $r," =~ ,\ qt6-wayland[\ ,] ]] && [[ ", $r," =~ ,\ xdg-utils[\ ,] ]]
+}
+
+# Errors and warnings fail, and so do the remarks of lesser levels that Debian's
+# policy makes a duty of a game package (hardening, a manual page). What is left are
+# remarks that do not apply: German words that lintian takes for English typos, the
+# help beside the sounds where the program reads it.
+lintian_pruefen() {
+    local aus schlecht status
+    aus=$(lintian --pedantic -I -E "$1" 2>&1)
+    status=$?
+    echo "$aus" >"$arbeit/lintian.log"
+    schlecht=$(grep -E '^(E|W): |hardening-|no-manual-page|description-line-too-long' <<<"$aus")
+    [ -z "$schlecht" ] || echo "$schlecht" >&2
+    # 2 when it found errors (shown above), 1 when lintian itself failed.
+    [ "$status" != 1 ] || echo "lintian failed: $(tail -n3 <<<"$aus")" >&2
+    [ -z "$schlecht" ] && [ "$status" = 0 ]
 }
 
 ohne_symbole() {
@@ -206,7 +284,9 @@ fall_paket_installiert() {
     eintrag=/usr/share/applications/de.lindenhof_spiel.Lindenhof.desktop
     befehl=$(sed -n 's/^Exec=//p' "$eintrag" | head -n1)
     read -r -a befehl_woerter <<<"${befehl//%[a-zA-Z]/}"
-    starte_spiel "$arbeit/menue" "$puls_server" "${befehl_woerter[@]}"
+    # A desktop session's PATH holds the games' folders (Debian's /etc/profile).
+    starte_spiel "$arbeit/menue" "$puls_server" PATH="/usr/local/games:/usr/games:$PATH" \
+        "${befehl_woerter[@]}"
     if beginne_turnier 1; then
         gelungen "the menu entry's command \"$befehl\" starts $(readlink "/proc/$spiel/exe")"
         marke=$(ton_marke)
@@ -218,6 +298,6 @@ fall_paket_installiert() {
     if [ "$vorher" = 0 ]; then
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq lindenhof \
             >>"$arbeit/apt.log" 2>&1
-        pruefe "apt-get remove lindenhof" test ! -e /usr/bin/lindenhof
+        pruefe "apt-get remove lindenhof" test ! -e /usr/games/lindenhof
     fi
 }
