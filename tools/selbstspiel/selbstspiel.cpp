@@ -316,6 +316,9 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
     if (meister1) meister1->SetzeEndspiele(e.endspiele);
     if (e.ende[0] > 0) d.SpielNr = 0;  // player 1 begins, from the position set up below
     Spiel spiel(d, f, meister2 ? static_cast<ComputerGegner*>(meister2.get()) : &computer2);
+    // The course begins where the game does, before a beginning computer's first stone.
+    TVerlauf verlauf;
+    if (e.analyse) spiel.SetzeVerlauf(&verlauf);
     spiel.NextGame();
     if (e.ende[0] > 0) {
         // Both seatings of a pairing (or the two games of a pair in a sequential test)
@@ -324,11 +327,7 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
         const int gerade = nummer % 2 == 0 ? 0 : 1;
         StelleEndeAuf(d, e.ende[gerade], e.ende[1 - gerade], static_cast<std::uint32_t>(nummer));
     }
-    TVerlauf verlauf;
-    if (e.analyse) {
-        spiel.SetzeVerlauf(&verlauf);
-        verlauf.Beginne(d);
-    }
+    if (e.analyse && e.ende[0] > 0) verlauf.Beginne(d);
 
     test::InvariantenPruefer pruefer(d);
     long zuege = 0, ticks = 0;
