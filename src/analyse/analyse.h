@@ -26,7 +26,7 @@ enum class Marke : std::uint8_t { Keine, Ungenau, Fehler, GroberFehler };
 // 1 / (1 + exp(-wert / KurveK)), wert in hundredths of a stone. The constant is fitted
 // to the Meister's own games against itself (`lindenhof_tuner kurve`): what its values
 // turned into at the end of those games.
-inline constexpr double KurveK = 115.0;
+inline constexpr double KurveK = 140.0;
 
 // The thresholds of the marks: the expected score a turn gives away. A turn that turns
 // a won position into a draw or a loss, or a drawn one into a loss, is always a "Grober
@@ -37,8 +37,9 @@ inline constexpr double FehlerAb = 0.15;
 inline constexpr double GroberFehlerAb = 0.30;
 
 // The share of a turn's chances kept, as a percentage, from the expected score it gave
-// away (0 to 1): 103.1668 * exp(-4.354 * verlust) - 3.1669, within 0 and 100. 100 for a
-// turn that gives nothing away, about 80 for a tenth of the score, 0 from a half on.
+// away (0 to 1): 103.1668 * exp(-4.354 * verlust) - 3.1669, within 0 and 100, as chess
+// analysis boards count it. 100 for a turn that gives nothing away, 80 for a
+// twentieth of the score, 64 for a tenth, 8 for a half.
 double Genauigkeit(double verlust);
 
 // What a position is worth for one player: the search's value, and the exact outcome

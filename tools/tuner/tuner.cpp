@@ -262,8 +262,8 @@ int Kurve(int argc, char** argv) {
     double bestK = 100, bestF = 1e9;
     for (double k = 30; k <= 1500; k += 5)
         if (const double f = fehler(k); f < bestF) bestF = f, bestK = k;
-    std::printf("%zu Stellungen; K = %.0f (Fehler %.5f), K = 115: Fehler %.5f\n", proben.size(),
-                bestK, bestF, fehler(115));
+    std::printf("%zu Stellungen; K = %.0f (Fehler %.5f), K = 140: Fehler %.5f\n", proben.size(),
+                bestK, bestF, fehler(140));
     return 0;
 }
 
