@@ -1,6 +1,7 @@
 #include "analyse/analyse.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,10 +46,15 @@ TZugInfo AlsZugInfo(const meister::Stellung& s, const meister::Zug& z) {
     return info;
 }
 
-// "1,3": hundredths of a stone as stones with one decimal, German style.
-std::string Steine(int hundertstel) {
+// "1,3": hundredths as a number with one decimal, German style.
+std::string Zehntel(int hundertstel) {
     const int zehntel = (std::abs(hundertstel) + 5) / 10;
     return std::to_string(zehntel / 10) + "," + std::to_string(zehntel % 10);
+}
+
+// "1 ungenauer Zug", "2 ungenaue Züge": a count with its noun in singular or plural.
+std::string Anzahl(int n, const char* einer, const char* mehrere) {
+    return std::to_string(n) + " " + (n == 1 ? einer : mehrere);
 }
 
 }  // namespace
@@ -63,15 +69,25 @@ Wertung Wertung::Gegenseite() const {
     return g;
 }
 
-int Wertung::Gedeckelt() const {
-    return std::clamp(wert, -Deckel, Deckel);
+double Wertung::Erwartung() const {
+    switch (Klasse(*this)) {
+        case 1: return 1.0;
+        case -1: return 0.0;
+        default: break;
+    }
+    if (exakt) return 0.5;
+    return 1.0 / (1.0 + std::exp(-wert / KurveK));
+}
+
+double Genauigkeit(double verlust) {
+    return std::clamp(103.1668 * std::exp(-4.354 * std::max(0.0, verlust)) - 3.1669, 0.0, 100.0);
 }
 
 std::string Wertung::Text() const {
     if (exakt) return endspiel::AusgangText(*exakt);
     if (wert > SiegGrenze) return "Gewinn";
     if (wert < -SiegGrenze) return "Verlust";
-    const std::string betrag = Steine(wert);
+    const std::string betrag = Zehntel(wert);
     if (betrag == "0,0") return betrag;
     return (wert > 0 ? "+" : "-") + betrag;
 }
@@ -93,7 +109,7 @@ Marke MarkeFuer(const Wertung& vorher, const Wertung& nachher, bool bester) {
     if (nach < vor && (vor == 1 || nach == -1)) return Marke::GroberFehler;
     // Where the tables tell the outcome, keeping it is all that counts.
     if (vorher.exakt) return Marke::Keine;
-    const int verlust = vorher.Gedeckelt() - nachher.Gedeckelt();
+    const double verlust = vorher.Erwartung() - nachher.Erwartung();
     if (verlust >= GroberFehlerAb) return Marke::GroberFehler;
     if (verlust >= FehlerAb) return Marke::Fehler;
     if (verlust >= UngenauAb) return Marke::Ungenau;
@@ -114,33 +130,91 @@ Analyse::Analyse(std::vector<TStellung> stellungen_, std::vector<TZugInfo> zuege
     suche.SetzeEndspiele(tafeln);
 }
 
-Wertung Analyse::Werte(const meister::Stellung& s, const std::atomic<bool>& abbruch,
-                       meister::Zug& bester, bool& fertig) {
-    Wertung w;
+std::optional<Analyse::Gewogen> Analyse::Werte(std::size_t i, const meister::Stellung& s,
+                                               int tiefe, const std::atomic<bool>& abbruch) {
+    Gewogen g;
     if (tafeln)
-        if (const auto genau = tafeln->Probe(s)) w.exakt = endspiel::Deute(*genau);
+        if (const auto genau = tafeln->Probe(s)) g.wertung.exakt = endspiel::Deute(*genau);
     if (meister::Verloren(s)) {
-        w.wert = -meister::Sieg;
-        return w;
+        g.wertung.wert = -meister::Sieg;
+        return g;
     }
-    const std::size_t i = wertungen.size();
+    // A single legal turn leaves the search nothing to choose and it gives the static
+    // value; the position is worth what the one after that turn is worth.
+    const std::vector<meister::Zug> alle = meister::Zuege(s);
+    if (alle.size() == 1 && tiefe > 1) {
+        std::vector<meister::Stellung> weg(positionen.begin(),
+                                           positionen.begin() + static_cast<std::ptrdiff_t>(i));
+        weg.push_back(s);
+        const meister::Stellung nach = meister::Ausfuehren(s, alle.front());
+        const std::span<const meister::Stellung> vorher(weg);
+        const auto danach = WerteNach(vorher, nach, tiefe - 1, abbruch);
+        if (!danach) return std::nullopt;
+        g.wertung.wert = nach.AmZug == s.AmZug ? *danach : -*danach;
+        g.bester = alle.front();
+        g.tiefe = tiefe;
+        return g;
+    }
     const std::span<const meister::Stellung> vorher(positionen.data(), i);
-    const meister::Ergebnis e = suche.Finde(s, meister::Grenzen{0, knoten, 64}, abbruch, vorher);
-    fertig = !abbruch.load();
-    bester = e.zug;
-    w.wert = e.wert;
-    return w;
+    const meister::Ergebnis e =
+        suche.Finde(s, meister::Grenzen{0, knoten, std::min(tiefe, 64)}, abbruch, vorher);
+    if (abbruch.load()) return std::nullopt;
+    g.bester = e.zug;
+    g.wertung.wert = e.wert;
+    g.tiefe = e.tiefe;
+    return g;
+}
+
+std::optional<int> Analyse::WerteNach(std::span<const meister::Stellung> vorher,
+                                      const meister::Stellung& s, int tiefe,
+                                      const std::atomic<bool>& abbruch) {
+    if (meister::Verloren(s)) return -meister::Sieg;
+    const std::vector<meister::Zug> alle = meister::Zuege(s);
+    if (alle.size() == 1 && tiefe > 1) {
+        std::vector<meister::Stellung> weg(vorher.begin(), vorher.end());
+        weg.push_back(s);
+        const meister::Stellung nach = meister::Ausfuehren(s, alle.front());
+        const auto danach = WerteNach(weg, nach, tiefe - 1, abbruch);
+        if (!danach) return std::nullopt;
+        return nach.AmZug == s.AmZug ? *danach : -*danach;
+    }
+    const meister::Ergebnis e =
+        suche.Finde(s, meister::Grenzen{0, knoten, std::max(1, tiefe)}, abbruch, vorher);
+    if (abbruch.load()) return std::nullopt;
+    return e.wert;
+}
+
+bool Analyse::BrauchtGespielt(std::size_t k, const Bekannt& b) const {
+    const meister::Stellung& s = positionen[k];
+    return k + 1 < positionen.size() && !meister::Verloren(s) && !b.gespielt &&
+           !Gleich(meister::Ausfuehren(s, b.bester), positionen[k + 1]);
+}
+
+// The turn played from position k, where it is not the best one found, weighed as deep
+// as the best one: worth before and after then come from searches that saw equally far.
+bool Analyse::WerteGespielt(std::size_t k, Bekannt& b, const std::atomic<bool>& abbruch) {
+    if (!BrauchtGespielt(k, b)) return true;
+    const meister::Stellung& s = positionen[k];
+    const meister::Stellung& nach = positionen[k + 1];
+    const std::span<const meister::Stellung> vorher(positionen.data(), k + 1);
+    // A kept record of the old file knows no depth: the usual budget then.
+    const auto w = WerteNach(vorher, nach, b.tiefe > 0 ? std::max(1, b.tiefe - 1) : 64, abbruch);
+    if (!w) return false;
+    b.gespielt = nach.AmZug == s.AmZug ? *w : -*w;
+    return true;
 }
 
 bool Analyse::Schritt(const std::atomic<bool>& abbruch) {
-    const std::size_t i = wertungen.size();
+    const std::size_t i = bekannt.size();
     if (i >= positionen.size()) return false;
-    meister::Zug bester;
-    bool fertig = true;
-    const Wertung w = Werte(positionen[i], abbruch, bester, fertig);
-    if (!fertig) return false;
-    wertungen.push_back(w);
-    besteZuege.push_back(bester);
+    // What an earlier analysis knew of the previous position may lack its played turn.
+    if (i > 0 && !WerteGespielt(i - 1, bekannt[i - 1], abbruch)) return false;
+    const meister::Stellung& s = positionen[i];
+    const auto g = Werte(i, s, 64, abbruch);
+    if (!g) return false;
+    Bekannt b{s, g->wertung, g->bester, g->tiefe, std::nullopt};
+    if (!WerteGespielt(i, b, abbruch)) return false;
+    bekannt.push_back(b);
     if (i > 0) FasseZusammen(i - 1);
     return true;
 }
@@ -148,35 +222,49 @@ bool Analyse::Schritt(const std::atomic<bool>& abbruch) {
 void Analyse::FasseZusammen(std::size_t k) {
     const meister::Stellung& vor = positionen[k];
     const meister::Stellung& nach = positionen[k + 1];
+    const Bekannt& b = bekannt[k];
     Zugwertung e;
     e.spieler = vor.Spieler();
-    e.vorher = wertungen[k];
-    // The worth after the turn is that of the next position, for the one to move there.
-    e.nachher = nach.AmZug == vor.AmZug ? wertungen[k + 1] : wertungen[k + 1].Gegenseite();
+    e.vorher = b.wertung;
+    // The exact outcome after the turn is that of the next position, for the one to
+    // move there.
+    const Wertung danach =
+        nach.AmZug == vor.AmZug ? bekannt[k + 1].wertung : bekannt[k + 1].wertung.Gegenseite();
+    e.nachher.exakt = danach.exakt;
     e.gespielt = zuege[k];
-    const meister::Zug& z = besteZuege[k];
-    e.besser = AlsZugInfo(vor, z);
-    e.bester = Gleich(meister::Ausfuehren(vor, z), nach);
-    e.verlust = e.bester ? 0 : std::max(0, e.vorher.Gedeckelt() - e.nachher.Gedeckelt());
+    if (!b.gespielt || *b.gespielt >= b.wertung.wert) {
+        // The best turn was played, or the played one is as good by the same search.
+        e.bester = true;
+        e.besser = zuege[k];
+        e.nachher.wert = b.gespielt ? *b.gespielt : b.wertung.wert;
+        e.vorher.wert = e.nachher.wert;
+    } else {
+        e.besser = AlsZugInfo(vor, b.bester);
+        e.nachher.wert = *b.gespielt;
+    }
+    e.verlust = e.bester ? 0.0 : std::max(0.0, e.vorher.Erwartung() - e.nachher.Erwartung());
     e.marke = MarkeFuer(e.vorher, e.nachher, e.bester);
     ergebnisse.push_back(std::move(e));
 }
 
 std::vector<Bekannt> Analyse::Bekannte() const {
-    std::vector<Bekannt> b;
-    for (std::size_t i = 0; i < wertungen.size(); ++i)
-        b.push_back({positionen[i], wertungen[i], besteZuege[i]});
-    return b;
+    return bekannt;
 }
 
-void Analyse::Vorwissen(const std::vector<Bekannt>& bekannt) {
-    if (!wertungen.empty()) return;
-    for (std::size_t i = 0; i < bekannt.size() && i < positionen.size(); ++i) {
-        if (!Gleich(bekannt[i].stellung, positionen[i]) || !Erlaubt(positionen[i], bekannt[i].bester))
-            break;
-        wertungen.push_back(bekannt[i].wertung);
-        besteZuege.push_back(bekannt[i].bester);
+void Analyse::Vorwissen(const std::vector<Bekannt>& frueher) {
+    if (!bekannt.empty()) return;
+    for (std::size_t i = 0; i < frueher.size() && i < positionen.size(); ++i) {
+        const meister::Stellung& s = positionen[i];
+        Bekannt b = frueher[i];
+        if (!Gleich(b.stellung, s) || !Erlaubt(s, b.bester)) break;
+        // The played turn's worth belongs to this course only where its turn led where
+        // this course's turn leads.
+        if (i + 1 >= positionen.size() || i + 1 >= frueher.size() || !Gleich(frueher[i + 1].stellung, positionen[i + 1]))
+            b.gespielt.reset();
+        bekannt.push_back(b);
         if (i > 0) FasseZusammen(i - 1);
+        // Without it the played turn is weighed by the next Schritt, before anything else.
+        if (BrauchtGespielt(i, b)) break;
     }
 }
 
@@ -186,11 +274,22 @@ Bilanz BilanzAus(const std::vector<Zugwertung>& ergebnisse, int spieler) {
         if (e.spieler != spieler) continue;
         ++b.zuege;
         b.verlustSumme += e.verlust;
+        b.genauigkeitSumme += Genauigkeit(e.verlust);
         if (e.marke == Marke::Ungenau) ++b.ungenau;
         if (e.marke == Marke::Fehler) ++b.fehler;
         if (e.marke == Marke::GroberFehler) ++b.grob;
     }
     return b;
+}
+
+std::string BilanzText(const Bilanz& b, const std::string& name) {
+    if (b.zuege == 0) return name + ": noch kein Zug";
+    return name + ": " + Anzahl(b.ungenau, "ungenauer Zug", "ungenaue Züge") + ", " +
+           Anzahl(b.fehler, "Fehler", "Fehler") + ", " +
+           Anzahl(b.grob, "grober Fehler", "grobe Fehler") + "; Genauigkeit " +
+           std::to_string(static_cast<int>(std::lround(b.Genauigkeit()))) + " %, im Mittel " +
+           Zehntel(static_cast<int>(std::lround(b.MittlererVerlust() * 10000))) +
+           " Prozentpunkte Gewinnerwartung je Zug abgegeben";
 }
 
 std::string AlsText(const Analyse& a, const std::string& name1, const std::string& name2) {
@@ -207,16 +306,7 @@ std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string
                 e.vorher.Text() + "\t" + e.nachher.Text() + "\t" + MarkeText(e.marke) + "\t" +
                 e.besser.Text() + "\n";
     }
-    for (int k = 1; k <= 2; ++k) {
-        const Bilanz b = BilanzAus(ergebnisse, k);
-        char mittel[32];
-        std::snprintf(mittel, sizeof mittel, "%.1f", b.MittlererVerlust());
-        std::string m = mittel;
-        std::replace(m.begin(), m.end(), '.', ',');
-        text += name(k) + ": " + std::to_string(b.ungenau) + " Ungenau, " +
-                std::to_string(b.fehler) + " Fehler, " + std::to_string(b.grob) +
-                " Grober Fehler; im Mittel " + m + " Steine je Zug abgegeben\n";
-    }
+    for (int k = 1; k <= 2; ++k) text += BilanzText(BilanzAus(ergebnisse, k), name(k)) + "\n";
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,20 +19,28 @@
 
 namespace lindenhof::analyse {
 
-// How bad a turn was, by the value it gave away.
+// How bad a turn was, by the winning chances it gave away.
 enum class Marke : std::uint8_t { Keine, Ungenau, Fehler, GroberFehler };
 
-// The thresholds of the marks in hundredths of a stone (SteinWert is one stone). A
-// turn that turns a won position into a draw or a loss, or a drawn one into a loss, is
-// always a "Grober Fehler", however the search values it.
-inline constexpr int UngenauAb = 40;
-inline constexpr int FehlerAb = 100;
-inline constexpr int GroberFehlerAb = 250;
+// A worth of the search as the mover's expected score (a win 1, a draw 1/2, a loss 0):
+// 1 / (1 + exp(-wert / KurveK)), wert in hundredths of a stone. The constant is fitted
+// to the Meister's own games against itself (`lindenhof_tuner kurve`): what its values
+// turned into at the end of those games.
+inline constexpr double KurveK = 140.0;
 
-// Values beyond this many stones count as this many in the chart and the averages: a
-// forced win is worth far more than any count of stones, but a curve that jumps to the
-// end of the scale shows that as well.
-inline constexpr int Deckel = 10 * meister::SteinWert;
+// The thresholds of the marks: the expected score a turn gives away. A turn that turns
+// a won position into a draw or a loss, or a drawn one into a loss, is always a "Grober
+// Fehler", however the search values it; where the solved endings cover the position
+// the score is exact (1, 1/2, 0) and keeping the outcome is all that counts.
+inline constexpr double UngenauAb = 0.08;
+inline constexpr double FehlerAb = 0.15;
+inline constexpr double GroberFehlerAb = 0.30;
+
+// The share of a turn's chances kept, as a percentage, from the expected score it gave
+// away (0 to 1): 103.1668 * exp(-4.354 * verlust) - 3.1669, within 0 and 100, as chess
+// analysis boards count it. 100 for a turn that gives nothing away, 80 for a
+// twentieth of the score, 64 for a tenth, 8 for a half.
+double Genauigkeit(double verlust);
 
 // What a position is worth for one player: the search's value, and the exact outcome
 // where the solved endings cover the position.
@@ -41,8 +50,9 @@ struct Wertung {
 
     // The same worth for the other player.
     Wertung Gegenseite() const;
-    // The value capped at Deckel, for the chart and the averages.
-    int Gedeckelt() const;
+    // The mover's expected score: exact where the tables tell, 1 or 0 for a forced
+    // result the search found, else by the curve.
+    double Erwartung() const;
     // "+1,3", "−0,5", "0,0"; a forced result as "Gewinn" or "Verlust"; the exact
     // outcome as the hint says it ("Gewinn in 7 Zügen", "Remis").
     std::string Text() const;
@@ -55,8 +65,8 @@ struct Zugwertung {
     Wertung nachher;      // after the turn as played
     TZugInfo gespielt;    // the turn as played
     TZugInfo besser;      // the best turn found (equal to gespielt's effect when bester)
-    bool bester = false;  // the played turn leads where the best turn found leads
-    int verlust = 0;      // value given away, capped values, at least 0
+    bool bester = false;  // no turn better than the played one by the same search
+    double verlust = 0;   // expected score given away, at least 0
     Marke marke = Marke::Keine;
 };
 
@@ -66,17 +76,23 @@ std::string MarkeText(Marke m);
 // The mark of a turn from the worth before and after it.
 Marke MarkeFuer(const Wertung& vorher, const Wertung& nachher, bool bester);
 
-// Per player: how many turns of each mark, and the value given away per turn.
+// Per player: how many turns of each mark, and the chances given away per turn.
 struct Bilanz {
     int zuege = 0;
     int ungenau = 0;
     int fehler = 0;
     int grob = 0;
-    int verlustSumme = 0;              // hundredths of a stone
-    double MittlererVerlust() const {  // in stones
-        return zuege ? verlustSumme / double(zuege) / meister::SteinWert : 0.0;
-    }
+    double verlustSumme = 0;      // expected score
+    double genauigkeitSumme = 0;  // percent, summed over the turns
+    double MittlererVerlust() const { return zuege ? verlustSumme / zuege : 0.0; }
+    // The mean of the turns' Genauigkeit, in percent.
+    double Genauigkeit() const { return zuege ? genauigkeitSumme / zuege : 0.0; }
 };
+
+// A player's line of the summary: "Name: 1 ungenauer Zug, 2 Fehler, 0 grobe Fehler;
+// Genauigkeit 87 %, im Mittel 3,2 Prozentpunkte Gewinnerwartung je Zug abgegeben", or "Name: noch kein
+// Zug" for a player who has not moved.
+std::string BilanzText(const Bilanz& b, const std::string& name);
 
 // What an analysis knows of one position of the course: its worth for the player to
 // move and the best turn found. Handed to a later analysis of a longer course, or kept
@@ -85,6 +101,10 @@ struct Bekannt {
     meister::Stellung stellung;
     Wertung wertung;
     meister::Zug bester;
+    int tiefe = 0;  // of the search, in whole turns
+    // The worth of the turn played from here, for the player to move here, weighed as
+    // deep as the best turn; none where the best turn was played or none was weighed.
+    std::optional<int> gespielt;
 };
 
 Bilanz BilanzAus(const std::vector<Zugwertung>& ergebnisse, int spieler);
@@ -100,7 +120,7 @@ public:
     // Weighs the next position; false once every turn is weighed or `abbruch` stopped
     // the search (the position is then weighed anew by the next call).
     bool Schritt(const std::atomic<bool>& abbruch);
-    bool Fertig() const { return wertungen.size() == stellungen.size(); }
+    bool Fertig() const { return bekannt.size() == stellungen.size(); }
     // The turns weighed so far, in the order of the game.
     const std::vector<Zugwertung>& Ergebnisse() const { return ergebnisse; }
     // The course's positions as the search sees them, one per position of the course.
@@ -114,8 +134,23 @@ public:
     void Vorwissen(const std::vector<Bekannt>& bekannt);
 
 private:
-    Wertung Werte(const meister::Stellung& s, const std::atomic<bool>& abbruch,
-                  meister::Zug& bester, bool& fertig);
+    struct Gewogen {
+        Wertung wertung;
+        meister::Zug bester;
+        int tiefe = 0;
+    };
+    // Position i weighed for its player to move, to at most `tiefe` whole turns; a
+    // position with a single legal turn is weighed through it. Empty when stopped.
+    std::optional<Gewogen> Werte(std::size_t i, const meister::Stellung& s, int tiefe,
+                                 const std::atomic<bool>& abbruch);
+    // The worth of `s` for its player to move, searched to `tiefe` whole turns (through
+    // single legal turns); `vorher` are the positions before it. Empty when stopped.
+    std::optional<int> WerteNach(std::span<const meister::Stellung> vorher,
+                                 const meister::Stellung& s, int tiefe,
+                                 const std::atomic<bool>& abbruch);
+    // Whether the turn from position k still needs its played turn weighed, and that.
+    bool BrauchtGespielt(std::size_t k, const Bekannt& b) const;
+    bool WerteGespielt(std::size_t k, Bekannt& b, const std::atomic<bool>& abbruch);
     void FasseZusammen(std::size_t zug);
 
     std::vector<TStellung> stellungen;
@@ -124,13 +159,12 @@ private:
     const endspiel::Endspiele* tafeln;
     std::uint64_t knoten;
     meister::Suche suche;
-    std::vector<Wertung> wertungen;        // per position, for its player to move
-    std::vector<meister::Zug> besteZuege;  // per position
+    std::vector<Bekannt> bekannt;  // per position weighed, for its player to move
     std::vector<Zugwertung> ergebnisse;
 };
 
 // The analysis as text for the clipboard: a line per turn (number, player, turn, worth
-// before and after, mark, the best turn found), then each player's marks and average loss.
+// before and after, mark, the better turn), then each player's line of the summary.
 std::string AlsText(const Analyse& a, const std::string& name1, const std::string& name2);
 std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string& name1,
                     const std::string& name2);

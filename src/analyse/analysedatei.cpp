@@ -8,9 +8,12 @@ namespace lindenhof::analyse {
 namespace {
 
 constexpr std::uint8_t Kennung[4] = {'L', 'H', 'A', 'N'};
-constexpr std::uint8_t Version = 1;
+// Version 2 adds to each record the search's depth and the played turn's worth;
+// a file of version 1 is still read, its played turns then weighed anew.
+constexpr std::uint8_t Version = 2;
 constexpr std::size_t Kopf = 4 + 1 + 2;
-constexpr std::size_t Satz = 4 + 4 + 6 + 4 + 1 + 2 + 6;
+constexpr std::size_t SatzV1 = 4 + 4 + 6 + 4 + 1 + 2 + 6;
+constexpr std::size_t Satz = SatzV1 + 1 + 1 + 4;
 constexpr int GroessterZug = 32;  // points are 1..32, 0 for none
 
 std::uint32_t Summe(std::span<const std::uint8_t> b) {
@@ -55,17 +58,23 @@ std::vector<std::uint8_t> KodiereAnalyse(const std::vector<Bekannt>& bekannt) {
         for (std::uint8_t v : {b.bester.von, b.bester.nach, b.bester.weg[0], b.bester.weg[1],
                                b.bester.weg[2], b.bester.anzahlWeg})
             aus.push_back(v);
+        aus.push_back(static_cast<std::uint8_t>(std::clamp(b.tiefe, 0, 255)));
+        aus.push_back(b.gespielt ? 1 : 0);
+        Schreibe(aus, static_cast<std::uint32_t>(b.gespielt.value_or(0)), 4);
     }
     Schreibe(aus, Summe(aus), 4);
     return aus;
 }
 
 std::optional<std::vector<Bekannt>> DekodiereAnalyse(std::span<const std::uint8_t> b) {
-    if (b.size() < Kopf + 4 || !std::equal(Kennung, Kennung + 4, b.begin()) || b[4] != Version)
+    if (b.size() < Kopf + 4 || !std::equal(Kennung, Kennung + 4, b.begin()) ||
+        (b[4] != Version && b[4] != 1))
         return std::nullopt;
+    const bool alt = b[4] == 1;
     std::size_t an = 5;
     const std::size_t n = Lies(b, an, 2);
-    if (n > HoechstensBekannte || b.size() != Kopf + n * Satz + 4) return std::nullopt;
+    if (n > HoechstensBekannte || b.size() != Kopf + n * (alt ? SatzV1 : Satz) + 4)
+        return std::nullopt;
     std::size_t ende = b.size() - 4;
     if (Lies(b, ende, 4) != Summe(b.first(b.size() - 4))) return std::nullopt;
     std::vector<Bekannt> bekannt;
@@ -95,6 +104,16 @@ std::optional<std::vector<Bekannt>> DekodiereAnalyse(std::span<const std::uint8_
             return std::nullopt;
         for (std::uint8_t w : k.bester.weg)
             if (w > GroessterZug) return std::nullopt;
+        if (!alt) {
+            k.tiefe = b[an];
+            const int hat = b[an + 1];
+            an += 2;
+            const auto gespielt = static_cast<std::int32_t>(Lies(b, an, 4));
+            if (hat > 1 || (hat == 0 && gespielt != 0) || gespielt < -meister::Sieg ||
+                gespielt > meister::Sieg)
+                return std::nullopt;
+            if (hat) k.gespielt = gespielt;
+        }
         bekannt.push_back(k);
     }
     return bekannt;

@@ -43,12 +43,6 @@ QIcon Punkt(Marke m) {
     return QIcon(bild);
 }
 
-QString Mittel(double steine) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", steine);
-    return QString::fromLatin1(text).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 }  // namespace
 
 TAnalysefenster::TAnalysefenster(QWidget* hauptfenster)
@@ -218,13 +212,7 @@ void TAnalysefenster::SetzeErgebnisse(const std::vector<analyse::Zugwertung>& e,
     if (!e.empty())
         for (int k = 1; k <= 2; ++k) {
             const analyse::Bilanz b = analyse::BilanzAus(e, k);
-            zeilen << QStringLiteral("%1: %2 Ungenau, %3 Fehler, %4 Grober Fehler; im Mittel %5 "
-                                     "Steine je Zug abgegeben")
-                          .arg(k == 1 ? name1 : name2)
-                          .arg(b.ungenau)
-                          .arg(b.fehler)
-                          .arg(b.grob)
-                          .arg(Mittel(b.MittlererVerlust()));
+            zeilen << Q(analyse::BilanzText(b, (k == 1 ? name1 : name2).toStdString()));
         }
     Bilanz->setText(zeilen.join(QLatin1Char('\n')));
     Bilanz->setAccessibleName(zeilen.join(QStringLiteral(". ")));

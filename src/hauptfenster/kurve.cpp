@@ -12,8 +12,10 @@ namespace {
 
 using analyse::Marke;
 
+// Player 1's expected score less a half, in thousandths: 0 is an even game.
 int FuerSpieler1(const analyse::Wertung& w, int spieler) {
-    return spieler == 1 ? w.Gedeckelt() : -w.Gedeckelt();
+    const double e = spieler == 1 ? w.Erwartung() : 1.0 - w.Erwartung();
+    return static_cast<int>(std::lround((e - 0.5) * 1000));
 }
 
 }  // namespace
@@ -23,7 +25,7 @@ TKurve::TKurve(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Bewertungskurve"));
     setAccessibleDescription(
-        QStringLiteral("Der Wert der Partie nach jedem Zug, oben für Spieler 1. "
+        QStringLiteral("Die Gewinnerwartung von Spieler 1 nach jedem Zug, oben für Spieler 1. "
                        "Dieselben Werte stehen in der Liste der Züge."));
     setMinimumSize(minimumSizeHint());
 }
@@ -60,13 +62,13 @@ void TKurve::Waehle(int zug) {
 
 // Room at the sides for the scale's words, above and below for the points.
 QRectF TKurve::Flaeche() const {
-    const double links = fontMetrics().horizontalAdvance(QStringLiteral("+10")) + 8;
+    const double links = fontMetrics().horizontalAdvance(QStringLiteral("100 %")) + 8;
     return QRectF(links, 8, std::max(10.0, width() - links - 8), std::max(10.0, height() - 16.0));
 }
 
 double TKurve::Y(int wert) const {
     const QRectF f = Flaeche();
-    return f.center().y() - f.height() / 2 * wert / double(analyse::Deckel);
+    return f.center().y() - f.height() / 2 * wert / 500.0;
 }
 
 // Turn k's point sits at k + 1: position 0 is the start of the game.
@@ -88,14 +90,14 @@ void TKurve::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), palette().window());
     p.fillRect(QRectF(f.left(), f.top(), f.width(), f.height() / 2), QColor(250, 248, 240));
     p.fillRect(QRectF(f.left(), f.center().y(), f.width(), f.height() / 2), QColor(214, 210, 200));
-    // The scale: every five stones a thin line, zero a stronger one.
+    // The scale: player 1's expected score every quarter, the even game stronger.
     p.setPen(palette().color(QPalette::WindowText));
-    for (int steine : {10, 5, 0, -5, -10}) {
-        const double y = Y(steine * meister::SteinWert);
-        p.setPen(QPen(QColor(0, 0, 0, steine == 0 ? 140 : 50), steine == 0 ? 1.2 : 0.8));
+    for (int prozent : {100, 75, 50, 25, 0}) {
+        const double y = Y((prozent - 50) * 10);
+        p.setPen(QPen(QColor(0, 0, 0, prozent == 50 ? 140 : 50), prozent == 50 ? 1.2 : 0.8));
         p.drawLine(QPointF(f.left(), y), QPointF(f.right(), y));
         p.setPen(palette().color(QPalette::WindowText));
-        const QString text = steine > 0 ? QStringLiteral("+%1").arg(steine) : QString::number(steine);
+        const QString text = QStringLiteral("%1 %").arg(prozent);
         p.drawText(QRectF(0, y - 10, f.left() - 4, 20), Qt::AlignRight | Qt::AlignVCenter, text);
     }
     p.setPen(QPen(QColor(120, 120, 120), 1));

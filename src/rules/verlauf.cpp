@@ -114,7 +114,9 @@ void TVerlauf::Beginne(const TDaten& d) {
     vorgemerkteZuege.clear();
     entfernt.clear();
     name1 = d.Name1.Utf8();
-    name2 = d.Gegner == 0 && d.Staerke <= 3 ? std::string(ComputerName[d.Staerke]) : d.Name2.Utf8();
+    // The name the board shows for player 2, so the game is called the same everywhere.
+    name2 = d.Gegner == 0 && d.Staerke <= MaxStaerke ? std::string(ComputerName[d.Staerke])
+                                                     : d.Name2.Utf8();
     beendet = false;
     Melde();
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -27,7 +28,12 @@ Wertung E(Art art, int zuege, int wert) {
     return {wert, endspiel::Ausgang{art, zuege}};
 }
 
-TEST(AnalyseMarke, NachDemAbgegebenenWertUndDemAusgang) {
+// The search value whose expected score by the curve is `e`.
+int Fuer(double e) {
+    return static_cast<int>(std::lround(KurveK * std::log(e / (1 - e))));
+}
+
+TEST(AnalyseMarke, NachDerAbgegebenenGewinnerwartungUndDemAusgang) {
     struct Fall {
         const char* was;
         Wertung vorher, nachher;
@@ -36,10 +42,14 @@ TEST(AnalyseMarke, NachDemAbgegebenenWertUndDemAusgang) {
     };
     for (const Fall& f : {
              Fall{"the best turn found", W(300), W(-200), true, Marke::Keine},
-             Fall{"a little given away", W(120), W(90), false, Marke::Keine},
-             Fall{"half a stone", W(120), W(70), false, Marke::Ungenau},
-             Fall{"a stone", W(50), W(-60), false, Marke::Fehler},
-             Fall{"three stones", W(200), W(-100), false, Marke::GroberFehler},
+             Fall{"a little given away", W(Fuer(0.60)), W(Fuer(0.55)), false, Marke::Keine},
+             Fall{"the noise of the first stones", W(Fuer(0.53)), W(Fuer(0.47)), false,
+                  Marke::Keine},
+             Fall{"a tenth of the score", W(Fuer(0.60)), W(Fuer(0.50)), false, Marke::Ungenau},
+             Fall{"a fifth", W(Fuer(0.55)), W(Fuer(0.35)), false, Marke::Fehler},
+             Fall{"a third", W(Fuer(0.70)), W(Fuer(0.36)), false, Marke::GroberFehler},
+             // Many stones ahead, a stone more or less hardly changes the outcome.
+             Fall{"two stones of twelve ahead", W(1200), W(1000), false, Marke::Keine},
              Fall{"a forced win thrown away", W(Sieg - 9), W(150), false, Marke::GroberFehler},
              Fall{"a slower forced win", W(Sieg - 5), W(Sieg - 11), false, Marke::Keine},
              Fall{"into a forced loss", W(-50), W(-Sieg + 8), false, Marke::GroberFehler},
@@ -56,6 +66,117 @@ TEST(AnalyseMarke, NachDemAbgegebenenWertUndDemAusgang) {
                   E(Art::Verlust, 2, -Sieg + 4), false, Marke::Keine},
          }) {
         EXPECT_EQ(MarkeFuer(f.vorher, f.nachher, f.bester), f.soll) << f.was;
+    }
+}
+
+TEST(AnalyseErwartung, KurveGenauigkeitUndAusgang) {
+    struct Fall {
+        const char* was;
+        Wertung w;
+        double erwartung;
+    };
+    for (const Fall& f : {
+             Fall{"even", W(0), 0.5},
+             Fall{"the curve's constant ahead", W(static_cast<int>(KurveK)), 1 / (1 + std::exp(-1.0))},
+             Fall{"as far behind", W(-static_cast<int>(KurveK)), 1 / (1 + std::exp(1.0))},
+             Fall{"a forced win", W(Sieg - 7), 1.0},
+             Fall{"a forced loss", W(-Sieg + 7), 0.0},
+             Fall{"an exact draw the search thinks won", E(Art::Remis, 0, 400), 0.5},
+             Fall{"an exact win", E(Art::Gewinn, 4, 50), 1.0},
+         }) {
+        EXPECT_NEAR(f.w.Erwartung(), f.erwartung, 1e-9) << f.was;
+        EXPECT_NEAR(f.w.Gegenseite().Erwartung(), 1 - f.erwartung, 1e-9) << f.was;
+    }
+    struct Anteil {
+        double verlust, genauigkeit;
+    };
+    for (const Anteil& a : {Anteil{0.0, 100.0}, Anteil{0.05, 79.8}, Anteil{0.1, 63.6},
+                            Anteil{0.5, 8.5}, Anteil{1.0, 0.0}})
+        EXPECT_NEAR(Genauigkeit(a.verlust), a.genauigkeit, 0.1) << a.verlust;
+}
+
+TEST(AnalyseBilanz, ZahlUndFallDerWoerter) {
+    struct Fall {
+        Bilanz b;
+        const char* text;
+    };
+    for (const Fall& f : {
+             Fall{Bilanz{}, "Anna: noch kein Zug"},
+             Fall{Bilanz{10, 0, 0, 0, 0.0, 1000.0},
+                  "Anna: 0 ungenaue Züge, 0 Fehler, 0 grobe Fehler; Genauigkeit 100 %, im "
+                  "Mittel 0,0 Prozentpunkte Gewinnerwartung je Zug abgegeben"},
+             Fall{Bilanz{4, 1, 1, 1, 0.6, 250.0},
+                  "Anna: 1 ungenauer Zug, 1 Fehler, 1 grober Fehler; Genauigkeit 63 %, im "
+                  "Mittel 15,0 Prozentpunkte Gewinnerwartung je Zug abgegeben"},
+             Fall{Bilanz{20, 2, 3, 2, 0.64, 1700.0},
+                  "Anna: 2 ungenaue Züge, 3 Fehler, 2 grobe Fehler; Genauigkeit 85 %, im "
+                  "Mittel 3,2 Prozentpunkte Gewinnerwartung je Zug abgegeben"},
+         }) {
+        EXPECT_EQ(BilanzText(f.b, "Anna"), f.text);
+    }
+}
+
+// A position with a single legal turn is worth what the position after it is worth,
+// never the static value the search gives without a choice; and a turn is named better
+// only where the same search finds it better than the one played.
+TEST(AnalyseAblauf, EinzigerZugUndBessererZugAusEinerSuche) {
+    // Positions of random games until a few have a single legal turn.
+    std::mt19937 z(3);
+    int einzige = 0;
+    meister::Stellung lauf = meister::BaueStellung(0, 0, 12, 12, 12, 12, 1);
+    for (int versuch = 0; versuch < 20000 && einzige < 3; ++versuch) {
+        if (meister::Verloren(lauf) || meister::Zuege(lauf).empty())
+            lauf = meister::BaueStellung(0, 0, 12, 12, 12, 12, 1);
+        const meister::Stellung vor = lauf;
+        const std::vector<meister::Zug> zuege = meister::Zuege(vor);
+        lauf = meister::Ausfuehren(vor, zuege[z() % zuege.size()]);
+        const meister::Stellung& nach = lauf;
+        if (zuege.size() != 1 || meister::Verloren(nach) || meister::Zuege(nach).empty()) continue;
+        ++einzige;
+        TZugInfo info{vor.Spieler(), zuege.front().von, zuege.front().nach, false, {}};
+        info.Weg.assign(zuege.front().weg.begin(),
+                        zuege.front().weg.begin() + zuege.front().anzahlWeg);
+        Analyse a({AlsTStellung(vor), AlsTStellung(nach)}, {info}, nullptr, 20000);
+        const std::atomic<bool> nie{false};
+        while (a.Schritt(nie)) {
+        }
+        ASSERT_EQ(a.Ergebnisse().size(), 1u);
+        const Zugwertung& w = a.Ergebnisse().front();
+        EXPECT_TRUE(w.bester);
+        EXPECT_EQ(w.marke, Marke::Keine);
+        // The worth the search gives the position after the only turn, not the static one.
+        meister::Suche suche;
+        const meister::Ergebnis e = suche.Finde(nach, meister::Grenzen{0, 20000, 64}, nie);
+        EXPECT_EQ(w.vorher.wert, nach.AmZug == vor.AmZug ? e.wert : -e.wert);
+    }
+    EXPECT_GT(einzige, 0);
+
+    // A random course: wherever a better turn is named, it is better than the played
+    // one by the numbers shown.
+    meister::Stellung s = meister::BaueStellung(0, 0, 12, 12, 12, 12, 1);
+    std::vector<TStellung> kurs{AlsTStellung(s)};
+    std::vector<TZugInfo> zuege;
+    for (int n = 0; n < 30 && !meister::Verloren(s); ++n) {
+        const std::vector<meister::Zug> moeglich = meister::Zuege(s);
+        if (moeglich.empty()) break;
+        const meister::Zug zug = moeglich[z() % moeglich.size()];
+        TZugInfo info{s.Spieler(), zug.von, zug.nach, false, {}};
+        info.Weg.assign(zug.weg.begin(), zug.weg.begin() + zug.anzahlWeg);
+        zuege.push_back(info);
+        s = meister::Ausfuehren(s, zug);
+        kurs.push_back(AlsTStellung(s));
+    }
+    Analyse a(kurs, zuege, nullptr, 5000);
+    const std::atomic<bool> nie{false};
+    while (a.Schritt(nie)) {
+    }
+    for (const Zugwertung& w : a.Ergebnisse()) {
+        if (w.bester) {
+            EXPECT_EQ(w.vorher.wert, w.nachher.wert) << w.gespielt.Text();
+            EXPECT_EQ(w.marke, Marke::Keine);
+        } else {
+            EXPECT_GT(w.vorher.wert, w.nachher.wert) << w.gespielt.Text();
+        }
     }
 }
 

@@ -151,7 +151,8 @@ TEST_F(Analysefenster, DerPatzerIstMarkiertUndSeineStellungZuSehen) {
     EXPECT_EQ(patzer->text(5), "Grober Fehler");
     EXPECT_TRUE(patzer->text(6).startsWith("20:3 x")) << patzer->text(6).toStdString();
     EXPECT_EQ(fenster->Liste->topLevelItem(1)->text(5), "");  // the winning answer
-    EXPECT_TRUE(fenster->Bilanz->text().contains("0 Fehler, 1 Grober Fehler"));
+    EXPECT_TRUE(fenster->Bilanz->text().contains("0 ungenaue Züge, 0 Fehler, 1 grober Fehler"))
+        << fenster->Bilanz->text().toStdString();
     fenster->Kopieren->click();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("20:10\tGewinn\tVerlust\tGrober Fehler\t20:3"));
     // The chart has the blunder's point where a click chooses it.

@@ -2,7 +2,7 @@
 // checksum that random bytes never match, so the target writes the right sum over what
 // the fuzzer made of the bytes before it; the decoder itself then decides. What it
 // accepts must be positions of sane stones and turns of real points, written back to
-// the same bytes, and an analysis given it as what it knows of a game must take only
+// the same bytes (an old version's file in the new version), and an analysis given it as what it knows of a game must take only
 // what fits that game.
 #include <atomic>
 #include <cstddef>
@@ -51,7 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         if (k.bester.von > 32 || k.bester.nach > 32 || k.bester.anzahlWeg > 3)
             werkzeug::Fehler("a turn off the board");
     }
-    if (analyse::KodiereAnalyse(*gelesen) != b) werkzeug::Fehler("not written back the same");
+    // A file of the old version is written back in the new one.
+    if (b[4] != 1 && analyse::KodiereAnalyse(*gelesen) != b)
+        werkzeug::Fehler("not written back the same");
 
     // The first position the file knows, as a game of one turn from there.
     const meister::Stellung& anfang = gelesen->empty()

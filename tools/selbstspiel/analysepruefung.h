@@ -1,7 +1,8 @@
 // Self-play's check of the game analysis: every finished game's course weighed as the
 // program weighs it, the time that takes, and in the positions the solved endings cover
 // each mark compared with the tables: a turn that threw away a win or a draw must be a
-// "Grober Fehler", a turn that kept the outcome must carry no mark.
+// "Grober Fehler", a turn that kept the outcome must carry no mark. Outside the tables a
+// deeper look may weigh the marked turns and a sample of the unmarked ones again.
 #pragma once
 
 #include <array>
@@ -22,10 +23,17 @@ struct AnalyseStatistik {
     long verschenkt = 0;           // of these, the outcome thrown away
     long verschenktMarkiert = 0;   // ... and marked "Grober Fehler"
     long gehaltenMarkiert = 0;     // outcome kept, yet marked
+    // The deeper look outside the tables (--tiefer): turns weighed again at that many
+    // times the nodes.
+    long tiefer = 0;
+    long markiert = 0, markiertBestaetigt = 0;  // marked "Fehler" or worse, and still
+    long ungenau = 0, ungenauBestaetigt = 0;    // marked "Ungenau", and still marked
+    long besserGeprueft = 0, besserBestaetigt = 0;  // the better turn better deeper down
+    long ohne = 0, ohneDochFehler = 0;  // unmarked turns, and "Fehler" or worse deeper down
 };
 
 void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln,
-                   std::uint64_t knoten, AnalyseStatistik& s);
+                   std::uint64_t knoten, AnalyseStatistik& s, long tiefer = 0);
 void BerichteAnalyse(const AnalyseStatistik& s);
 
 }  // namespace lindenhof::werkzeug

@@ -12,7 +12,7 @@
 //                         [--knoten K] [--zeit MS] [--tiefe T] [--elo 1] [--gleiche 0]
 //                         [--nachbarn 1] [--zeigen 1] [--daten F] [--sprt E0,E1]
 //                         [--zufallsstein 0|1] [--endspiele ORDNER] [--ende A,B]
-//                         [--analyse K]
+//                         [--analyse K] [--tiefer F]
 //
 // N games are played for every pairing of the listed strengths (player 1 x player 2),
 // so each pairing of two strengths is played in both seatings. The strengths are one
@@ -39,7 +39,9 @@
 // is E0 or E1 Elo stronger (5 % error either way, sprt.h), or N games are played.
 // --analyse K weighs every finished game as "Partie analysieren" does, K nodes a
 // position, and reports the time and the marks, checked against the tables of
-// --endspiele where they cover a position.
+// --endspiele where they cover a position; --tiefer F then weighs every marked turn
+// outside the tables, and a sample of the unmarked ones, again at F times the nodes and
+// reports how many marks that deeper look confirms and how many mistakes it finds unmarked.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -96,6 +98,7 @@ struct Einstellungen {
     int ende[2] = {0, 0};  // stones of the start positions in the moving phase, 0: a whole game
     std::uint64_t analyse = 0;  // nodes a position when every game is analysed afterwards
     AnalyseStatistik* analyseStatistik = nullptr;
+    long tiefer = 0;  // the deeper look's factor of the analysis's nodes, 0 for none
 };
 
 // A position of the moving phase: `eigen` stones for player 1, who is to move and can,
@@ -316,6 +319,9 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
     if (meister1) meister1->SetzeEndspiele(e.endspiele);
     if (e.ende[0] > 0) d.SpielNr = 0;  // player 1 begins, from the position set up below
     Spiel spiel(d, f, meister2 ? static_cast<ComputerGegner*>(meister2.get()) : &computer2);
+    // The course begins where the game does, before a beginning computer's first stone.
+    TVerlauf verlauf;
+    if (e.analyse) spiel.SetzeVerlauf(&verlauf);
     spiel.NextGame();
     if (e.ende[0] > 0) {
         // Both seatings of a pairing (or the two games of a pair in a sequential test)
@@ -324,11 +330,7 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
         const int gerade = nummer % 2 == 0 ? 0 : 1;
         StelleEndeAuf(d, e.ende[gerade], e.ende[1 - gerade], static_cast<std::uint32_t>(nummer));
     }
-    TVerlauf verlauf;
-    if (e.analyse) {
-        spiel.SetzeVerlauf(&verlauf);
-        verlauf.Beginne(d);
-    }
+    if (e.analyse && e.ende[0] > 0) verlauf.Beginne(d);
 
     test::InvariantenPruefer pruefer(d);
     long zuege = 0, ticks = 0;
@@ -373,7 +375,7 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
         }
     }
     aktionen += zuege + ticks / 6;
-    if (e.analyse) PruefeAnalyse(verlauf, e.endspiele, e.analyse, *e.analyseStatistik);
+    if (e.analyse) PruefeAnalyse(verlauf, e.endspiele, e.analyse, *e.analyseStatistik, e.tiefer);
     const int sieger = f.sieger.empty() ? 0 : f.sieger == "der Computer" ? 2 : 1;
     const bool tabelleGewinnt =
         (sieger == 1 && !t1.meister && t2.meister) || (sieger == 2 && !t2.meister && t1.meister);
@@ -438,6 +440,8 @@ Einstellungen LiesArgumente(int argc, char** argv) {
                 std::fprintf(stderr, "--ende braucht zwei Steinzahlen, etwa 5,4\n");
                 std::exit(2);
             }
+        } else if (name == "--tiefer") {
+            e.tiefer = std::atol(wert);
         } else if (name == "--analyse") {
             static AnalyseStatistik statistik;
             e.analyse = static_cast<std::uint64_t>(std::atoll(wert));

@@ -10,7 +10,12 @@
 //       function of the value, least squares), with a stone owned fixed at SteinWert,
 //       and prints the table for gewichte.h together with the error of the old and the
 //       new weights on positions held back from the fit; --nur fits only the features
-//       of the listed numbers (merkmale.h) and keeps the others as they are.
+//       of the listed numbers (merkmale.h) and keeps the others as they are;
+//   lindenhof_tuner kurve [--knoten K] [--jede J] F ...
+//       searches every J-th position of the files (K nodes, the full Meister) and fits
+//       the constant of the analysis's curve, the expected score 1 / (1 + exp(-w / K))
+//       of a search value w, to the games' results (least squares); prints it with the
+//       error beside that of the constant in use.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -218,13 +223,58 @@ int Lerne(int argc, char** argv) {
     return 0;
 }
 
+int Kurve(int argc, char** argv) {
+    std::uint64_t knoten = 20000;
+    long jede = 7;
+    std::vector<std::pair<double, double>> proben;  // search value, result
+    Suche suche(16, Profil::Voll(), 1);
+    const std::atomic<bool> nie{false};
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--knoten") == 0 && i + 1 < argc) {
+            knoten = std::strtoull(argv[++i], nullptr, 10);
+            continue;
+        }
+        if (std::strcmp(argv[i], "--jede") == 0 && i + 1 < argc) {
+            jede = std::max(1L, std::atol(argv[++i]));
+            continue;
+        }
+        std::FILE* ein = std::fopen(argv[i], "rb");
+        if (ein == nullptr) return 1;
+        Satz z;
+        long n = 0;
+        while (std::fread(&z, sizeof z, 1, ein) == 1) {
+            // The random first turns of every game are no position of the Meister's play.
+            if (n++ % jede != 0 || z.zug < 8) continue;
+            const Stellung s = AusSatz(z);
+            const Ergebnis e = suche.Finde(s, Grenzen{0, knoten, 64}, nie);
+            // Forced results are 1 or 0 in the analysis; the curve is for the rest.
+            if (std::abs(e.wert) > SiegGrenze) continue;
+            proben.push_back({double(e.wert), z.ergebnis / 2.0});
+        }
+        std::fclose(ein);
+    }
+    if (proben.empty()) return 1;
+    const auto fehler = [&](double k) {
+        double summe = 0;
+        for (const auto& [w, erg] : proben) summe += (erg - Chance(w, k)) * (erg - Chance(w, k));
+        return summe / double(proben.size());
+    };
+    double bestK = 100, bestF = 1e9;
+    for (double k = 30; k <= 1500; k += 5)
+        if (const double f = fehler(k); f < bestF) bestF = f, bestK = k;
+    std::printf("%zu Stellungen; K = %.0f (Fehler %.5f), K = 140: Fehler %.5f\n", proben.size(),
+                bestK, bestF, fehler(140));
+    return 0;
+}
+
 }  // namespace
 }  // namespace lindenhof::meister
 
 int main(int argc, char** argv) {
     using namespace lindenhof::meister;
+    if (argc >= 2 && std::strcmp(argv[1], "kurve") == 0) return Kurve(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "erzeuge") == 0) return Erzeuge(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "lerne") == 0) return Lerne(argc, argv);
-    std::fprintf(stderr, "lindenhof_tuner erzeuge --datei F ... | lerne F ...\n");
+    std::fprintf(stderr, "lindenhof_tuner erzeuge --datei F ... | lerne F ... | kurve F ...\n");
     return 2;
 }
