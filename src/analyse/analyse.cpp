@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "meister/meister.h"
 #include "meister/zuege.h"
 #include "rules/tabellen.h"
 #include "rules/turnierdatei.h"
@@ -13,12 +14,6 @@ namespace {
 
 using meister::SiegGrenze;
 using Art = endspiel::Ausgang::Art;
-
-meister::Stellung Position(const TStellung& st) {
-    TTurnier t;
-    st.SchreibeIn(t);
-    return meister::AusDaten(t);
-}
 
 // 1 won, -1 lost, 0 drawn or open: exact where the tables tell, else forced values.
 int Klasse(const Wertung& w) {
@@ -116,7 +111,7 @@ Analyse::Analyse(std::vector<TStellung> stellungen_, std::vector<TZugInfo> zuege
     // to what fits together.
     if (stellungen.size() > zuege.size() + 1) stellungen.resize(zuege.size() + 1);
     if (zuege.size() + 1 > stellungen.size()) zuege.resize(stellungen.empty() ? 0 : stellungen.size() - 1);
-    for (const TStellung& st : stellungen) positionen.push_back(Position(st));
+    positionen = meister::AusStellungen(stellungen);
     suche.SetzeEndspiele(tafeln);
 }
 
@@ -212,10 +207,6 @@ TStellung AlsTStellung(const meister::Stellung& s) {
     st.Phase = static_cast<std::uint8_t>(s.Phase());
     st.AnzahlEntfernen = s.Entfernen;
     return st;
-}
-
-std::string AlsText(const Analyse& a, const std::string& name1, const std::string& name2) {
-    return AlsText(a.Ergebnisse(), name1, name2);
 }
 
 std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string& name1,

@@ -105,7 +105,6 @@ public:
     const std::vector<Zugwertung>& Ergebnisse() const { return ergebnisse; }
     // The course's positions as the search sees them, one per position of the course.
     const std::vector<meister::Stellung>& Positionen() const { return positionen; }
-    Bilanz BilanzVon(int spieler) const { return BilanzAus(ergebnisse, spieler); }
 
     // Everything weighed so far, a record per position from the first on.
     std::vector<Bekannt> Bekannte() const;
@@ -129,13 +128,12 @@ private:
     std::vector<Zugwertung> ergebnisse;
 };
 
-// The analysis as text for the clipboard: a line per turn (number, player, turn, worth
-// before and after, mark, the best turn found), then each player's marks and average loss.
-std::string AlsText(const Analyse& a, const std::string& name1, const std::string& name2);
-
 // The game's form of a position of the search (no mills marked, nothing to remove
 // marked): enough for a course to weigh.
 TStellung AlsTStellung(const meister::Stellung& s);
+
+// The analysis as text for the clipboard: a line per turn (number, player, turn, worth
+// before and after, mark, the best turn found), then each player's marks and average loss.
 std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string& name1,
                     const std::string& name2);
 
