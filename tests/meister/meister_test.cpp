@@ -1,10 +1,12 @@
 // The Meister's two ways to its earlier positions: the main window's worker reads them
 // from the game's course, self-play's MeisterGegner may remember those it has seen. Fed
 // the same games with equal node budgets, both plan the same turn at every step, so
-// that what self-play measures is what the player meets.
+// that what self-play measures is what the player meets. And the Meister's draw offer
+// by its own value.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <vector>
 
 #include "meister/meister.h"
@@ -76,6 +78,31 @@ TEST(MeisterWege, KursUndGedaechtnisPlanenDieselbenZuege) {
                 klick(0, z.weg[static_cast<std::size_t>(i)]);
         }
         EXPECT_GT(meister.aktionen, 8);
+    }
+}
+
+// Outside the tables the offer goes by the Meister's last value in this game: up to a
+// quarter of a stone for it, a level game, it offers; ahead, or before it has searched
+// at all, it does not.
+TEST(MeisterRemisangebot, NachDemLetztenWert) {
+    struct Fall {
+        std::optional<int> wert;
+        bool bietet;
+    };
+    const Fall faelle[] = {{std::nullopt, false}, {-Sieg + 10, true}, {-120, true}, {0, true},
+                           {RemisAngebotBis, true}, {RemisAngebotBis + 1, false},
+                           {300, false}, {Sieg - 10, false}};
+    TDaten d;
+    d.Feld[1] = d.Feld[2] = d.Feld[20] = 1;
+    d.Feld[14] = d.Feld[30] = d.Feld[31] = 2;
+    d.Steine[1] = d.Steine[2] = 3;
+    d.Spieler = 1;
+    d.Phase = 3;
+    for (const Fall& f : faelle) {
+        Ergebnis e;
+        if (f.wert) e.wert = *f.wert;
+        EXPECT_EQ(BietetRemis(d, f.wert ? &e : nullptr, nullptr), f.bietet)
+            << (f.wert ? *f.wert : 0);
     }
 }
 
