@@ -48,11 +48,12 @@ public:
     template <class Job>
     void Starte(Job job) {
         Stoppe();
-        faden = std::jthread([job = std::move(job), bote = Bote(this, nr)](std::stop_token stopp) mutable {
-            std::atomic<bool> halt{false};
-            const std::stop_callback wecker(stopp, [&halt] { halt = true; });
-            job(std::as_const(halt), bote);
-        });
+        faden = std::jthread(
+            [job = std::move(job), bote = Bote(this, nr)](std::stop_token stopp) mutable {
+                std::atomic<bool> halt{false};
+                const std::stop_callback wecker(stopp, [&halt] { halt = true; });
+                job(std::as_const(halt), bote);
+            });
     }
     // Asks the job to stop without waiting for it.
     void SageHalt() { faden.request_stop(); }

@@ -65,20 +65,21 @@ void TDenker::Uebernimm(std::shared_ptr<endspiel::Endspiele> tafeln) {
 void TDenker::BaueBeiBedarf() {
     if (!bau.an || gebaut || !gelesen || !gebraucht || vollstaendig) return;
     gebaut = true;
-    bauer.Starte([this, ordner = endspielOrdner, hoechstens = bau.hoechstens,
-                  niedrig = bau.niedrig](const std::atomic<bool>& halt, const TArbeiter::Bote& bote) {
-        // The nicest a thread can be while still making progress on a busy machine
-        // (an idle-class thread would wait for a core nobody wants).
-        if (niedrig) ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
-        {
-            endspiel::Endspiele gemacht;
-            if (!endspiel::Bereite(ordner, gemacht, hoechstens, &halt) || halt) return;
-        }
-        auto tafeln = std::make_shared<endspiel::Endspiele>();
-        tafeln->LadeOrdner(ordner, &halt);
-        if (halt) return;
-        bote([this, tafeln = std::move(tafeln)] { Uebernimm(tafeln); });
-    });
+    bauer.Starte(
+        [this, ordner = endspielOrdner, hoechstens = bau.hoechstens, niedrig = bau.niedrig](
+            const std::atomic<bool>& halt, const TArbeiter::Bote& bote) {
+            // The nicest a thread can be while still making progress on a busy machine
+            // (an idle-class thread would wait for a core nobody wants).
+            if (niedrig) ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
+            {
+                endspiel::Endspiele gemacht;
+                if (!endspiel::Bereite(ordner, gemacht, hoechstens, &halt) || halt) return;
+            }
+            auto tafeln = std::make_shared<endspiel::Endspiele>();
+            tafeln->LadeOrdner(ordner, &halt);
+            if (halt) return;
+            bote([this, tafeln = std::move(tafeln)] { Uebernimm(tafeln); });
+        });
 }
 
 std::optional<std::string> TDenker::Ausgang(const TDaten& d) const {
@@ -128,21 +129,21 @@ void TDenker::Starte(const TDaten& d, int millisekunden, const meister::Profil& 
     BaueBeiBedarf();
     laufend = Beginn{TStellung::Aus(d), d.Partie};
     SetzeDenkt(true);
-    sucher.Starte([this, auftrag = meister::AuftragAus(d, verlauf), millisekunden,
-                   fertig = std::move(fertig)](const std::atomic<bool>& halt,
-                                               const TArbeiter::Bote& bote) {
-        meister::Grenzen grenzen;
-        grenzen.millisekunden = millisekunden;
-        const meister::Ergebnis e = planer.Plane(auftrag, grenzen, halt);
-        if (halt) return;
-        bote([this, e, fertig] {
-            if (!laufend) return;
-            const Beginn beginn = *laufend;
-            laufend.reset();
-            SetzeDenkt(false);
-            if (Passt(beginn, daten) && meister::AnzahlTeile(e.zug) > 0) fertig(e);
+    sucher.Starte(
+        [this, auftrag = meister::AuftragAus(d, verlauf), millisekunden,
+         fertig = std::move(fertig)](const std::atomic<bool>& halt, const TArbeiter::Bote& bote) {
+            meister::Grenzen grenzen;
+            grenzen.millisekunden = millisekunden;
+            const meister::Ergebnis e = planer.Plane(auftrag, grenzen, halt);
+            if (halt) return;
+            bote([this, e, fertig] {
+                if (!laufend) return;
+                const Beginn beginn = *laufend;
+                laufend.reset();
+                SetzeDenkt(false);
+                if (Passt(beginn, daten) && meister::AnzahlTeile(e.zug) > 0) fertig(e);
+            });
         });
-    });
 }
 
 void TDenker::Abbrechen() {

@@ -2,9 +2,11 @@
 // strengths answer at once; the Meister (Staerke 3, its levels 4 and up) and the hint
 // plan in a worker thread while the window goes on, with the Meister's own planning
 // (meister::Planer, as self-play measures it), and the turn is handed to the rules on
-// the window's thread; the search's table takes its memory only at the first search. A search result is used only when the game still
-// stands where the search began; anything else (a new tournament, a load, a take-back,
-// the end of the program) cancels the search and its late answer acts on nothing.
+// the window's thread; the search's table takes its memory only at the first search.
+// A search result is used only when the game still stands where the search began;
+// anything else (a new tournament, a load, a take-back, the end of the program) cancels
+// the search and its late answer acts on nothing. The program's end stops every worker
+// at once and waits for the slowest.
 //
 // The solved endings, where their tables lie in the user's cache folder, are read in a
 // worker of their own at start. Those that are missing are made there at the first

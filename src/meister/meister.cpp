@@ -59,7 +59,8 @@ bool MeisterGegner::Plane(TDaten& d) {
     Auftrag a = AuftragAus(d, kurs);
     if (!kurs) {
         // A new game, or a position that cannot follow the ones seen: forget the game.
-        if (d.Partie != partie || (!gesehen.empty() && gesehen.back().Stand() < a.stellung.Stand())) {
+        if (d.Partie != partie ||
+            (!gesehen.empty() && gesehen.back().Stand() < a.stellung.Stand())) {
             gesehen.clear();
             planer.Vergiss();
             partie = d.Partie;

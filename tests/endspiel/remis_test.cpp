@@ -32,7 +32,8 @@ std::string VerloreneLage(const Endspiele& tafeln, int eigen, int fremd, unsigne
     std::string beste;
     int laengste = 0;
     for (int i = 0; i < 3000; ++i) {
-        const Maske zwei = test::ZufallsSteine(z, fremd, 0), eins = test::ZufallsSteine(z, eigen, zwei);
+        const Maske zwei = test::ZufallsSteine(z, fremd, 0),
+                    eins = test::ZufallsSteine(z, eigen, zwei);
         const meister::Stellung s = meister::BaueStellung(eins, zwei, 0, 0, eigen, fremd, 1);
         const std::string text = BrettText(eins, zwei);
         TDaten d;
@@ -85,7 +86,8 @@ void SpieleZuEnde(const Endspiele& tafeln, const std::string& lage) {
 
 TEST(MeisterRemisangebot, DreiGegenDreiGewonnenOhneAngebot) {
     if (!test::Geloest().Hat(3, 3)) GTEST_SKIP() << "3 v 3 not solved";
-    for (unsigned saat : {1u, 2u, 3u}) SpieleZuEnde(test::Geloest(), VerloreneLage(test::Geloest(), 3, 3, saat));
+    for (unsigned saat : {1u, 2u, 3u})
+        SpieleZuEnde(test::Geloest(), VerloreneLage(test::Geloest(), 3, 3, saat));
 }
 
 // 4 v 3 needs the tables of three against four and its mirror, made here from 3 v 3

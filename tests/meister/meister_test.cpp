@@ -3,13 +3,14 @@
 // the same games with equal node budgets, both plan the same turn at every step, so
 // that what self-play measures is what the player meets. And the Meister's draw offer
 // by its own value.
+#include "meister/meister.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <optional>
 #include <vector>
 
-#include "meister/meister.h"
 #include "rules/spiel.h"
 #include "rules/tabellen.h"
 #include "support/fake_fenster.h"
@@ -89,9 +90,9 @@ TEST(MeisterRemisangebot, NachDemLetztenWert) {
         std::optional<int> wert;
         bool bietet;
     };
-    const Fall faelle[] = {{std::nullopt, false}, {-Sieg + 10, true}, {-120, true}, {0, true},
-                           {RemisAngebotBis, true}, {RemisAngebotBis + 1, false},
-                           {300, false}, {Sieg - 10, false}};
+    const Fall faelle[] = {
+        {std::nullopt, false},   {-Sieg + 10, true},           {-120, true}, {0, true},
+        {RemisAngebotBis, true}, {RemisAngebotBis + 1, false}, {300, false}, {Sieg - 10, false}};
     TDaten d;
     d.Feld[1] = d.Feld[2] = d.Feld[20] = 1;
     d.Feld[14] = d.Feld[30] = d.Feld[31] = 2;

@@ -122,9 +122,9 @@ int main(int argc, char** argv) {
             denker->SetzeDenkzeiten(600000, 600000);
             denker->LadeEndspiele(ordner.path().toStdString(),
                                   {.an = true, .hoechstens = 4, .niedrig = false});
-            Laufe(100);         // the empty folder read
-            denker->Zug(d);     // the first search wants the tables
-            Laufe(1500);        // the maker is at work
+            Laufe(100);      // the empty folder read
+            denker->Zug(d);  // the first search wants the tables
+            Laufe(1500);     // the maker is at work
             bauer.push_back(Ende([&] { denker.reset(); }));
         }
     }
