@@ -107,4 +107,6 @@ fall_meister_remis() {
         fi
     fi
     stoppe "$spiel"
+    # The cases after this one meet no tables.
+    rm -rf "$tafeln"
 }
