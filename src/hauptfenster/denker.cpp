@@ -150,6 +150,8 @@ void TDenker::Abbrechen() {
     sucher.Verwirf();
     laufend.reset();
     uebergabe.Vergiss();
+    // A take-back or a load leaves the Meister's last value for another position.
+    letztes.reset();
     SetzeDenkt(false);
 }
 

@@ -125,7 +125,8 @@ private:
 
     // The Meister's turn being shown, part after part.
     meister::Uebergabe uebergabe;
-    // The Meister's last search, of the game letztesIn: what its draw offer goes by.
+    // The Meister's last search, of the game letztesIn, since the last Abbrechen: what
+    // its draw offer goes by.
     std::optional<meister::Ergebnis> letztes;
     std::uint32_t letztesIn = 0;
 
