@@ -30,6 +30,7 @@ arbeit=$(mktemp -d "${TMPDIR:-/tmp}/lindenhof-e2e.XXXXXX")
 . tests/e2e/faelle.sh
 . tests/e2e/absturz.sh
 . tests/e2e/ende.sh
+. tests/e2e/remis.sh
 . tests/e2e/klang.sh
 . tests/e2e/analyse.sh
 . tests/e2e/dateien.sh
@@ -92,6 +93,7 @@ fi
 fall_gegen_computer
 fall_absturz
 fall_spielende
+fall_meister_remis
 fall_klaenge
 fall_sechs_steine
 fall_ganzes_spiel

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "meister/meister.h"
 #include "rules/tabellen.h"
 #include "rules/turnierdatei.h"
 #include "stellung/zuege.h"
@@ -126,7 +127,7 @@ Analyse::Analyse(std::vector<TStellung> stellungen_, std::vector<TZugInfo> zuege
     // to what fits together.
     if (stellungen.size() > zuege.size() + 1) stellungen.resize(zuege.size() + 1);
     if (zuege.size() + 1 > stellungen.size()) zuege.resize(stellungen.empty() ? 0 : stellungen.size() - 1);
-    for (const TStellung& st : stellungen) positionen.push_back(meister::AusTStellung(st));
+    positionen = meister::AusStellungen(stellungen);
     suche.SetzeEndspiele(tafeln);
 }
 
@@ -290,10 +291,6 @@ std::string BilanzText(const Bilanz& b, const std::string& name) {
            std::to_string(static_cast<int>(std::lround(b.Genauigkeit()))) + " %, im Mittel " +
            Zehntel(static_cast<int>(std::lround(b.MittlererVerlust() * 10000))) +
            " Prozentpunkte Gewinnerwartung je Zug abgegeben";
-}
-
-std::string AlsText(const Analyse& a, const std::string& name1, const std::string& name2) {
-    return AlsText(a.Ergebnisse(), name1, name2);
 }
 
 std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string& name1,

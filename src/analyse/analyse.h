@@ -125,7 +125,6 @@ public:
     const std::vector<Zugwertung>& Ergebnisse() const { return ergebnisse; }
     // The course's positions as the search sees them, one per position of the course.
     const std::vector<meister::Stellung>& Positionen() const { return positionen; }
-    Bilanz BilanzVon(int spieler) const { return BilanzAus(ergebnisse, spieler); }
 
     // Everything weighed so far, a record per position from the first on.
     std::vector<Bekannt> Bekannte() const;
@@ -165,7 +164,6 @@ private:
 
 // The analysis as text for the clipboard: a line per turn (number, player, turn, worth
 // before and after, mark, the better turn), then each player's line of the summary.
-std::string AlsText(const Analyse& a, const std::string& name1, const std::string& name2);
 std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string& name1,
                     const std::string& name2);
 

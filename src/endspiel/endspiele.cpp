@@ -2,9 +2,11 @@
 
 namespace lindenhof::endspiel {
 
-void Endspiele::LadeOrdner(const std::string& ordner) {
-    for (const auto& [e, f] : Paarungen)
+void Endspiele::LadeOrdner(const std::string& ordner, const std::atomic<bool>* abbruch) {
+    for (const auto& [e, f] : Paarungen) {
+        if (abbruch && abbruch->load()) return;
         tafel(e, f) = Tafel::Lade(ordner + "/" + Tafel::DateiName(e, f), e, f);
+    }
 }
 
 void Endspiele::Setze(Tafel t) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -15,8 +16,9 @@ namespace lindenhof::endspiel {
 
 class Endspiele {
 public:
-    // Loads every table of the folder that is whole; the others stay missing.
-    void LadeOrdner(const std::string& ordner);
+    // Loads every table of the folder that is whole; the others stay missing. With
+    // `abbruch` set it stops before the next table.
+    void LadeOrdner(const std::string& ordner, const std::atomic<bool>* abbruch = nullptr);
     void Setze(Tafel t);
     void Entferne(int eigen, int fremd) {
         if (Gibt(eigen, fremd)) tafel(eigen, fremd).reset();

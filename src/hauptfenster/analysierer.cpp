@@ -8,7 +8,7 @@ namespace lindenhof {
 TAnalysierer::TAnalysierer(QObject* parent) : QObject(parent) {}
 
 TAnalysierer::~TAnalysierer() {
-    StoppeArbeiter();
+    arbeiter.Stoppe();
 }
 
 void TAnalysierer::Starte(std::vector<TStellung> s, std::vector<TZugInfo> zuege,
@@ -32,8 +32,8 @@ void TAnalysierer::Starte(std::vector<TStellung> s, std::vector<TZugInfo> zuege,
 }
 
 void TAnalysierer::Abbrechen() {
-    StoppeArbeiter();
-    ++auftrag;
+    arbeiter.Verwirf();
+    arbeitet = false;
     analyse.reset();
     tafeln.reset();
     fertig = false;
@@ -42,46 +42,41 @@ void TAnalysierer::Abbrechen() {
 void TAnalysierer::Pausiere(bool pause) {
     if (pause == pausiert) return;
     pausiert = pause;
-    if (pausiert)
-        StoppeArbeiter();
-    else if (analyse && !fertig && !angehalten)
+    if (pausiert) {
+        arbeiter.Stoppe();
+        arbeitet = false;
+    } else if (analyse && !fertig && !angehalten)
         Arbeite();
 }
 
 void TAnalysierer::Halte() {
-    StoppeArbeiter();
+    arbeiter.Stoppe();
+    arbeitet = false;
     angehalten = true;
 }
 
-// Stops the worker; the position it was weighing is weighed again when it goes on.
-void TAnalysierer::StoppeArbeiter() {
-    halt = true;
-    if (arbeiter.joinable()) arbeiter.join();
-    halt = false;
-}
-
-// The worker owns the analysis while it runs; the window's thread gets copies.
+// The worker owns the analysis while it runs; the window's thread gets copies. Stopped
+// (paused or halted), it has sent what it weighed; the position it was weighing is
+// weighed again when it goes on.
 void TAnalysierer::Arbeite() {
-    if (arbeiter.joinable()) return;
-    const std::uint64_t nr = auftrag;
-    arbeiter = std::thread([this, nr, a = analyse.get()] {
+    if (arbeitet) return;
+    arbeitet = true;
+    arbeiter.Starte([this, a = analyse.get()](const std::atomic<bool>& halt,
+                                              const TArbeiter::Bote& bote) {
         // Below the game's own threads: the Meister and the hint go first.
         ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
         while (!halt && a->Schritt(halt)) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, nr, e = a->Ergebnisse(), b = a->Bekannte(), ganz = a->Fertig()] {
-                    if (nr != auftrag) return;
-                    ergebnisse = e;
-                    bekannte = b;
-                    fertig = ganz;
-                    emit Fortschritt(static_cast<int>(ergebnisse.size()), static_cast<int>(gesamt));
-                    if (fertig) {
-                        if (arbeiter.joinable()) arbeiter.join();
-                        emit Beendet();
-                    }
-                },
-                Qt::QueuedConnection);
+            bote([this, e = a->Ergebnisse(), b = a->Bekannte(), ganz = a->Fertig()] {
+                ergebnisse = e;
+                bekannte = b;
+                fertig = ganz;
+                emit Fortschritt(static_cast<int>(ergebnisse.size()), static_cast<int>(gesamt));
+                if (fertig) {
+                    arbeiter.Stoppe();
+                    arbeitet = false;
+                    emit Beendet();
+                }
+            });
         }
     });
 }

@@ -5,13 +5,12 @@
 #pragma once
 
 #include <QObject>
-#include <atomic>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "analyse/analyse.h"
 #include "endspiel/endspiele.h"
+#include "hauptfenster/arbeiter.h"
 #include "rules/verlauf.h"
 
 namespace lindenhof {
@@ -58,20 +57,19 @@ signals:
 
 private:
     void Arbeite();
-    void StoppeArbeiter();
 
     std::unique_ptr<analyse::Analyse> analyse;
     std::shared_ptr<const endspiel::Endspiele> tafeln;
     std::vector<TStellung> stellungen;
-    std::thread arbeiter;
-    std::atomic<bool> halt{false};
-    std::uint64_t auftrag = 0;  // the analysis whose results are welcome
+    bool arbeitet = false;  // the worker has been started and has not been stopped
     bool pausiert = false;
     bool angehalten = false;
     bool fertig = false;
     std::size_t gesamt = 0;
     std::vector<analyse::Zugwertung> ergebnisse;
     std::vector<analyse::Bekannt> bekannte;
+    // Last, so that it is stopped before the analysis it weighs goes.
+    TArbeiter arbeiter{this};
 };
 
 }  // namespace lindenhof

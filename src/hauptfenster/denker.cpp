@@ -4,26 +4,14 @@
 #include <unistd.h>
 
 #include <random>
-#include <vector>
 
 #include "endspiel/ablage.h"
-#include "meister/aktion.h"
 #include "stellung/stellung.h"
 #include "rules/texte.h"
 
 namespace lindenhof {
 
 static_assert(meister::AnzahlStufen == MeisterStufen, "the levels of the engine and the rules");
-namespace {
-
-// The engine's position of a turn start the course remembers.
-meister::Stellung AlsStellung(const TDaten& d, const TStellung& s) {
-    TTurnier t = d.Turnier();
-    s.SchreibeIn(t);
-    return meister::AusDaten(t);
-}
-
-}  // namespace
 
 TDenker::TDenker(const TDaten& daten, ComputerGegner& tabelle, std::function<void()> weiter,
                  QObject* parent)
@@ -31,35 +19,36 @@ TDenker::TDenker(const TDaten& daten, ComputerGegner& tabelle, std::function<voi
       tabelle(tabelle),
       weiter(std::move(weiter)),
       daten(daten),
-      suche(16, meister::Profil::FuerStaerke(3), std::random_device{}()) {}
+      planer(16, meister::Profil::FuerStaerke(3), std::random_device{}()) {}
 
 TDenker::~TDenker() {
-    abbruch = true;
-    bauAbbruch = true;
-    Warte();
-    if (leser.joinable()) leser.join();
-    if (bauer.joinable()) bauer.join();
+    // All asked at once: the end waits for the slowest worker, not for their sum.
+    sucher.SageHalt();
+    leser.SageHalt();
+    bauer.SageHalt();
+    sucher.Stoppe();
+    leser.Stoppe();
+    bauer.Stoppe();
 }
 
 void TDenker::LadeEndspiele(const std::string& ordner, EndspielBau wie) {
-    if (leser.joinable()) return;  // once per run
+    if (lesen) return;  // once per run
+    lesen = true;
     endspielOrdner = ordner;
     bau = wie;
-    leser = std::thread([this, ordner] {
+    leser.Starte([this, ordner](const std::atomic<bool>& halt, const TArbeiter::Bote& bote) {
         auto tafeln = std::make_shared<endspiel::Endspiele>();
-        tafeln->LadeOrdner(ordner);
-        QMetaObject::invokeMethod(
-            this,
-            [this, tafeln = std::move(tafeln)] {
-                vollstaendig = true;
-                for (const auto& [e, f] : endspiel::Paarungen)
-                    if (e <= bau.hoechstens && f <= bau.hoechstens)
-                        vollstaendig = vollstaendig && tafeln->Hat(e, f);
-                gelesen = true;
-                Uebernimm(tafeln);
-                BaueBeiBedarf();
-            },
-            Qt::QueuedConnection);
+        tafeln->LadeOrdner(ordner, &halt);
+        if (halt) return;
+        bote([this, tafeln = std::move(tafeln)] {
+            vollstaendig = true;
+            for (const auto& [e, f] : endspiel::Paarungen)
+                if (e <= bau.hoechstens && f <= bau.hoechstens)
+                    vollstaendig = vollstaendig && tafeln->Hat(e, f);
+            gelesen = true;
+            Uebernimm(tafeln);
+            BaueBeiBedarf();
+        });
     });
 }
 
@@ -76,20 +65,21 @@ void TDenker::Uebernimm(std::shared_ptr<endspiel::Endspiele> tafeln) {
 void TDenker::BaueBeiBedarf() {
     if (!bau.an || gebaut || !gelesen || !gebraucht || vollstaendig) return;
     gebaut = true;
-    bauer = std::thread([this, ordner = endspielOrdner, hoechstens = bau.hoechstens,
-                         niedrig = bau.niedrig] {
-        // The nicest a thread can be while still making progress on a busy machine
-        // (an idle-class thread would wait for a core nobody wants).
-        if (niedrig) ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
-        {
-            endspiel::Endspiele gemacht;
-            if (!endspiel::Bereite(ordner, gemacht, hoechstens, &bauAbbruch) || bauAbbruch) return;
-        }
-        auto tafeln = std::make_shared<endspiel::Endspiele>();
-        tafeln->LadeOrdner(ordner);
-        QMetaObject::invokeMethod(
-            this, [this, tafeln = std::move(tafeln)] { Uebernimm(tafeln); }, Qt::QueuedConnection);
-    });
+    bauer.Starte(
+        [this, ordner = endspielOrdner, hoechstens = bau.hoechstens, niedrig = bau.niedrig](
+            const std::atomic<bool>& halt, const TArbeiter::Bote& bote) {
+            // The nicest a thread can be while still making progress on a busy machine
+            // (an idle-class thread would wait for a core nobody wants).
+            if (niedrig) ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
+            {
+                endspiel::Endspiele gemacht;
+                if (!endspiel::Bereite(ordner, gemacht, hoechstens, &halt) || halt) return;
+            }
+            auto tafeln = std::make_shared<endspiel::Endspiele>();
+            tafeln->LadeOrdner(ordner, &halt);
+            if (halt) return;
+            bote([this, tafeln = std::move(tafeln)] { Uebernimm(tafeln); });
+        });
 }
 
 std::optional<std::string> TDenker::Ausgang(const TDaten& d) const {
@@ -97,85 +87,72 @@ std::optional<std::string> TDenker::Ausgang(const TDaten& d) const {
     return endspiele->Text(meister::AusDaten(d.Turnier()));
 }
 
-bool TDenker::Passt(const Auftrag& a, const TDaten& d) const {
-    return a.partie == d.Partie && a.beginn == TStellung::Aus(d) && d.Blinken == 0;
+bool TDenker::Passt(const Beginn& b, const TDaten& d) const {
+    return b.partie == d.Partie && b.stellung == TStellung::Aus(d) && d.Blinken == 0;
 }
 
 bool TDenker::Zug(TDaten& d) {
     if (d.Staerke < MeisterStaerke) return tabelle.Zug(d);
     // The next part of the planned turn: the move, then each removal.
-    if (plan && naechsterTeil < meister::AnzahlTeile(*plan)) {
-        if (meister::SchreibeTeil(d, *plan, naechsterTeil)) {
-            ++naechsterTeil;
-            return true;
-        }
-    }
-    plan.reset();
+    if (uebergabe.Weiter(d)) return true;
     // Asked again while it thinks about this very position (a mouse release, say).
     if (laufend && Passt(*laufend, d)) return false;
     Starte(d, meisterZeit, meister::Profil::FuerStaerke(d.Staerke),
-           [this](const meister::Zug& zug) {
-               plan = zug;
-               naechsterTeil = 0;
+           [this, partie = d.Partie](const meister::Ergebnis& e) {
+               letztes = e;
+               letztesIn = partie;
+               uebergabe.Setze(e.zug);
                if (weiter) weiter();
            });
     return false;
 }
 
+bool TDenker::BietetRemis(const TDaten& d) {
+    if (d.Staerke < MeisterStaerke) return tabelle.BietetRemis(d);
+    return meister::BietetRemis(d, letztes && letztesIn == d.Partie ? &*letztes : nullptr,
+                                endspiele.get());
+}
+
 void TDenker::Tipp(const TDaten& d, std::function<void(const meister::Zug&)> fertig) {
-    Starte(d, tippZeit, meister::Profil::FuerStaerke(3), std::move(fertig));
+    Starte(d, tippZeit, meister::Profil::FuerStaerke(3),
+           [fertig = std::move(fertig)](const meister::Ergebnis& e) { fertig(e.zug); });
 }
 
 void TDenker::Starte(const TDaten& d, int millisekunden, const meister::Profil& profil,
-                     std::function<void(const meister::Zug&)> fertig) {
-    abbruch = true;
-    Warte();
-    abbruch = false;
-    suche.SetzeProfil(profil);
+                     std::function<void(const meister::Ergebnis&)> fertig) {
+    sucher.Verwirf();
+    planer.SetzeProfil(profil);
     // The worker is stopped here: the tables it will read stay alive while it runs.
     inDerSuche = endspiele;
-    suche.SetzeEndspiele(inDerSuche.get());
+    planer.SetzeEndspiele(inDerSuche.get());
     gebraucht = true;
     BaueBeiBedarf();
-    const std::uint64_t nr = ++auftragNr;
-    laufend = Auftrag{TStellung::Aus(d), d.Partie};
-    const meister::Stellung stellung = meister::AusDaten(d.Turnier());
-    std::vector<meister::Stellung> vorher;
-    if (verlauf) {
-        const auto& st = verlauf->Stellungen();
-        for (std::size_t i = 0; i + 1 < st.size(); ++i) vorher.push_back(AlsStellung(d, st[i]));
-    }
+    laufend = Beginn{TStellung::Aus(d), d.Partie};
     SetzeDenkt(true);
-    arbeiter = std::thread([this, nr, stellung, vorher = std::move(vorher), millisekunden,
-                            fertig = std::move(fertig)]() mutable {
-        meister::Grenzen grenzen;
-        grenzen.millisekunden = millisekunden;
-        const meister::Ergebnis e = suche.Finde(stellung, grenzen, abbruch, vorher);
-        if (abbruch) return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, nr, zug = e.zug, fertig = std::move(fertig)] {
-                if (nr != auftragNr || !laufend) return;
-                const Auftrag auftrag = *laufend;
+    sucher.Starte(
+        [this, auftrag = meister::AuftragAus(d, verlauf), millisekunden,
+         fertig = std::move(fertig)](const std::atomic<bool>& halt, const TArbeiter::Bote& bote) {
+            meister::Grenzen grenzen;
+            grenzen.millisekunden = millisekunden;
+            const meister::Ergebnis e = planer.Plane(auftrag, grenzen, halt);
+            if (halt) return;
+            bote([this, e, fertig] {
+                if (!laufend) return;
+                const Beginn beginn = *laufend;
                 laufend.reset();
                 SetzeDenkt(false);
-                if (Passt(auftrag, daten) && (zug.nach != 0 || zug.anzahlWeg > 0)) fertig(zug);
-            },
-            Qt::QueuedConnection);
-    });
+                if (Passt(beginn, daten) && meister::AnzahlTeile(e.zug) > 0) fertig(e);
+            });
+        });
 }
 
 void TDenker::Abbrechen() {
-    abbruch = true;
-    Warte();
-    ++auftragNr;
+    sucher.Verwirf();
     laufend.reset();
-    plan.reset();
+    uebergabe.Vergiss();
+    // A take-back or a load leaves the Meister's last value for another position.
+    letztes.reset();
     SetzeDenkt(false);
-}
-
-void TDenker::Warte() {
-    if (arbeiter.joinable()) arbeiter.join();
 }
 
 void TDenker::SetzeDenkt(bool wert) {

@@ -1,9 +1,12 @@
 // The computer opponent as the main window uses it, and the hint. The three table
 // strengths answer at once; the Meister (Staerke 3, its levels 4 and up) and the hint
-// search in a worker thread while the window goes on; the search's table takes its
-// memory only at the first search. A search result is used only when the game still
-// stands where the search began; anything else (a new tournament, a load, a take-back,
-// the end of the program) cancels the search and its late answer acts on nothing.
+// plan in a worker thread while the window goes on, with the Meister's own planning
+// (meister::Planer, as self-play measures it), and the turn is handed to the rules on
+// the window's thread; the search's table takes its memory only at the first search.
+// A search result is used only when the game still stands where the search began;
+// anything else (a new tournament, a load, a take-back, the end of the program) cancels
+// the search and its late answer acts on nothing. The program's end stops every worker
+// at once and waits for the slowest.
 //
 // The solved endings, where their tables lie in the user's cache folder, are read in a
 // worker of their own at start. Those that are missing are made there at the first
@@ -12,15 +15,14 @@
 #pragma once
 
 #include <QObject>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "endspiel/endspiele.h"
-#include "meister/suche.h"
+#include "hauptfenster/arbeiter.h"
+#include "meister/meister.h"
 #include "rules/daten.h"
 #include "rules/spiel.h"
 #include "rules/verlauf.h"
@@ -57,6 +59,9 @@ public:
     // ComputerGegner: the next part of the computer's turn, or false while the Meister
     // is still thinking (it then calls weiter when it has found the turn).
     bool Zug(TDaten& d) override;
+    // The table strengths offer the draw as the rules say; the Meister as its last
+    // value says (meister::BietetRemis).
+    bool BietetRemis(const TDaten& d) override;
 
     // The best turn for the person to move, found within the hint's time; fertig runs
     // on the window's thread, and only when the position is still the one asked about.
@@ -77,8 +82,6 @@ public:
     // Stops every search at once; no answer of it will arrive.
     void Abbrechen();
     bool Denkt() const { return denkt; }
-    // Whether the search has taken its table's memory yet.
-    bool TabelleBelegt() const { return suche.TabelleBelegt(); }
 
 signals:
     void DenkenGeaendert(bool denkt);
@@ -86,14 +89,14 @@ signals:
     void EndspieleBereit();
 
 private:
-    struct Auftrag {
-        TStellung beginn;
+    // Where a search began, which its answer must still fit.
+    struct Beginn {
+        TStellung stellung;
         std::uint32_t partie = 0;
     };
-    bool Passt(const Auftrag& a, const TDaten& d) const;
+    bool Passt(const Beginn& b, const TDaten& d) const;
     void Starte(const TDaten& d, int millisekunden, const meister::Profil& profil,
-                std::function<void(const meister::Zug&)> fertig);
-    void Warte();
+                std::function<void(const meister::Ergebnis&)> fertig);
     void SetzeDenkt(bool wert);
     void Uebernimm(std::shared_ptr<endspiel::Endspiele> gelesen);
     void BaueBeiBedarf();
@@ -105,29 +108,32 @@ private:
     int meisterZeit = 1500;
     int tippZeit = 1000;
 
-    meister::Suche suche;
+    meister::Planer planer;  // the Meister's and the hint's, used by one search at a time
     std::shared_ptr<const endspiel::Endspiele> endspiele;
     // The tables the running search reads: kept alive until the next search begins,
     // however often newer ones arrive meanwhile.
     std::shared_ptr<const endspiel::Endspiele> inDerSuche;
-    std::thread arbeiter;
-    std::thread leser;  // reads the solved endings
-    std::thread bauer;  // makes the missing ones
     std::string endspielOrdner;
     EndspielBau bau;
+    bool lesen = false;         // the reader has been started
     bool gelesen = false;       // the reader has finished
     bool vollstaendig = false;  // every table up to bau.hoechstens was there
     bool gebraucht = false;     // a search has begun
     bool gebaut = false;        // the maker has been started
-    std::atomic<bool> bauAbbruch{false};
-    std::atomic<bool> abbruch{false};
-    std::uint64_t auftragNr = 0;  // the latest search; older answers are dropped
-    std::optional<Auftrag> laufend;
+    std::optional<Beginn> laufend;
     bool denkt = false;
 
     // The Meister's turn being shown, part after part.
-    std::optional<meister::Zug> plan;
-    int naechsterTeil = 0;
+    meister::Uebergabe uebergabe;
+    // The Meister's last search, of the game letztesIn, since the last Abbrechen: what
+    // its draw offer goes by.
+    std::optional<meister::Ergebnis> letztes;
+    std::uint32_t letztesIn = 0;
+
+    // Last, so that they are stopped before anything they use goes.
+    TArbeiter sucher{this};  // the Meister's and the hint's search
+    TArbeiter leser{this};   // reads the solved endings
+    TArbeiter bauer{this};   // makes the missing ones
 };
 
 }  // namespace lindenhof

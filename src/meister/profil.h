@@ -41,8 +41,20 @@ struct Profil {
 
     static Profil Voll() { return {}; }
     static Profil Referenz() {
-        return {"Referenz", false, false, false, false, false,   100,
-                0,          false, false, false, false, nullptr, false};
+        return {.name = "Referenz",
+                .laufendeMuehlen = false,
+                .ruhesuche = false,
+                .wiederholungMeiden = false,
+                .zweiEintraege = false,
+                .zeitVoll = false,
+                .tiefe = MaxTiefeProfil,
+                .rauschen = 0,
+                .gelernt = false,
+                .menschlich = false,
+                .greiftZu = false,
+                .oeffnenVoll = false,
+                .gewichte = nullptr,
+                .endspiele = false};
     }
     // The levels between the table strengths and the full Meister, 1 (weakest) to
     // AnzahlStufen.

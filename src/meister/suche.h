@@ -52,7 +52,6 @@ public:
                    std::uint32_t saat = 1);
 
     void SetzeProfil(const Profil& p);
-    const Profil& Einstellung() const { return profil; }
     bool TabelleBelegt() const { return tabelle.Belegt(); }
 
     // The best turn found within the limits; always a legal one when one exists (a

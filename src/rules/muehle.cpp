@@ -72,10 +72,14 @@ void Spiel::PruefeMuehle() {
 }
 
 // Counts a move without a mill in a game against the computer; once the run reaches ten
-// after the person's move, the computer offers a draw.
+// after the person's move, the computer offers a draw. An opponent that declines to
+// offer is asked again after the person's next turn: the run steps back by a turn of
+// each, so that it stays within the ten a course file allows.
 bool Spiel::ZugOhneMuehle() {
     ++d.ZuegeOhneMuehle;
-    if (d.ZuegeOhneMuehle > 9 && d.Spieler == 1) {
+    if (d.ZuegeOhneMuehle > 9 && d.Spieler == 1 && computer && !computer->BietetRemis(d)) {
+        d.ZuegeOhneMuehle = 8;
+    } else if (d.ZuegeOhneMuehle > 9 && d.Spieler == 1) {
         f.SpielfeldPaint();
         const std::string frage =
             std::string(RemisAngebotText) + d.Name1.Utf8() + std::string(RemisFrageText);

@@ -17,11 +17,14 @@ namespace lindenhof {
 
 // The computer opponent as the rules see it: it chooses and applies one action to the
 // game data (setting Blinken) and returns true, or returns false when it has nothing
-// to do for this strength and phase.
+// to do for this strength and phase. BietetRemis is asked once the run of turns without
+// a mill is long enough for the draw offer; the table strengths always offer, a
+// searching opponent may know better.
 class ComputerGegner {
 public:
     virtual ~ComputerGegner() = default;
     virtual bool Zug(TDaten& d) = 0;
+    virtual bool BietetRemis(const TDaten&) { return true; }
 };
 
 // True when the player has a stone with an empty neighbouring point.

@@ -17,7 +17,8 @@ constexpr std::array<std::uint8_t, 4> Kennung{'L', 'H', 'V', '1'};
 constexpr std::array<std::uint8_t, 4> KennungMitRekord{'L', 'H', 'V', '2'};
 constexpr std::size_t HoechstensStellungen = 4096;
 // The computer offers a draw when the run of moves without a mill passes ten, and the
-// run starts afresh whatever the answer: a turn never begins with more.
+// run starts afresh whatever the answer, or steps back when the computer does not offer:
+// a turn never begins with more.
 constexpr int HoechstensZuegeOhneMuehle = 10;
 
 std::uint32_t Pruefsumme(std::span<const std::uint8_t> b, std::uint32_t h = 2166136261u) {

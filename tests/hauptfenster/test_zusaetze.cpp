@@ -360,6 +360,45 @@ TEST_F(Zusaetze, TippImZiehenNenntDenAusgangDerGezeigtenStellung) {
     EXPECT_EQ(d().Feld[2], 1);
 }
 
+// The draw offer after Anna's turn in a 3 v 3 ending: the table strengths offer it as
+// the rules say, whatever the position; the Meister and its levels only where the
+// tables do not call the game won for them.
+TEST_F(Zusaetze, RemisangebotNachStaerkeUndTafeln) {
+    const QString tafeln = qEnvironmentVariable(
+        "LINDENHOF_ENDSPIELE", QCoreApplication::applicationDirPath() + "/endspiel/tafeln");
+    if (!QFileInfo::exists(tafeln + "/endspiel-3-3.tafel"))
+        GTEST_SKIP() << "needs the tables of 3 v 3 in " << tafeln.toStdString()
+                     << " (ctest makes them)";
+    Erzeuge();
+    NeuesSpiel(0, 3);
+    QSignalSpy bereit(&w->Denker(), &TDenker::EndspieleBereit);
+    w->Denker().LadeEndspiele(QFile::encodeName(tafeln).toStdString());
+    ASSERT_TRUE(bereit.wait(30000));
+    // The computer to move next: it wins in 6, or it has lost in 1.
+    constexpr const char* Gewonnen = "2...1......................21.12";
+    constexpr const char* Verloren = "...........1....1.....21.22.....";
+    struct Fall {
+        int staerke;
+        const char* lage;
+        bool bietet;
+    };
+    const Fall faelle[] = {{0, Gewonnen, true}, {1, Gewonnen, true}, {2, Gewonnen, true},
+                           {3, Gewonnen, false}, {7, Gewonnen, false}, {3, Verloren, true},
+                           {2, Verloren, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.staerke << " " << f.lage);
+        TDaten& daten = d();
+        daten.Feld = test::Brett(f.lage);
+        daten.Vorrat[1] = daten.Vorrat[2] = 0;
+        daten.Steine[1] = daten.Steine[2] = 3;
+        daten.Muehle.fill(0);
+        daten.Spieler = 1;
+        daten.Phase = 3;
+        daten.Staerke = static_cast<std::uint8_t>(f.staerke);
+        EXPECT_EQ(w->Denker().BietetRemis(daten), f.bietet);
+    }
+}
+
 // Without tables, the first hint is wanted: the missing tables are made in the folder
 // in the background (here 3 v 3 alone), and the next hint names the outcome.
 TEST_F(Zusaetze, DerErsteTippMachtDieFehlendenEndspiele) {

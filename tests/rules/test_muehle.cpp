@@ -3,6 +3,7 @@
 // players, and the computer's draw offer after ten moves without a mill.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,45 @@ TEST(Muehle, RemisangebotNachComputerzugKommtBeiElf) {
         EXPECT_EQ(r.d.SpielNr, angenommen ? 1 : 0);
         EXPECT_EQ(r.d.Feld[1], angenommen ? 0 : 1);
     }
+}
+
+// A computer that offers the draw only when its answers say so, as the Meister does
+// where it stands to win.
+struct WaehlerischerComputer : SkriptComputer {
+    std::deque<bool> bietet;
+    std::vector<int> gefragtBei;  // the run of turns without a mill at each question
+    bool BietetRemis(const TDaten& d) override {
+        gefragtBei.push_back(d.ZuegeOhneMuehle);
+        const bool b = bietet.front();
+        bietet.pop_front();
+        return b;
+    }
+};
+
+// Declined, no question is asked and the game goes on; the computer is asked again
+// after the person's next turn, at ten as the first time, and then offers. The run
+// stays within what a course file keeps.
+TEST(Muehle, ComputerDerNichtBietetWirdNachDemNaechstenZugWiederGefragt) {
+    Runde r(0);
+    WaehlerischerComputer computer;
+    computer.bietet = {false, true};
+    computer.skript = {{3, 6}};
+    r.s.SetzeComputer(&computer);
+    r.Stelle(Remislage, 1);
+    r.d.ZuegeOhneMuehle = 9;
+    r.Ziehe(1, 2);
+    EXPECT_EQ(r.f.Zaehle("frage"), 0);
+    EXPECT_EQ(r.d.Spieler, 2);
+    EXPECT_LE(r.d.ZuegeOhneMuehle, 10);
+    r.Ticks(6);  // the computer's move
+    EXPECT_EQ(r.d.Spieler, 1);
+    EXPECT_LE(r.d.ZuegeOhneMuehle, 10);
+    r.Ziehe(2, 1);
+    EXPECT_EQ(computer.gefragtBei, (std::vector<int>{10, 10}));
+    ASSERT_EQ(r.f.Zaehle("frage"), 1);
+    EXPECT_EQ(r.f.log[static_cast<std::size_t>(r.f.Finde("frage"))], RemisText);
+    EXPECT_EQ(r.d.ZuegeOhneMuehle, 0);
+    EXPECT_EQ(PruefeInvarianten(r.d), "");
 }
 
 TEST(Muehle, AntwortNachSpielendeBewirktNichts) {

@@ -4,7 +4,9 @@
 // routines on a colour-swapped copy of the game data and acts through the mouse
 // handlers, as a person would. Strength 3 is the searching Meister, 4 to 9 its weaker
 // levels 1 to 6 (every level by name: "P:Stufe10"), R the frozen reference Meister (the Meister
-// before running mills, quiescence and the repetition penalty): as player 2 it is the game's
+// before running mills, quiescence and the repetition penalty), G the full Meister on the main
+// window's way, its earlier positions read from the game's course as the window's worker
+// reads them (3 remembers the positions it has seen): as player 2 it is the game's
 // computer, as player 1 it searches the game data as they stand and clicks its whole turn. Nobody
 // answers the computer's draw offer, so a game that passes the move cap counts as a draw.
 //
@@ -77,6 +79,7 @@ struct Teilnehmer {
     meister::Profil profil;
     std::optional<meister::Grenzen> grenzen;  // its own budget, else the common one
     std::string name;
+    bool ausKurs = false;  // the earlier positions from the game's course
 };
 
 struct Einstellungen {
@@ -133,7 +136,7 @@ void StelleEndeAuf(TDaten& d, int eigen, int fremd, std::uint32_t nummer) {
 }
 
 // A strength by its character: 0..2 the table strengths, 3 the full Meister, 4..8 its
-// levels, R the reference.
+// levels, R the reference, G the full Meister reading the game's course.
 std::optional<Teilnehmer> TeilnehmerNach(char c) {
     static const char* tabelle[] = {"Leicht", "Mittel", "Schwer"};
     Teilnehmer t;
@@ -147,6 +150,11 @@ std::optional<Teilnehmer> TeilnehmerNach(char c) {
         t.staerke = 3;
         t.profil = meister::Profil::FuerStaerke(3);
         t.name = "Meister";
+    } else if (c == 'G' || c == 'g') {
+        t.staerke = 3;
+        t.profil = meister::Profil::FuerStaerke(3);
+        t.name = "Meister-Fensterweg";
+        t.ausKurs = true;
     } else if (c == 'R' || c == 'r') {
         t.staerke = 3;
         t.profil = meister::Profil::Referenz();
@@ -230,6 +238,7 @@ public:
                        std::uint32_t saat, bool zufallsStein)
         : meister(g, 16, p, saat), zufall(zufall), zufallsStein(zufallsStein) {}
     void SetzeEndspiele(const endspiel::Endspiele* e) { meister.SetzeEndspiele(e); }
+    void SetzeVerlauf(const TVerlauf* v) { meister.SetzeVerlauf(v); }
     bool Zug(TDaten& d) override {
         if (zufallsStein && d.Phase == 1 && d.Vorrat[2] == 12) {
             meister::Zug z;
@@ -245,22 +254,24 @@ private:
     bool zufallsStein;
 };
 
-// The Meister as player 1: searches the data as they stand and clicks the whole turn.
+// The Meister as player 1: plans on the data as they stand and clicks the whole turn.
 class MeisterAlsSpieler1 {
 public:
     MeisterAlsSpieler1(const meister::Grenzen& g, const meister::Profil& p, Zufall& zufall,
                        std::uint32_t saat, bool zufallsStein)
-        : grenzen(g), zufall(zufall), zufallsStein(zufallsStein), suche(16, p, saat) {}
-    void SetzeEndspiele(const endspiel::Endspiele* e) { suche.SetzeEndspiele(e); }
+        : grenzen(g), zufall(zufall), zufallsStein(zufallsStein), planer(16, p, saat) {}
+    void SetzeEndspiele(const endspiel::Endspiele* e) { planer.SetzeEndspiele(e); }
+    void SetzeVerlauf(const TVerlauf* v) { kurs = v; }
     void Ziehe(Spiel& spiel, const TDaten& d) {
         if (zufallsStein && d.Phase == 1 && d.Vorrat[1] == 12) {
             Klicke(spiel, 0, ZufallsFeld(d, zufall));
             return;
         }
-        const meister::Stellung s = meister::AusDaten(d);
-        const meister::Zug z = suche.Finde(s, grenzen, abbruch, verlauf).zug;
-        verlauf.push_back(s);
-        verlauf.push_back(meister::Ausfuehren(s, z));
+        meister::Auftrag a = meister::AuftragAus(d, kurs);
+        if (!kurs) a.vorher = verlauf;
+        const meister::Zug z = planer.Plane(a, grenzen, abbruch).zug;
+        verlauf.push_back(a.stellung);
+        verlauf.push_back(meister::Ausfuehren(a.stellung, z));
         if (z.nach != 0) Klicke(spiel, z.von, z.nach);
         for (int i = 0; i < z.anzahlWeg && d.Spieler == 1 && d.Phase == 4; ++i)
             Klicke(spiel, 0, z.weg[static_cast<std::size_t>(i)]);
@@ -270,9 +281,10 @@ private:
     meister::Grenzen grenzen;
     Zufall& zufall;
     bool zufallsStein;
-    meister::Suche suche;
+    meister::Planer planer;
+    const TVerlauf* kurs = nullptr;
     std::atomic<bool> abbruch{false};
-    std::vector<meister::Stellung> verlauf;
+    std::vector<meister::Stellung> verlauf;  // the positions seen, without a course
 };
 
 // Player 1's action, chosen by the computer's routines and made with the mouse.
@@ -303,7 +315,9 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
     d.Name1 = TName::AusUtf8("Spieler");
     d.Name2 = TName::AusUtf8("Computer");
     d.MitFehlermeldung = 1;
-    d.SpielNr = static_cast<std::uint8_t>(nr % 2);  // the beginner alternates
+    // The beginner alternates; in a sequential test by pairs, whose seatings alternate
+    // game by game, so that the candidate begins half its games.
+    d.SpielNr = static_cast<std::uint8_t>((e.sprt ? nr / 2 : nr) % 2);
     StillesFenster f;
     StdZufall zufall1(saat * 2 + 1), zufall2(saat * 2 + 2);
     TComputer computer1(zufall1), computer2(zufall2);
@@ -321,7 +335,8 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
     Spiel spiel(d, f, meister2 ? static_cast<ComputerGegner*>(meister2.get()) : &computer2);
     // The course begins where the game does, before a beginning computer's first stone.
     TVerlauf verlauf;
-    if (e.analyse) spiel.SetzeVerlauf(&verlauf);
+    const bool mitKurs = e.analyse || t1.ausKurs || t2.ausKurs;
+    if (mitKurs) spiel.SetzeVerlauf(&verlauf);
     spiel.NextGame();
     if (e.ende[0] > 0) {
         // Both seatings of a pairing (or the two games of a pair in a sequential test)
@@ -330,7 +345,9 @@ int SpieleEins(const Teilnehmer& t1, const Teilnehmer& t2, std::uint32_t saat, l
         const int gerade = nummer % 2 == 0 ? 0 : 1;
         StelleEndeAuf(d, e.ende[gerade], e.ende[1 - gerade], static_cast<std::uint32_t>(nummer));
     }
-    if (e.analyse && e.ende[0] > 0) verlauf.Beginne(d);
+    if (mitKurs && e.ende[0] > 0) verlauf.Beginne(d);
+    if (meister2 && t2.ausKurs) meister2->SetzeVerlauf(&verlauf);
+    if (meister1 && t1.ausKurs) meister1->SetzeVerlauf(&verlauf);
 
     test::InvariantenPruefer pruefer(d);
     long zuege = 0, ticks = 0;
