@@ -82,8 +82,11 @@ void TDenker::BaueBeiBedarf() {
         // (an idle-class thread would wait for a core nobody wants).
         if (niedrig) ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
         {
+            // Also when some table could not be written or the disk ran short: the
+            // tables that were made are read all the same.
             endspiel::Endspiele gemacht;
-            if (!endspiel::Bereite(ordner, gemacht, hoechstens, &bauAbbruch) || bauAbbruch) return;
+            endspiel::Bereite(ordner, gemacht, hoechstens, &bauAbbruch);
+            if (bauAbbruch) return;
         }
         auto tafeln = std::make_shared<endspiel::Endspiele>();
         tafeln->LadeOrdner(ordner);
