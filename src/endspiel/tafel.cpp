@@ -116,6 +116,9 @@ bool Tafel::Speichere(const std::string& pfad) const {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool gut = SchreibeGanz(fd, &k, sizeof k) && SchreibeGanz(fd, daten, n) && ::fsync(fd) == 0;
+    // Written, the pages are cached in large pieces, which a probe would bring into the
+    // program whole; synced, they can go, and Lade reads them back page by page.
+    if (gut) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
     gut = ::close(fd) == 0 && gut;
     if (gut) gut = ::rename(temp.c_str(), pfad.c_str()) == 0;
     if (!gut) {
@@ -138,6 +141,10 @@ std::optional<Tafel> Tafel::Lade(const std::string& pfad, int eigen, int fremd) 
     // good; whatever is not a regular file is no table.
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
+    // Without read-ahead, from the first read of the header on, the pages come into the
+    // cache one by one: pages cached in large pieces would later come into the program
+    // a whole piece (up to 2 MiB) at every probe that touches one.
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
     struct stat st {};
     Kopf k{};
     auto index = std::make_unique<Index>(eigen, fremd);
@@ -156,6 +163,8 @@ std::optional<Tafel> Tafel::Lade(const std::string& pfad, int eigen, int fremd) 
     void* a = ::mmap(nullptr, sizeof k + n, PROT_READ, MAP_PRIVATE, fd, 0);
     ::close(fd);
     if (a == MAP_FAILED) return std::nullopt;
+    // A probe reads one byte: no read-ahead around it (see SummeStimmt).
+    ::madvise(a, sizeof k + n, MADV_RANDOM);
     Tafel t;
     t.index = std::move(index);
     t.abbild = a;
