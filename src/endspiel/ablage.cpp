@@ -84,8 +84,7 @@ void RaeumeAuf(const std::string& ordner) {
     while (const dirent* e = ::readdir(d)) {
         const pid_t pid = Schreiber(e->d_name);
         // EPERM: the process lives, under another user.
-        if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH)
-            ::unlinkat(::dirfd(d), e->d_name, 0);
+        if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) ::unlinkat(::dirfd(d), e->d_name, 0);
     }
     ::closedir(d);
 }

@@ -141,16 +141,19 @@ std::optional<Tafel> Tafel::Lade(const std::string& pfad, int eigen, int fremd) 
     // good; whatever is not a regular file is no table.
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     // Without read-ahead, from the first read of the header on, the pages come into the
     // cache one by one: pages cached in large pieces would later come into the program
     // a whole piece (up to 2 MiB) at every probe that touches one.
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
-    struct stat st {};
     Kopf k{};
     auto index = std::make_unique<Index>(eigen, fremd);
     const std::uint64_t n = index->Groesse();
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::uint64_t>(st.st_size) != sizeof k + n ||
+    if (static_cast<std::uint64_t>(st.st_size) != sizeof k + n ||
         ::pread(fd, &k, sizeof k, 0) != static_cast<ssize_t>(sizeof k) ||
         std::memcmp(k.kennung, Kennung, 8) != 0 || k.eigen != static_cast<std::uint32_t>(eigen) ||
         k.fremd != static_cast<std::uint32_t>(fremd) || k.slots != n ||

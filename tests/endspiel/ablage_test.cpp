@@ -63,7 +63,7 @@ TEST_F(TafelOrdner, HalbeTafelnToterProzesseGehen) {
         {Tafel::DateiName(4, 4) + ".neu-" + tot, false},
         {Tafel::DateiName(3, 5) + ".neu-" + tot, false},
         {Tafel::DateiName(4, 4) + ".neu-" + lebt, true},  // a second copy at work
-        {"notizen.neu-" + tot, true},                    // not the tables' own
+        {"notizen.neu-" + tot, true},                     // not the tables' own
         {Tafel::DateiName(3, 4) + ".neu-", true},
         {Tafel::DateiName(3, 4) + ".neu-" + tot + "x", true},
     };
