@@ -7,15 +7,25 @@
 # ending, the player jumping in between, and the ratio with / without.
 #
 #   tools/endspielspeicher/endspielspeicher.sh TAFELORDNER [BUILD]
+#   tools/endspielspeicher/endspielspeicher.sh --bau [BUILD]
 #
 # TAFELORDNER holds the six tables (lindenhof_endspiel erzeuge TAFELORDNER); they are
-# linked into a cache folder of the run's own, the real ~/.cache stays untouched.
+# linked into a cache folder of the run's own, the real ~/.cache stays untouched. With
+# --bau the game starts with an empty cache folder instead and makes all six tables
+# itself, as it does at the Meister's first search (some five minutes of a core); it
+# prints the peak resident memory (VmHWM) once they are all there.
 set -uo pipefail
 cd "$(dirname "$0")/../.." || exit 1
 wurzel=$PWD
-tafeln=$(realpath "${1:?Aufruf: endspielspeicher.sh TAFELORDNER [BUILD]}")
+bau=0
+if [ "${1:-}" = --bau ]; then
+    bau=1
+    tafeln=""
+else
+    tafeln=$(realpath "${1:?Aufruf: endspielspeicher.sh TAFELORDNER|--bau [BUILD]}")
+fi
 build=$(realpath "${2:-$wurzel/build}")
-export LINDENHOF_ENDSPIELE_BAUEN=0
+if [ "$bau" = 1 ]; then unset LINDENHOF_ENDSPIELE_BAUEN; else export LINDENHOF_ENDSPIELE_BAUEN=0; fi
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/lindenhof-speicher.XXXXXX")
 . tests/e2e/ablauf.sh
 . tests/e2e/bildschirm.sh
@@ -109,7 +119,34 @@ messe() {
     stoppe "$spiel"
 }
 
+# baue: the game makes the six tables; prints the peak of its resident memory.
+baue() {
+    local heim=$arbeit/home-bau i
+    local ordner=$heim/.cache/Lindenhof/Lindenhof/endspiele
+    mkdir -p "$heim/.config/Lindenhof"
+    printf '[Optionen]\nGroesse=1\n' >"$heim/.config/Lindenhof/Lindenhof.conf"
+    halte_turnier_fest "$heim"
+    starte "$arbeit/bau.log" env -u DBUS_SESSION_BUS_ADDRESS -u SESSION_MANAGER \
+        -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 HOME="$heim" \
+        XDG_CONFIG_HOME="$heim/.config" XDG_DATA_HOME="$heim/.local/share" \
+        XDG_CACHE_HOME="$heim/.cache" XDG_RUNTIME_DIR="$arbeit" "$build/lindenhof"
+    spiel=$pid
+    warte_bis 20 fenster_da "$spiel" "Bestätigung" || { echo "no question to go on" >&2; return 1; }
+    tippe "$(fenster "$spiel" "Bestätigung")" Return
+    for ((i = 0; i < 1800; i++)); do
+        [ "$(find "$ordner" -name 'endspiel-*.tafel' 2>/dev/null | wc -l)" = 6 ] && break
+        sleep 1
+    done
+    awk -v s="$i" '$1 == "VmHWM:" { printf "Tafeln gebaut in %d s, höchstens %.0f MiB resident\n", s, $2 / 1024 }' \
+        "/proc/$spiel/status"
+    stoppe "$spiel"
+}
+
 starte_xvfb 1024x768 || exit 1
+if [ "$bau" = 1 ]; then
+    baue
+    exit
+fi
 brett=""
 read -r _ ohneStart ohneNach ohneZuege <<<"$(messe ohne 0)"
 brett=""
