@@ -27,6 +27,7 @@ fi
 build=$(realpath "${2:-$wurzel/build}")
 if [ "$bau" = 1 ]; then unset LINDENHOF_ENDSPIELE_BAUEN; else export LINDENHOF_ENDSPIELE_BAUEN=0; fi
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/lindenhof-speicher.XXXXXX")
+# shellcheck source-path=SCRIPTDIR/../..
 . tests/e2e/ablauf.sh
 . tests/e2e/bildschirm.sh
 trap 'stoppe_alle; rm -rf "$arbeit"' EXIT
