@@ -72,8 +72,11 @@ void TDenker::BaueBeiBedarf() {
             // (an idle-class thread would wait for a core nobody wants).
             if (niedrig) ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
             {
+                // Also when some table could not be written or the disk ran short: the
+                // tables that were made are read all the same.
                 endspiel::Endspiele gemacht;
-                if (!endspiel::Bereite(ordner, gemacht, hoechstens, &halt) || halt) return;
+                endspiel::Bereite(ordner, gemacht, hoechstens, &halt);
+                if (halt) return;
             }
             auto tafeln = std::make_shared<endspiel::Endspiele>();
             tafeln->LadeOrdner(ordner, &halt);

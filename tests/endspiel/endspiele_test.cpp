@@ -5,13 +5,17 @@
 // missing there is skipped.
 #include "endspiel/endspiele.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 
 #include "endspiel/ablage.h"
@@ -76,6 +80,25 @@ TEST_F(TafelDatei, KommtGanzZurueckUndNurGanz) {
     EXPECT_FALSE(Tafel::Lade(pfad, 3, 3));
     std::filesystem::resize_file(pfad, 1000);
     EXPECT_FALSE(Tafel::Lade(pfad, 3, 3));
+}
+
+// Whatever stands in a table's place and is no regular file is refused at once: a FIFO
+// would make opening it wait for a writer for good, a folder is no table either.
+TEST_F(TafelDatei, NurEineGewoehnlicheDateiIstEineTafel) {
+    const std::string fifo = ordner / Tafel::DateiName(3, 3);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    auto geladen = std::async(std::launch::async, [&] { return Tafel::Lade(fifo, 3, 3); });
+    if (geladen.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "loading waits on the FIFO";
+        // A writer that comes and goes lets the waiting open return.
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    }
+    EXPECT_FALSE(geladen.get());
+
+    const std::filesystem::path mappe = ordner / Tafel::DateiName(3, 4);
+    std::filesystem::create_directory(mappe);
+    EXPECT_FALSE(Tafel::Lade(mappe, 3, 4));
 }
 
 // The folder of the tables: a whole table is taken as it is, a damaged one is never
