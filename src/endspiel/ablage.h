@@ -19,15 +19,12 @@ namespace lindenhof::endspiel {
 // else ~/.cache/Lindenhof/Lindenhof/endspiele.
 std::string CacheOrdner();
 
-// The space a disk keeps free beyond the tables to be written.
-inline constexpr std::uint64_t PlatzReserve = std::uint64_t{64} << 20;
-
 // Takes every whole table of `ordner` into `tafeln` and makes the others there, the
 // smaller endings first (the ones with removals into them need them): the endings of
 // Paarungen with up to `hoechstens` stones a side (4: up to 4 v 4, 5: all six). False
-// when `abbruch` stopped it, the disk lacks the room for the next two tables and
-// PlatzReserve (then before any work on them), or a table could not be written; the
-// tables made so far stay, in the folder and in `tafeln`.
+// when `abbruch` stopped it, the disk lacks the room for the next two tables and the
+// reserve every cache leaves (datei::PlatzReserve; then before any work on them), or a
+// table could not be written; the tables made so far stay, in the folder and in `tafeln`.
 bool Bereite(const std::string& ordner, Endspiele& tafeln, int hoechstens = MaxSteine,
              const std::atomic<bool>* abbruch = nullptr, const Meldung& meldung = {});
 
