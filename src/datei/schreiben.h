@@ -2,7 +2,8 @@
 // every write checked (and carried on after a signal or a short write), synced, then
 // renamed over the target and the folder synced. Afterwards the target holds either the
 // new content whole or the old one untouched, and no temporary file stays. Plain POSIX,
-// for the player's files and the solved endings alike.
+// for the player's files and the solved endings alike; not QSaveFile, whose commit()
+// (Qt 6.4) reports success after a write that failed for want of room.
 #pragma once
 
 #include <cstddef>
