@@ -13,7 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 # The core keeps leak detection; the widget tests run without it, because the
 # font and display libraries below Qt keep caches alive until the process ends.
 ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'test_rules|test_computer|test_stellung|test_meister|test_analyse'
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'test_rules|test_computer|test_stellung|test_meister|test_analyse|test_datei'
 ASAN_OPTIONS=abort_on_error=1:detect_leaks=0 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" \
         -L 'test_view|test_klang|test_ablage|test_dialoge|test_hauptfenster'

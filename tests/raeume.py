@@ -13,15 +13,16 @@ import sys
 # may use too.
 NUTZT = {
     "rules": [],
+    "datei": [],
     "computer": ["rules"],
     "stellung": ["rules"],
-    "endspiel": ["stellung"],
+    "endspiel": ["stellung", "datei"],
     "meister": ["endspiel"],
     "analyse": ["meister"],
     "view": ["rules"],
-    "ablage": ["view"],
+    "ablage": ["rules", "datei"],
     "klang": ["ablage"],
-    "dialoge": ["ablage"],
+    "dialoge": ["ablage", "view"],
     "hauptfenster": ["dialoge", "klang", "computer", "analyse"],
 }
 

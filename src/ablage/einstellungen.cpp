@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "ablage/schreiben.h"
-#include "view/meldung.h"
 
 namespace lindenhof {
 namespace {
@@ -65,14 +64,6 @@ bool SchreibeEinstellungen(const TEinstellungsWerte& werte) {
         return false;
     }
     return UebernimmDatei(temporaer, pfad);
-}
-
-void MeldeEinstellungsFehler(QWidget* parent) {
-    static bool gemeldet = false;
-    if (gemeldet) return;
-    gemeldet = true;
-    ZeigeFehlerBox(parent, QStringLiteral("Es ist ein Fehler beim Speichern der\r\r"
-                                          "Einstellungen aufgetreten !"));
 }
 
 }  // namespace lindenhof

@@ -1,6 +1,7 @@
-// The one way the program writes a file of the player's: a temporary file beside the
-// target, every write checked, synced, then renamed over the target and the folder
-// synced. The file is afterwards either the new content whole or the old one untouched.
+// The one way the program writes a file of the player's, for Qt's strings and bytes: the
+// checked write of datei/schreiben.h (a temporary file beside the target, every write
+// checked, synced, renamed over the target, the folder synced). The file is afterwards
+// either the new content whole or the old one untouched.
 #pragma once
 
 #include <QByteArray>

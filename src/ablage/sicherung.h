@@ -12,7 +12,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -70,9 +69,5 @@ private:
     std::unique_ptr<QLockFile> angebotSperre_;
     QString angebotFingerabdruck_;  // of the file offered, as it was read
 };
-
-// The ends of the program that the player did not choose: SIGTERM (a logout, a
-// shutdown) and SIGINT. The handler only wakes the event loop, which then calls ende.
-void BeendeBeiSignal(std::function<void()> ende);
 
 }  // namespace lindenhof

@@ -1,6 +1,7 @@
 // Files the program keeps only to start faster (the painted pictures). They go through
 // the checked way of writing, and only while the disk keeps room to spare for the
-// player's own files: the running tournament and the settings come first.
+// player's own files (datei::PlatzReserve): the running tournament and the settings come
+// first.
 #pragma once
 
 #include <QByteArray>
@@ -8,14 +9,8 @@
 
 namespace lindenhof {
 
-// What must stay free on the disk after a cache file is written.
-inline constexpr qint64 VorratsReserve = qint64{64} << 20;
-
 // Writes the cache file when the disk has room for it and the reserve, through the
 // checked way (a failed write leaves nothing behind); false when it was not written.
 bool SchreibeVorratsdatei(const QString& pfad, const QByteArray& inhalt);
-
-// Hands SchreibeVorratsdatei to the picture cache; before it, the cache is not kept.
-void MeldeVorratsdateiAn();
 
 }  // namespace lindenhof

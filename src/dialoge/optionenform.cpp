@@ -20,6 +20,7 @@
 #include "ablage/einstellungen.h"
 #include "ablage/einstellungen_lesen.h"
 #include "dialoge/dialogparts.h"
+#include "dialoge/einstellungsfehler.h"
 #include "rules/texte.h"
 
 namespace lindenhof {

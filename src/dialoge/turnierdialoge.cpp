@@ -1,5 +1,5 @@
-// Saving and loading a tournament: the three file dialogs, the safe write through a
-// temporary file, the checked read into a separate record, and the error boxes.
+// Saving and loading a tournament: the three file dialogs and the error boxes; the file
+// itself is written and read by ablage/turnierdatei.
 #include "dialoge/turnierdialoge.h"
 
 #include <QDir>
@@ -8,11 +8,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <cstdint>
-#include <span>
 
-#include "ablage/schreiben.h"
-#include "rules/turnierdatei.h"
+#include "ablage/turnierdatei.h"
 #include "rules/verlauf.h"
 #include "view/meldung.h"
 
@@ -165,26 +162,6 @@ LadeErgebnis TurnierLadenDialog(QWidget* parent, TDaten& d, const QString& titel
         return LadeErgebnis::Fehler;
     }
     return LadeErgebnis::Geladen;
-}
-
-// A failed save leaves an earlier file of that name as it was.
-bool SpeichereTurnier(const QString& pfad, const TTurnier& t) {
-    const TTurnierBytes bytes = KodiereTurnier(t);
-    return SchreibeDateiSicher(pfad, QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<qsizetype>(bytes.size())));
-}
-
-bool LadeTurnier(const QString& pfad, TDaten& d) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = datei.read(static_cast<qint64>(TurnierGroesse));
-    if (datei.error() != QFileDevice::NoError) return false;
-    const auto record =
-        DekodiereTurnier(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                   static_cast<std::size_t>(bytes.size())));
-    if (!record) return false;
-    d.Turnier() = *record;
-    return true;
 }
 
 }  // namespace lindenhof

@@ -1,6 +1,6 @@
 // Saving and loading a tournament through the file dialogs: start directory, titles,
-// filter, the safe write and the checked read, and the error boxes. The timer is the
-// caller's business: these functions neither stop nor restart it.
+// filter, and the error boxes; the file's write and read are ablage/turnierdatei.h's.
+// The timer is the caller's business: these functions neither stop nor restart it.
 #pragma once
 
 #include <QString>
@@ -25,10 +25,5 @@ void TurnierSpeichernDialog(QWidget* parent, const TDaten& d);
 // run-time state stays as it was). On failure shows the loading error and leaves d
 // untouched, so the running game goes on as before.
 LadeErgebnis TurnierLadenDialog(QWidget* parent, TDaten& d, const QString& titel);
-
-// The same without the dialogs and boxes, for a path already chosen; false on failure.
-// Saving writes a temporary file and renames it over the target only when complete.
-bool SpeichereTurnier(const QString& pfad, const TTurnier& t);
-bool LadeTurnier(const QString& pfad, TDaten& d);
 
 }  // namespace lindenhof

@@ -2,13 +2,14 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+
+#include "datei/platz.h"
 
 namespace lindenhof::endspiel {
 namespace {
@@ -24,11 +25,7 @@ bool LegeAn(const std::string& ordner) {
 
 // Room on the folder's disk for the tables of both sides of an ending, and the reserve.
 bool PlatzFuer(const std::string& ordner, int e, int f) {
-    struct statvfs info {};
-    if (::statvfs(ordner.c_str(), &info) != 0) return false;
-    const std::uint64_t frei = std::uint64_t{info.f_bavail} * info.f_frsize;
-    const std::uint64_t noetig = Index(e, f).Groesse() + Index(f, e).Groesse();
-    return frei >= noetig + PlatzReserve;
+    return datei::HatPlatzFuer(ordner, Index(e, f).Groesse() + Index(f, e).Groesse());
 }
 
 // The process that writes `name`, when it is a table being written ("endspiel-3-4.tafel.
@@ -90,13 +87,7 @@ void RaeumeAuf(const std::string& ordner) {
 }
 
 std::string CacheOrdner() {
-    // The game's cache folder, as Qt names it for the organisation and program
-    // "Lindenhof" (QStandardPaths::CacheLocation).
-    const std::string unten = "/Lindenhof/Lindenhof/endspiele";
-    if (const char* c = std::getenv("XDG_CACHE_HOME"); c != nullptr && c[0] == '/')
-        return std::string(c) + unten;
-    const char* heim = std::getenv("HOME");
-    return std::string(heim != nullptr ? heim : ".") + "/.cache" + unten;
+    return datei::CacheOrdner() + "/endspiele";
 }
 
 bool Bereite(const std::string& ordner, Endspiele& tafeln, int hoechstens,

@@ -19,9 +19,6 @@ namespace lindenhof::endspiel {
 // else ~/.cache/Lindenhof/Lindenhof/endspiele.
 std::string CacheOrdner();
 
-// The space a disk keeps free beyond the tables to be written.
-inline constexpr std::uint64_t PlatzReserve = std::uint64_t{64} << 20;
-
 // Removes the tables half written by a process that no longer runs (a build that was
 // killed leaves "endspiel-4-4.tafel.neu-PID" behind); those of a live process, maybe a
 // second copy of the game at work, stay.
@@ -30,10 +27,11 @@ void RaeumeAuf(const std::string& ordner);
 // Takes every whole table of `ordner` into `tafeln` and makes the others there, the
 // smaller endings first (the ones with removals into them need them): the endings of
 // Paarungen with up to `hoechstens` stones a side (4: up to 4 v 4, 5: all six). False
-// when `abbruch` stopped it, the disk lacks the room for the next two tables and
-// PlatzReserve (then before any work on them), or a table could not be written (the
-// later ones are still made); the tables made so far stay, in the folder and in
-// `tafeln`. Each run reports "beginnt" first, then its progress.
+// when `abbruch` stopped it, the disk lacks the room for the next two tables and the
+// reserve every cache leaves (datei::PlatzReserve; then before any work on them), or a
+// table could not be written (the later ones are still made); the tables made so far
+// stay, in the folder and in `tafeln`. Each run reports "beginnt" first, then its
+// progress.
 bool Bereite(const std::string& ordner, Endspiele& tafeln, int hoechstens = MaxSteine,
              const std::atomic<bool>* abbruch = nullptr, const Meldung& meldung = {});
 

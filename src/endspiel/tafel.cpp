@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "datei/schreiben.h"
+
 namespace lindenhof::endspiel {
 namespace {
 
@@ -22,17 +24,6 @@ struct Kopf {
     std::uint64_t pruefsumme;
 };
 static_assert(sizeof(Kopf) == 32);
-
-bool SchreibeGanz(int fd, const void* p, std::uint64_t n) {
-    const auto* c = static_cast<const char*>(p);
-    while (n > 0) {
-        const ssize_t k = ::write(fd, c, n > (1u << 30) ? (1u << 30) : n);
-        if (k <= 0) return false;
-        c += k;
-        n -= static_cast<std::uint64_t>(k);
-    }
-    return true;
-}
 
 // The checksum's state after `n` more values; word by word, the bytes after the last
 // whole word one by one, so only the last piece of a file read in pieces may end
@@ -112,26 +103,14 @@ bool Tafel::Speichere(const std::string& pfad) const {
     k.fremd = static_cast<std::uint32_t>(index->Fremd());
     k.slots = n;
     k.pruefsumme = Pruefsumme(daten, n);
-    const std::string temp = pfad + ".neu-" + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool gut = SchreibeGanz(fd, &k, sizeof k) && SchreibeGanz(fd, daten, n) && ::fsync(fd) == 0;
+    const datei::Stueck stuecke[] = {{&k, sizeof k}, {daten, n}};
+    if (!datei::SchreibeSicher(pfad, stuecke, datei::Neu::NebenZiel, 0644)) return false;
     // Written, the pages are cached in large pieces, which a probe would bring into the
     // program whole; synced, they can go, and Lade reads them back page by page.
-    if (gut) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    gut = ::close(fd) == 0 && gut;
-    if (gut) gut = ::rename(temp.c_str(), pfad.c_str()) == 0;
-    if (!gut) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // The rename itself lasts only once the folder is synced.
-    const auto schnitt = pfad.find_last_of('/');
-    const std::string ordner = schnitt == std::string::npos ? "." : pfad.substr(0, schnitt + 1);
-    const int dfd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
     }
     return true;
 }

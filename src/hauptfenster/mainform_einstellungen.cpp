@@ -7,6 +7,7 @@
 
 #include "ablage/einstellungen.h"
 #include "ablage/einstellungen_lesen.h"
+#include "dialoge/einstellungsfehler.h"
 #include "hauptfenster/mainform.h"
 
 namespace lindenhof {

@@ -4,10 +4,8 @@
 #include "hauptfenster/programmstart.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QSessionManager>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
@@ -15,10 +13,13 @@
 #include "ablage/vorratsdatei.h"
 #include "dialoge/optionenform.h"
 #include "dialoge/sieg.h"
+#include "endspiel/ablage.h"
 #include "hauptfenster/denker.h"
 #include "hauptfenster/mainform.h"
 #include "hauptfenster/nachstart.h"
+#include "hauptfenster/signale.h"
 #include "view/bilder.h"
+#include "view/bildvorrat.h"
 
 namespace lindenhof {
 
@@ -34,7 +35,7 @@ int Programmstart(QApplication& app) {
         QApplication::installTranslator(&qtTexte);
 
     // The painted pictures are kept for the next start only while the disk has room.
-    MeldeVorratsdateiAn();
+    SetzeBildvorratSchreiber(&SchreibeVorratsdatei);
     TMainform Mainform;
     if (!Mainform.Startbereit()) return 1;
     TOptionenform Optionenform(Mainform.Daten(), &Mainform);
@@ -51,9 +52,7 @@ int Programmstart(QApplication& app) {
     NachDemErstenBild(&Mainform, [&Mainform] {
         SchreibeGemalteBilder();
         Mainform.Denker().LadeEndspiele(
-            QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                              QStringLiteral("/endspiele"))
-                .toStdString(),
+            endspiel::CacheOrdner(),
             {.an = qEnvironmentVariable("LINDENHOF_ENDSPIELE_BAUEN") != QStringLiteral("0")});
     });
     // A logout or shutdown ends the program without the player's choice: the running

@@ -40,7 +40,7 @@ TEST(Vorratsdatei, VollePlatteErsterStartHaeltDasTurnierFest) {
     ASSERT_TRUE(QDir().mkpath(heim));
     const QByteArray altesHeim = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(heim));
-    MeldeVorratsdateiAn();
+    SetzeBildvorratSchreiber(&SchreibeVorratsdatei);
     const QString cache = BildvorratPfad(1);
     ASSERT_TRUE(cache.startsWith(heim)) << cache.toStdString();
     GeladeneOderGemalteBilder(1);

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "ablage/turnierdatei.h"
 #include "dialoge/optionenform.h"
 #include "dialoge/sieg.h"
 #include "dialoge/turnierdialoge.h"

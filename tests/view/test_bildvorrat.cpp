@@ -29,7 +29,7 @@ void ErwarteGleich(const TBilder& a, const TBilder& b) {
 }
 
 TEST(Bildvorrat, LaedtWasGemaltWurdeUndVerwirftJedeKaputteDatei) {
-    MeldeVorratsdateiAn();
+    SetzeBildvorratSchreiber(&SchreibeVorratsdatei);
     const qreal v = 1.25;
     const QString pfad = BildvorratPfad(v);
     ASSERT_FALSE(pfad.isEmpty());
@@ -76,7 +76,7 @@ TEST(Bildvorrat, LaedtWasGemaltWurdeUndVerwirftJedeKaputteDatei) {
 // screen, whole and as painted, although the board has drawn on its Original since;
 // from then on a ratio painted anew is written at once.
 TEST(Bildvorrat, GemalteBilderDesStartsErstNachDemErstenBild) {
-    MeldeVorratsdateiAn();
+    SetzeBildvorratSchreiber(&SchreibeVorratsdatei);
     const qreal v = 0.85, spaeter = 0.9;
     const QString pfad = BildvorratPfad(v), spaeterPfad = BildvorratPfad(spaeter);
     QFile::remove(pfad);

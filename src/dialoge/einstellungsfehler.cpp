@@ -1,0 +1,17 @@
+#include "dialoge/einstellungsfehler.h"
+
+#include <QString>
+
+#include "view/meldung.h"
+
+namespace lindenhof {
+
+void MeldeEinstellungsFehler(QWidget* parent) {
+    static bool gemeldet = false;
+    if (gemeldet) return;
+    gemeldet = true;
+    ZeigeFehlerBox(parent, QStringLiteral("Es ist ein Fehler beim Speichern der\r\r"
+                                          "Einstellungen aufgetreten !"));
+}
+
+}  // namespace lindenhof
