@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINDENHOF_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINDENHOF_SANITIZE=ON -DLINDENHOF_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -13,7 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 # The core keeps leak detection; the widget tests run without it, because the
 # font and display libraries below Qt keep caches alive until the process ends.
 ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'test_rules|test_computer|test_meister|test_analyse'
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'test_rules|test_computer|test_meister|test_endspiel|test_analyse|test_werkzeug'
 ASAN_OPTIONS=abort_on_error=1:detect_leaks=0 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" \
         -L 'test_view|test_klang|test_ablage|test_dialoge|test_hauptfenster'
