@@ -31,7 +31,10 @@ if [ ${#fehlend[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The tests build with warnings as errors, as every change is checked.
+werror=()
+[ "$modus" = test ] && werror=(-DLINDENHOF_WERROR=ON)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${werror[@]}" >/dev/null
 cmake --build build -j "$jobs"
 
 case "$modus" in
