@@ -95,8 +95,20 @@ std::optional<TZugInfo> LiesZug(std::string_view s) {
     return zug;
 }
 
-const std::array<std::string_view, 7> BekannteTags{"Spieler1", "Spieler2", "Gegner", "Staerke",
-                                                   "Datum",    "Ergebnis", "Stellung"};
+// The game being read: its tags, its start, the rules playing it, the turn not yet played.
+struct Laufend {
+    TPartieKopf kopf;
+    std::vector<std::string> tags;
+    std::optional<TStellung> start;
+    std::unique_ptr<TNachspiel> spiel;
+    bool zuegeBegonnen = false;
+    int zeile = 0;               // lines of the move list begun
+    bool nachNummer = false;     // the last token was a move number
+    std::optional<TZugInfo> offen;  // read, not yet played: removals may follow
+    std::size_t offenZeile = 0;
+    std::string ergebnisMarke;
+    std::size_t ergebnisZeile = 0;
+};
 
 class Leser {
 public:
@@ -105,20 +117,6 @@ public:
     std::vector<TPartie> partien;
 
 private:
-    struct Laufend {
-        TPartieKopf kopf;
-        std::vector<std::string> tags;
-        std::optional<TStellung> start;
-        std::unique_ptr<TNachspiel> spiel;
-        bool zuegeBegonnen = false;
-        int zeile = 0;               // lines of the move list begun
-        bool nachNummer = false;     // the last token was a move number
-        std::optional<TZugInfo> offen;  // read, not yet played: removals may follow
-        std::size_t offenZeile = 0;
-        std::string ergebnisMarke;
-        std::size_t ergebnisZeile = 0;
-    };
-
     [[noreturn]] void Fehler(std::size_t zeile, const std::string& text) const {
         throw Abbruch{zeile, text};
     }
@@ -194,6 +192,10 @@ void Leser::Tag(std::string_view t, std::size_t nr) {
         wert += t[i];
     }
     if (Getrimmt(t.substr(i + 1)) != "]") Unverstaendlich(nr, t);
+    // A tag stays on its line; the writer turns such characters into blanks.
+    for (char c : wert)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            Fehler(nr, "Zeile " + std::to_string(nr) + ": [" + name + "] mit einem Steuerzeichen");
     Laufend& p = Partie();
     for (const std::string& schon : p.tags)
         if (schon == name) Fehler(nr, "Zeile " + std::to_string(nr) + ": [" + name + "] doppelt");

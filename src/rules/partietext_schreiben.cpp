@@ -16,7 +16,7 @@ std::string Tag(std::string_view name, std::string_view wert) {
     std::string text = "[" + std::string(name) + " \"";
     for (char c : wert) {
         if (c == '\\' || c == '"') text += '\\';
-        text += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+        text += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
     }
     return text + "\"]\n";
 }
@@ -27,16 +27,17 @@ std::string Kompakt(const TZugInfo& zug) {
     return text;
 }
 
-// The turns as tokens: "1." before player 1's turn, "1. ..." where player 2 begins.
+// The turns in pieces a line never splits: "1. 4" (a number with player 1's turn),
+// "5" (the answer), "1. ... 5" where player 2 begins.
 std::vector<std::string> Marken(const std::vector<TZugInfo>& zuege) {
     std::vector<std::string> marken;
     int zeile = 0;
     for (std::size_t i = 0; i < zuege.size(); ++i) {
-        if (zuege[i].Spieler != 2 || i == 0) {
-            marken.push_back(std::to_string(++zeile) + ".");
-            if (zuege[i].Spieler == 2) marken.push_back("...");
-        }
-        marken.push_back(Kompakt(zuege[i]));
+        if (zuege[i].Spieler != 2 || i == 0)
+            marken.push_back(std::to_string(++zeile) + (zuege[i].Spieler == 2 ? ". ... " : ". ") +
+                             Kompakt(zuege[i]));
+        else
+            marken.push_back(Kompakt(zuege[i]));
     }
     return marken;
 }

@@ -3,6 +3,9 @@
 // text is refused whole, with its first fault named.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -323,6 +326,35 @@ TEST(PartieText, VielePartienInEinerDatei) {
     for (std::size_t i = 0; i < verlaeufe.size(); ++i)
         ErwarteGleich(l.Partien[i], verlaeufe[i].Stellungen(), verlaeufe[i].Zuege(),
                       verlaeufe[i].Beendet());
+}
+
+}  // namespace
+}  // namespace lindenhof::test
+
+namespace lindenhof::test {
+namespace {
+
+std::string Fund(const char* name) {
+    const auto pfad =
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "funde" / name;
+    std::ifstream datei(pfad, std::ios::binary);
+    EXPECT_TRUE(datei) << pfad;
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+// Found by fuzzing: a name with a control character in it (here a NUL byte). The writer
+// keeps a tag on one line and writes such a character as a blank, so the game read did
+// not come back alike. A tag with a control character is refused.
+TEST(PartieTextFund, SteuerzeichenImTagWerdenAbgelehnt) {
+    const TPartienLesung l = LiesPartien(Fund("partietext_steuerzeichen_im_namen.txt"));
+    if (l.Gelesen()) {
+        ASSERT_EQ(l.Partien.size(), 1u);
+        const TPartienLesung wieder = LiesPartien(SchreibePartie(l.Partien[0]));
+        ASSERT_TRUE(wieder.Gelesen()) << wieder.Fehler;
+        EXPECT_EQ(wieder.Partien[0].Kopf, l.Partien[0].Kopf);
+    }
+    EXPECT_EQ(l.Fehler, "Zeile 2: [Spieler2] mit einem Steuerzeichen");
+    EXPECT_FALSE(LiesPartien("[Ort \"a\tb\"]\n*").Gelesen());
 }
 
 }  // namespace
