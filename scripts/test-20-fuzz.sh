@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Bounded fuzzing runs, with AddressSanitizer and UndefinedBehaviorSanitizer, on every
 # file the program reads: the tournament file (and the play that follows a loaded
-# record), the kept tournament's course and its analysis, games as text, the wave files, the picture
-# cache and the settings file. Each starts from its seed corpus of real files. README says how to
+# record), the kept tournament's course and its analysis, games as text, the wave
+# files, the picture cache and the settings file. Each starts from its seed corpus of real files. README says how to
 # run them long.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -6,9 +6,9 @@
 //   [Gegner "Computer"]
 //   [Staerke "Mittel"]
 //   [Datum "2027.01.04"]
-//   [Ergebnis "1-0"]
+//   [Ergebnis "*"]
 //
-//   1. 4 5 2. 9 12 ... 13. 9-12x4 17 14. 3:17x5 1-0
+//   1. 1 4 2. 2 5 3. 3x4 6 4. 9 12 5. 10 4x9 *
 //
 // A placement is its point, a move "von-nach", a jump "von:nach", each removal "x"
 // and the point, written onto the turn ("9-12x4x17"; "9-12 x4" is read too). A line

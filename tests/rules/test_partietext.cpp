@@ -178,6 +178,9 @@ TEST(PartieText, GeschriebenePartienWerdenGelesen) {
     const Fall faelle[] = {
         {"Muehle und Entfernen", "1. 1 4 2. 2 5 3. 3x4 6", {"1", "4", "2", "5", "3 x4", "6"}, "*",
          false},
+        {"die Notation im Überblick",
+         "[Spieler1 \"Anna\"]\n[Ergebnis \"*\"]\n\n1. 1 4 2. 2 5 3. 3x4 6 4. 9 12 5. 10 4x9 *\n",
+         {"1", "4", "2", "5", "3 x4", "6", "9", "12", "10", "4 x9"}, "*", false},
         {"Entfernen getrennt, Kommentare, CRLF",
          "{Eröffnung}\r\n1. 1 4 {gut} 2. 2 5\r\n3. 3 x4 6 *\r\n", {"1", "4", "2", "5", "3 x4", "6"},
          "*", false},
