@@ -12,7 +12,7 @@
 namespace lindenhof {
 namespace {
 
-constexpr qint64 HoechstensPartieBytes = 4 << 20;   // far above the longest game
+constexpr qint64 HoechstensPartieBytes = 4 << 20;  // far above the longest game
 constexpr qint64 HoechstensIndexBytes = 64 << 20;
 constexpr std::string_view IndexKopf = "LHPI 1\n";
 constexpr std::string_view SummenMarke = "summe ";
@@ -37,9 +37,10 @@ bool LiesZahl(std::string_view s, std::uint32_t& wert) {
 }
 
 TPartieEintrag EintragVon(std::uint32_t nummer, const TPartie& p, bool mitAnalyse) {
-    return {nummer,          p.Kopf.Datum,    p.Kopf.Spieler1,
-            p.Kopf.Spieler2, p.Kopf.Gegner,   p.Kopf.Staerke,
-            p.Kopf.Ergebnis, static_cast<std::uint32_t>(p.Zuege.size()), mitAnalyse};
+    return {
+        nummer,        p.Kopf.Datum,   p.Kopf.Spieler1, p.Kopf.Spieler2,
+        p.Kopf.Gegner, p.Kopf.Staerke, p.Kopf.Ergebnis, static_cast<std::uint32_t>(p.Zuege.size()),
+        mitAnalyse};
 }
 
 // The index as lines under its heading and above its sum, or nothing when it is damaged.
@@ -48,8 +49,8 @@ std::optional<std::vector<TPartieEintrag>> LiesIndex(std::string_view text) {
     if (!text.starts_with(IndexKopf) || summe == std::string_view::npos || !text.ends_with('\n'))
         return std::nullopt;
     std::uint32_t erwartet = 0;
-    const std::string_view hex = text.substr(summe + SummenMarke.size(),
-                                             text.size() - summe - SummenMarke.size() - 1);
+    const std::string_view hex =
+        text.substr(summe + SummenMarke.size(), text.size() - summe - SummenMarke.size() - 1);
     const auto [ende, fehler] = std::from_chars(hex.data(), hex.data() + hex.size(), erwartet, 16);
     if (fehler != std::errc{} || ende != hex.data() + hex.size() ||
         Fnv1a(text.substr(0, summe)) != erwartet)
@@ -110,7 +111,8 @@ QString TPartienArchiv::StandardOrdner() {
 }
 
 QString TPartienArchiv::Pfad(std::uint32_t nummer, const char* endung) const {
-    return ordner + QStringLiteral("/%1.%2").arg(nummer, 8, 10, QLatin1Char('0')).arg(QLatin1String(endung));
+    return ordner +
+           QStringLiteral("/%1.%2").arg(nummer, 8, 10, QLatin1Char('0')).arg(QLatin1String(endung));
 }
 
 std::optional<TPartieEintrag> TPartienArchiv::EintragAusDatei(std::uint32_t nummer) const {
@@ -131,14 +133,17 @@ void TPartienArchiv::Lade() {
     for (const QString& name : namen) {
         std::uint32_t n = 0;
         const QByteArray stamm = name.left(name.size() - 7).toLatin1();
-        if (LiesZahl(std::string_view(stamm.constData(), static_cast<std::size_t>(stamm.size())), n) && n > 0)
+        if (LiesZahl(std::string_view(stamm.constData(), static_cast<std::size_t>(stamm.size())),
+                     n) &&
+            n > 0)
             dateien.push_back(n);
     }
     std::sort(dateien.begin(), dateien.end(), std::greater<>());
     const auto text = LiesRegulaereDatei(ordner + QStringLiteral("/index"), HoechstensIndexBytes);
     std::vector<TPartieEintrag> index;
     if (text)
-        if (auto gelesen = LiesIndex(std::string_view(text->constData(), static_cast<std::size_t>(text->size()))))
+        if (auto gelesen = LiesIndex(
+                std::string_view(text->constData(), static_cast<std::size_t>(text->size()))))
             index = std::move(*gelesen);
     std::sort(index.begin(), index.end(), Neuer);
     bool geaendert = !text.has_value() ? !dateien.empty() : false;
@@ -180,7 +185,8 @@ void TPartienArchiv::Entferne(std::uint32_t nummer) const {
     QFile::remove(Pfad(nummer, "analyse"));
 }
 
-std::optional<std::uint32_t> TPartienArchiv::Fuege(const TPartie& partie, const QByteArray& analyse) {
+std::optional<std::uint32_t> TPartienArchiv::Fuege(const TPartie& partie,
+                                                   const QByteArray& analyse) {
     if (!geladen) Lade();
     if (!QDir().mkpath(ordner)) return std::nullopt;
     std::uint32_t nummer = eintraege.empty() ? 1 : eintraege.front().Nummer + 1;
@@ -201,7 +207,8 @@ std::optional<std::uint32_t> TPartienArchiv::Fuege(const TPartie& partie, const 
                                ? (partie.Zuege.back().Spieler == 1 ? "1-0" : "0-1")
                                : partie.Kopf.Ergebnis;
     neu.insert(neu.end(), eintraege.begin(),
-               eintraege.begin() + static_cast<std::ptrdiff_t>(std::min(eintraege.size(), hoechstens - 1)));
+               eintraege.begin() +
+                   static_cast<std::ptrdiff_t>(std::min(eintraege.size(), hoechstens - 1)));
     if (!SchreibeIndex(neu)) {
         Entferne(nummer);
         return std::nullopt;

@@ -159,15 +159,15 @@ TStellung LeererStart(int spieler) {
 
 bool GleicheStellung(const TStellung& a, const TStellung& b) {
     for (int p = 1; p <= AnzahlFelder; ++p)
-        if (a.Feld[static_cast<std::size_t>(p)] != b.Feld[static_cast<std::size_t>(p)]) return false;
+        if (a.Feld[static_cast<std::size_t>(p)] != b.Feld[static_cast<std::size_t>(p)])
+            return false;
     if (a.Phase == 4 || b.Phase == 4)
         for (int p = 1; p <= AnzahlFelder; ++p)
             if ((a.Entfernbar[static_cast<std::size_t>(p)] > 0) !=
                 (b.Entfernbar[static_cast<std::size_t>(p)] > 0))
                 return false;
-    return a.Muehle == b.Muehle && a.AnzahlEntfernen == b.AnzahlEntfernen &&
-           a.Vorrat == b.Vorrat && a.Steine == b.Steine && a.Spieler == b.Spieler &&
-           a.Phase == b.Phase;
+    return a.Muehle == b.Muehle && a.AnzahlEntfernen == b.AnzahlEntfernen && a.Vorrat == b.Vorrat &&
+           a.Steine == b.Steine && a.Spieler == b.Spieler && a.Phase == b.Phase;
 }
 
 }  // namespace lindenhof

@@ -29,9 +29,9 @@ public:
 
 private:
     class StillesFenster;
-    void Tippe(int feld);             // a placement or removal on the point
-    void Ziehe(int von, int nach);    // a move or jump
-    bool Geklappt(int phase) const;   // no refusal so far, the turn still the same player's
+    void Tippe(int feld);            // a placement or removal on the point
+    void Ziehe(int von, int nach);   // a move or jump
+    bool Geklappt(int phase) const;  // no refusal so far, the turn still the same player's
 
     TDaten daten;
     std::unique_ptr<StillesFenster> fenster;

@@ -36,7 +36,11 @@ std::size_t ErsteUngueltigeZeile(std::string_view t) {
     for (std::size_t i = 0; i < t.size();) {
         const auto c = static_cast<unsigned char>(t[i]);
         if (c == '\n') ++zeile;
-        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        const std::size_t n = c < 0x80         ? 1
+                              : (c >> 5) == 6  ? 2
+                              : (c >> 4) == 14 ? 3
+                              : (c >> 3) == 30 ? 4
+                                               : 0;
         if (n == 0 || i + n > t.size()) return zeile;
         std::uint32_t wert = n == 1 ? c : n == 2 ? c & 0x1Fu : n == 3 ? c & 0x0Fu : c & 0x07u;
         for (std::size_t k = 1; k < n; ++k) {
@@ -102,8 +106,8 @@ struct Laufend {
     std::optional<TStellung> start;
     std::unique_ptr<TNachspiel> spiel;
     bool zuegeBegonnen = false;
-    int zeile = 0;               // lines of the move list begun
-    bool nachNummer = false;     // the last token was a move number
+    int zeile = 0;                  // lines of the move list begun
+    bool nachNummer = false;        // the last token was a move number
     std::optional<TZugInfo> offen;  // read, not yet played: removals may follow
     std::size_t offenZeile = 0;
     std::string ergebnisMarke;
@@ -121,14 +125,15 @@ private:
         throw Abbruch{zeile, text};
     }
     [[noreturn]] void Unverstaendlich(std::size_t zeile, std::string_view marke) const {
-        Fehler(zeile, "Zeile " + std::to_string(zeile) + ": „" + std::string(marke) +
-                          "“ unverständlich");
+        Fehler(zeile,
+               "Zeile " + std::to_string(zeile) + ": „" + std::string(marke) + "“ unverständlich");
     }
     Laufend& Partie() {
         if (!g) g.emplace();
         return *g;
     }
     void Tag(std::string_view zeile, std::size_t nr);
+    void Uebernimm(const std::string& name, const std::string& wert, std::size_t nr);
     void Marke(std::string_view marke, std::size_t nr);
     void Nummer(std::string_view marke, std::size_t nr);
     void Bereit(int ersterSpieler);
@@ -182,8 +187,7 @@ void Leser::Tag(std::string_view t, std::size_t nr) {
         name += t[i++];
     const std::size_t anfang = i;
     while (i < t.size() && Leerzeichen(t[i])) ++i;
-    if (name.empty() || i == anfang || i >= t.size() || t[i] != '"')
-        Unverstaendlich(nr, t);
+    if (name.empty() || i == anfang || i >= t.size() || t[i] != '"') Unverstaendlich(nr, t);
     std::string wert;
     for (++i;; ++i) {
         if (i >= t.size()) Unverstaendlich(nr, t);
@@ -196,16 +200,25 @@ void Leser::Tag(std::string_view t, std::size_t nr) {
     for (char c : wert)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             Fehler(nr, "Zeile " + std::to_string(nr) + ": [" + name + "] mit einem Steuerzeichen");
+    Uebernimm(name, wert, nr);
+}
+
+void Leser::Uebernimm(const std::string& name, const std::string& wert, std::size_t nr) {
     Laufend& p = Partie();
     for (const std::string& schon : p.tags)
         if (schon == name) Fehler(nr, "Zeile " + std::to_string(nr) + ": [" + name + "] doppelt");
     p.tags.push_back(name);
     const std::string vorn = "Zeile " + std::to_string(nr) + ": ";
-    if (name == "Spieler1") p.kopf.Spieler1 = wert;
-    else if (name == "Spieler2") p.kopf.Spieler2 = wert;
-    else if (name == "Gegner") p.kopf.Gegner = wert;
-    else if (name == "Staerke") p.kopf.Staerke = wert;
-    else if (name == "Datum") p.kopf.Datum = wert;
+    if (name == "Spieler1")
+        p.kopf.Spieler1 = wert;
+    else if (name == "Spieler2")
+        p.kopf.Spieler2 = wert;
+    else if (name == "Gegner")
+        p.kopf.Gegner = wert;
+    else if (name == "Staerke")
+        p.kopf.Staerke = wert;
+    else if (name == "Datum")
+        p.kopf.Datum = wert;
     else if (name == "Ergebnis") {
         if (!IstErgebnis(wert)) Fehler(nr, vorn + "Ergebnis „" + wert + "“ unverständlich");
         p.kopf.Ergebnis = wert;
@@ -321,8 +334,8 @@ void Leser::Schliesse() {
     if (v.Beendet() && v.AnzahlZuege() > 0) {
         const std::string richtig = v.Zuege().back().Spieler == 1 ? "1-0" : "0-1";
         if ((tag || !p.ergebnisMarke.empty()) && p.kopf.Ergebnis != richtig)
-            Fehler(zeile, vorn + "Ergebnis „" + p.kopf.Ergebnis + "“, die Partie endet aber " +
-                              richtig);
+            Fehler(zeile,
+                   vorn + "Ergebnis „" + p.kopf.Ergebnis + "“, die Partie endet aber " + richtig);
         p.kopf.Ergebnis = richtig;
     }
     partien.push_back(TPartie{std::move(p.kopf), v.Stellungen(), v.Zuege(), v.Beendet()});
@@ -404,8 +417,10 @@ bool LiesStellungsText(std::string_view text, TStellung& s, std::string& fehler)
     }
     if (entfernen > 0) {
         int entfernbar = 0;
-        for (int p = 1; p <= AnzahlFelder; ++p) entfernbar += s.Entfernbar[static_cast<std::size_t>(p)] > 0;
-        if (entfernbar < entfernen) return fehler = "so viele Steine sind nicht zu entfernen", false;
+        for (int p = 1; p <= AnzahlFelder; ++p)
+            entfernbar += s.Entfernbar[static_cast<std::size_t>(p)] > 0;
+        if (entfernbar < entfernen)
+            return fehler = "so viele Steine sind nicht zu entfernen", false;
     } else if (s.Phase == 2 && !KannZiehen(s.Feld, spieler)) {
         return fehler = "Spieler " + std::to_string(spieler) + " kann nicht ziehen", false;
     }

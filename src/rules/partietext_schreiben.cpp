@@ -62,8 +62,8 @@ std::string StellungsText(const TStellung& s) {
         const std::int32_t w = s.Feld[static_cast<std::size_t>(p)];
         text += w == 1 ? '1' : w == 2 ? '2' : '.';
     }
-    text += ' ' + std::to_string(s.Spieler == 2 ? 2 : 1) + ' ' + std::to_string(s.Vorrat[1]) +
-            '/' + std::to_string(s.Vorrat[2]);
+    text += ' ' + std::to_string(s.Spieler == 2 ? 2 : 1) + ' ' + std::to_string(s.Vorrat[1]) + '/' +
+            std::to_string(s.Vorrat[2]);
     if (s.Phase == 4 && s.AnzahlEntfernen > 0) text += " x" + std::to_string(s.AnzahlEntfernen);
     return text;
 }

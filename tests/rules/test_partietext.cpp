@@ -71,10 +71,13 @@ struct ZufallsPartie {
                             zuege.push_back({p, q});
             }
             ASSERT_FALSE(zuege.empty());
-            const auto [von, nach] = zuege[static_cast<std::size_t>(w.Bis(static_cast<int>(zuege.size())))];
+            const auto [von, nach] =
+                zuege[static_cast<std::size_t>(w.Bis(static_cast<int>(zuege.size())))];
             if (k == 1) {
-                if (von == 0) r.Klick(nach);
-                else r.Ziehe(von, nach);
+                if (von == 0)
+                    r.Klick(nach);
+                else
+                    r.Ziehe(von, nach);
             } else {
                 if (von != 0) r.Leertaste(von);
                 r.Leertaste(nach);
@@ -97,8 +100,10 @@ void Zaehle(const TVerlauf& v, Arten& a) {
         return;
     }
     const TStellung& ende = v.Stellungen().back();
-    if (ende.Steine[1] < 3 || ende.Steine[2] < 3) ++a.zweiSteine;
-    else ++a.blockiert;
+    if (ende.Steine[1] < 3 || ende.Steine[2] < 3)
+        ++a.zweiSteine;
+    else
+        ++a.blockiert;
 }
 
 TPartieKopf Kopf(std::uint32_t saat) {
@@ -176,30 +181,53 @@ TEST(PartieText, GeschriebenePartienWerdenGelesen) {
         bool beendet;
     };
     const Fall faelle[] = {
-        {"Muehle und Entfernen", "1. 1 4 2. 2 5 3. 3x4 6", {"1", "4", "2", "5", "3 x4", "6"}, "*",
+        {"Muehle und Entfernen",
+         "1. 1 4 2. 2 5 3. 3x4 6",
+         {"1", "4", "2", "5", "3 x4", "6"},
+         "*",
          false},
         {"die Notation im Überblick",
          "[Spieler1 \"Anna\"]\n[Ergebnis \"*\"]\n\n1. 1 4 2. 2 5 3. 3x4 6 4. 9 12 5. 10 4x9 *\n",
-         {"1", "4", "2", "5", "3 x4", "6", "9", "12", "10", "4 x9"}, "*", false},
+         {"1", "4", "2", "5", "3 x4", "6", "9", "12", "10", "4 x9"},
+         "*",
+         false},
         {"Entfernen getrennt, Kommentare, CRLF",
-         "{Eröffnung}\r\n1. 1 4 {gut} 2. 2 5\r\n3. 3 x4 6 *\r\n", {"1", "4", "2", "5", "3 x4", "6"},
-         "*", false},
-        {"ohne Nummern, Nummer angeschrieben", "1.1 4 2 5 3.3x4", {"1", "4", "2", "5", "3 x4"},
-         "*", false},
+         "{Eröffnung}\r\n1. 1 4 {gut} 2. 2 5\r\n3. 3 x4 6 *\r\n",
+         {"1", "4", "2", "5", "3 x4", "6"},
+         "*",
+         false},
+        {"ohne Nummern, Nummer angeschrieben",
+         "1.1 4 2 5 3.3x4",
+         {"1", "4", "2", "5", "3 x4"},
+         "*",
+         false},
         {"Spieler 2 beginnt", "1. ... 4 2. 1 5 3. 2 6x1", {"4", "1", "5", "2", "6 x1"}, "*", false},
         {"Nummer vor der Antwort", "1. 4 {Kommentar} 1... 5", {"4", "5"}, "*", false},
         {"falsche Nummer vor der Antwort", "1. 4 2... 5", {}, "", false},
-        {"blockiert", "[Stellung \"" + Punkte({4, 5, 6, 12, 13, 25}, {1, 3, 7, 19}) +
-                          " 1 0/0\"]\n1. 5-2 1-0",
-         {"5-2"}, "1-0", true},
-        {"zwei Steine", "[Stellung \"" + Punkte({1, 2, 6, 7}, {9, 30, 32}) + " 1 0/0\"]\n1. 6-3x9",
-         {"6-3 x9"}, "1-0", true},
-        {"springen", "[Stellung \"" + Punkte({1, 2, 6, 7}, {9, 30, 32}) + " 2 0/0\"]\n1. ... 9:3",
-         {"9:3"}, "*", false},
-        {"Entfernen geschuldet", "[Stellung \"" + Punkte({1, 2, 3}, {9, 30, 32, 4}) +
-                                     " 1 5/4 x1\"]\n1. x4 10",
-         {"x4", "10"}, "*", false},
-        {"leer, Spieler 2 am Zug", "[Stellung \"" + Punkte({}, {}) + " 2 12/12\"]\n*", {}, "*",
+        {"blockiert",
+         "[Stellung \"" + Punkte({4, 5, 6, 12, 13, 25}, {1, 3, 7, 19}) + " 1 0/0\"]\n1. 5-2 1-0",
+         {"5-2"},
+         "1-0",
+         true},
+        {"zwei Steine",
+         "[Stellung \"" + Punkte({1, 2, 6, 7}, {9, 30, 32}) + " 1 0/0\"]\n1. 6-3x9",
+         {"6-3 x9"},
+         "1-0",
+         true},
+        {"springen",
+         "[Stellung \"" + Punkte({1, 2, 6, 7}, {9, 30, 32}) + " 2 0/0\"]\n1. ... 9:3",
+         {"9:3"},
+         "*",
+         false},
+        {"Entfernen geschuldet",
+         "[Stellung \"" + Punkte({1, 2, 3}, {9, 30, 32, 4}) + " 1 5/4 x1\"]\n1. x4 10",
+         {"x4", "10"},
+         "*",
+         false},
+        {"leer, Spieler 2 am Zug",
+         "[Stellung \"" + Punkte({}, {}) + " 2 12/12\"]\n*",
+         {},
+         "*",
          false},
     };
     for (const Fall& fall : faelle) {

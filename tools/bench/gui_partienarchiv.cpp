@@ -24,12 +24,14 @@ const QString& VolleAblage() {
     static const std::unique_ptr<QTemporaryDir> ordner = [] {
         auto tmp = std::make_unique<QTemporaryDir>();
         for (std::uint32_t n = 1; n <= HoechstensPartien; ++n) {
-            const std::string text = "[Spieler1 \"Anna\"]\n[Spieler2 \"Computer Mittel\"]\n"
-                                     "[Gegner \"Computer\"]\n[Staerke \"Mittel\"]\n"
-                                     "[Datum \"2027.01.04\"]\n[Ergebnis \"*\"]\n\n" +
-                                     std::string(Zuege) + "\n";
+            const std::string text =
+                "[Spieler1 \"Anna\"]\n[Spieler2 \"Computer Mittel\"]\n"
+                "[Gegner \"Computer\"]\n[Staerke \"Mittel\"]\n"
+                "[Datum \"2027.01.04\"]\n[Ergebnis \"*\"]\n\n" +
+                std::string(Zuege) + "\n";
             QFile f(tmp->path() + QStringLiteral("/%1.partie").arg(n, 8, 10, QLatin1Char('0')));
-            if (f.open(QIODevice::WriteOnly)) f.write(text.data(), static_cast<qint64>(text.size()));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(text.data(), static_cast<qint64>(text.size()));
         }
         TPartienArchiv(tmp->path()).Liste();
         return tmp;

@@ -68,7 +68,8 @@ void PruefeRundreise(const TPartienLesung& l) {
         const TPartie& a = l.Partien[i];
         const TPartie& b = wieder.Partien[i];
         if (!(a.Kopf == b.Kopf)) Fehler("the tags changed");
-        if (a.Zuege.size() != b.Zuege.size() || a.Beendet != b.Beendet) Fehler("the course changed");
+        if (a.Zuege.size() != b.Zuege.size() || a.Beendet != b.Beendet)
+            Fehler("the course changed");
         for (std::size_t k = 0; k < a.Zuege.size(); ++k)
             if (a.Zuege[k].Text() != b.Zuege[k].Text() || a.Zuege[k].Spieler != b.Zuege[k].Spieler)
                 Fehler("a turn changed");
