@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Bounded fuzzing runs, with AddressSanitizer and UndefinedBehaviorSanitizer, on every
 # file the program reads: the tournament file (and the play that follows a loaded
-# record), the kept tournament's course and its analysis, the wave files, the picture
-# cache and the settings file. Each starts from its seed corpus of real files. README says how to
+# record), the kept tournament's course and its analysis, games as text, the wave
+# files, the picture cache and the settings file. Each starts from its seed corpus of real files. README says how to
 # run them long.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +13,7 @@ sekunden=${LINDENHOF_FUZZ_SEKUNDEN:-}
 
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLINDENHOF_FUZZ=ON -DLINDENHOF_SANITIZE=ON -DLINDENHOF_GUI=OFF -DLINDENHOF_TESTS=OFF >/dev/null
-ziele=(turnier verlauf analyse welle bildvorrat einstellungen)
+ziele=(turnier verlauf analyse partietext welle bildvorrat einstellungen)
 cmake --build build-fuzz -j "$jobs" --target "${ziele[@]/#/lindenhof_fuzz_}"
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -35,6 +35,7 @@ lauf() {
 lauf turnier 60 512 tests/fixtures
 lauf verlauf 15 65536 tools/fuzz/korpus/verlauf tests/fixtures
 lauf analyse 15 8192 tools/fuzz/korpus/analyse
+lauf partietext 15 8192 tools/fuzz/korpus/partietext
 lauf welle 15 12000 tools/fuzz/korpus/welle
 lauf bildvorrat 15 8192 tools/fuzz/korpus/bildvorrat
 # QSettings keeps each file it has read in a cache of its own; the leak check after
