@@ -21,8 +21,8 @@
 #include <random>
 #include <vector>
 
-#include "hauptfenster/analysefenster.h"
-#include "hauptfenster/analysierer.h"
+#include "studie/analysefenster.h"
+#include "studie/analysierer.h"
 #include "hauptfenster/mainform.h"
 #include "meister/suche.h"
 #include "meister/zuege.h"

@@ -1,4 +1,4 @@
-#include "hauptfenster/kurve.h"
+#include "studie/kurve.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
