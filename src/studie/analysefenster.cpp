@@ -27,15 +27,14 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// A round point in the mark's colour, for the list as in the chart.
+// The mark in its colour and shape, for the list as in the chart.
 QIcon Punkt(Marke m) {
     QPixmap bild(32, 32);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(30, 30, 30), 2));
-    p.setBrush(TKurve::Farbe(m));
-    p.drawEllipse(QRectF(6, 6, 20, 20));
+    TKurve::ZeichneMarke(p, QPointF(16, 16), 11, m);
     return QIcon(bild);
 }
 
@@ -77,6 +76,7 @@ TAnalysefenster::TAnalysefenster(QWidget* parent) : QWidget(parent) {
     Liste->header()->setStretchLastSection(true);
     Bilanz = new QLabel(this);
     Bilanz->setObjectName(QStringLiteral("Bilanz"));
+    Bilanz->setWordWrap(true);
     Bilanz->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     Bilanz->setFocusPolicy(Qt::TabFocus);
     Kopieren = new QPushButton(QStringLiteral("&Kopieren"), this);

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -42,7 +41,7 @@ TStudie::TStudie(QWidget* parent)
     schliessen->setObjectName(QStringLiteral("Schliessen"));
     schliessen->setAccessibleName(QStringLiteral("Zugliste und Analyse schließen"));
     schliessen->setToolTip(QStringLiteral("Schließen"));
-    schliessen->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    schliessen->setText(QStringLiteral("×"));
     schliessen->setAutoRaise(true);
     schliessen->setFocusPolicy(Qt::NoFocus);
 
@@ -85,8 +84,10 @@ void TStudie::SetzeGroesse(qreal faktor, int breite, int hoehe) {
     f.setPixelSize(std::max(8, static_cast<int>(std::lround(grund * schrift))));
     setFont(f);
     zugliste->SetzeSchriftgroesse(f.pixelSize());
-    const int knopf = static_cast<int>(std::lround(16 * schrift));
-    schliessen->setIconSize(QSize(knopf, knopf));
+    QFont kreuz = f;
+    kreuz.setPixelSize(f.pixelSize() * 8 / 5);
+    kreuz.setBold(true);
+    schliessen->setFont(kreuz);
 }
 
 void TStudie::SetzePartien(const QStringList& titel, int gewaehlt) {

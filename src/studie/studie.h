@@ -22,8 +22,8 @@ class TStudie : public QWidget {
     Q_OBJECT
 public:
     // The panel's width at 100 %, and the least it needs to be usable.
-    static constexpr int Breite = 360;
-    static constexpr int KleinsteBreite = 260;
+    static constexpr int Breite = 420;
+    static constexpr int KleinsteBreite = 300;
 
     explicit TStudie(QWidget* parent = nullptr);
 

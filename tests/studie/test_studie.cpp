@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
 #include "studie/analysefenster.h"
+#include "studie/kurve.h"
 #include "studie/studie.h"
 #include "studie/zugliste.h"
 
@@ -114,6 +116,32 @@ TEST_F(Liste, EscapeErstZumSpielDannZumBrett) {
     EXPECT_EQ(zurueck.count(), 1);
     EXPECT_EQ(verlassen.count(), 1);
     EXPECT_FALSE(studie.HatFokus());
+}
+
+// The chart's marks differ by shape as well as by colour: drawn in one colour, no two
+// marks cover the same pixels.
+TEST(Kurve, MarkenUnterscheidenSichInDerForm) {
+    using analyse::Marke;
+    const auto form = [](Marke m) {
+        QImage bild(40, 40, QImage::Format_ARGB32);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.setPen(Qt::NoPen);
+        TKurve::ZeichneMarke(p, QPointF(20, 20), 10, m);
+        p.end();
+        // The shape alone: every covered pixel in one colour.
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                bild.setPixel(x, y, qAlpha(bild.pixel(x, y)) > 128 ? 0xff000000u : 0u);
+        return bild;
+    };
+    const Marke marken[] = {Marke::Keine, Marke::Ungenau, Marke::Fehler, Marke::GroberFehler};
+    for (Marke a : marken)
+        for (Marke b : marken)
+            if (a != b) {
+                SCOPED_TRACE(analyse::MarkeText(a) + " / " + analyse::MarkeText(b));
+                EXPECT_NE(form(a), form(b));
+            }
 }
 
 }  // namespace
