@@ -143,6 +143,13 @@ bool TAnalysefenster::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// The panel's font grows and shrinks with the board: the columns follow their texts.
+void TAnalysefenster::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        for (int s = 0; s < Spalten - 1; ++s) Liste->resizeColumnToContents(s);
+}
+
 bool TAnalysefenster::Schritt(int taste) {
     const int anzahl = Liste->topLevelItemCount();
     if (anzahl == 0) return false;

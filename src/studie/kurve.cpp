@@ -151,10 +151,12 @@ void TKurve::paintEvent(QPaintEvent*) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
         p.drawLine(QPointF(x, f.top()), QPointF(x, f.bottom()));
     }
+    // The marks grow with the panel's font, as the chart's labels do.
+    const double groesser = std::max(1.0, QFontInfo(font()).pixelSize() / 13.0);
     for (std::size_t i = 0; i < werte.size(); ++i) {
         const bool wahl = static_cast<int>(i) == gewaehlt;
         if (marken[i] == Marke::Keine && !wahl) continue;
-        const double r = marken[i] == Marke::Keine ? 3.5 : 5.5;
+        const double r = (marken[i] == Marke::Keine ? 3.5 : 5.5) * groesser;
         p.setPen(QPen(wahl ? palette().color(QPalette::Highlight) : QColor(30, 30, 30), wahl ? 2 : 1));
         ZeichneMarke(p, Punkt(static_cast<int>(i)), r + (wahl ? 1 : 0), marken[i]);
     }
