@@ -48,7 +48,7 @@ QString Mittel(double steine) {
 
 TAnalysefenster::TAnalysefenster(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Analyse"));
-    setAccessibleName(QStringLiteral("Partie analysieren"));
+    setAccessibleName(QStringLiteral("Analyse"));
 
     Analysieren = new QPushButton(QStringLiteral("&Analysieren"), this);
     Analysieren->setObjectName(QStringLiteral("Analysieren"));
@@ -157,9 +157,11 @@ bool TAnalysefenster::Schritt(int taste) {
     int ziel;
     switch (taste) {
         case Qt::Key_Left:
+        case Qt::Key_Up:
             ziel = jetzt < 0 ? 0 : std::max(0, jetzt - 1);
             break;
         case Qt::Key_Right:
+        case Qt::Key_Down:
             ziel = std::min(anzahl - 1, jetzt + 1);
             break;
         case Qt::Key_Home:
@@ -170,6 +172,12 @@ bool TAnalysefenster::Schritt(int taste) {
             break;
         default:
             return false;
+    }
+    // A step that stays on its line (Pos1 on the first) reads the line out again.
+    if (ziel == jetzt) {
+        waehltSelbst = true;
+        Liste->setCurrentItem(nullptr);
+        waehltSelbst = false;
     }
     WaehleZug(ziel);
     emit ZugGewaehlt(ziel);

@@ -39,7 +39,7 @@ public:
     // The chosen turn, -1 for none; choosing does not ask for the board.
     void WaehleZug(int zug);
     int GewaehlterZug() const;
-    // A stepping key (←/→ a turn, Pos1/Ende the first and the last) chooses its turn and
+    // A stepping key (←/→ or ↑/↓ a turn, Pos1/Ende the first and the last) chooses its turn and
     // asks for the board as a choice by the player does; false for any other key.
     bool Schritt(int taste);
     // The keyboard goes to the list of turns, where a reader hears each line.
