@@ -71,6 +71,8 @@ analyse_auf() {
     export DISPLAY XAUTHORITY
     analyse_spiel "$2" "$1"
     stoppe "$schirm"
+    # The pictures of this screen kept apart from the next one's.
+    mv "$arbeit"/analyse*.png "$arbeit/schirm-$1/" 2>/dev/null
     DISPLAY=$alt_display XAUTHORITY=$alt_auth
     export DISPLAY XAUTHORITY
 }

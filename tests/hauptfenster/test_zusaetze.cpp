@@ -810,6 +810,61 @@ TEST_F(Zusaetze, EinstellungenBleibenErhalten) {
     EXPECT_EQ(w->pos(), QPoint(123, 77));
 }
 
+// Whether the study panel is open is remembered like the switches; the window opens
+// again at the same size beside it.
+TEST_F(Zusaetze, DieStudieBleibtGemerkt) {
+    Erzeuge();
+    w->LadeEinstellungen();
+    EXPECT_FALSE(w->StudieOffen());
+    w->SetzeGroesse(0.75);
+    w->ZuglisteAnzeigen->trigger();
+    ASSERT_TRUE(w->StudieOffen());
+    const QSize mit = w->size();
+    w->close();
+
+    Erzeuge();
+    w->LadeEinstellungen();
+    QTest::qWait(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->StudieOffen());
+    EXPECT_TRUE(w->ZuglisteAnzeigen->isChecked());
+    EXPECT_EQ(w->size(), mit);
+    w->Studie()->findChild<QToolButton*>(QStringLiteral("Schliessen"))->click();
+    w->close();
+
+    Erzeuge();
+    w->LadeEinstellungen();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->StudieOffen());
+}
+
+// F6 opens the move list with the keyboard in it: the arrows there are the list's, not
+// player 2's; F6 again, or Escape, give the keys back to the board.
+TEST_F(Zusaetze, F6BringtDieTastaturInDieZugliste) {
+    Erzeuge();
+    NeuesSpiel(1);
+    Klick(1);
+    ASSERT_EQ(d().Spieler, 2);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));  // F6 is the window's key
+    for (const Qt::Key zurueck : {Qt::Key_F6, Qt::Key_Escape}) {
+        SCOPED_TRACE(zurueck);
+        Druecke(Qt::Key_F6);
+        ASSERT_TRUE(w->StudieOffen());
+        EXPECT_TRUE(w->Studie()->HatFokus());
+        const int cursor = d().CursorFeld;
+        Druecke(Qt::Key_Right);
+        Druecke(Qt::Key_Down);
+        EXPECT_EQ(d().CursorFeld, cursor);
+        Druecke(zurueck);
+        EXPECT_FALSE(w->Studie()->HatFokus());
+        EXPECT_TRUE(w->StudieOffen());
+        Druecke(Qt::Key_Right);
+        EXPECT_NE(d().CursorFeld, cursor);  // player 2's frame moves again
+        Druecke(Qt::Key_Left);
+    }
+}
+
 // Against the computer player 1 can place with the keys when the switch is on; the
 // board then reports the point under the frame to assistive tools, and the score
 // panel says who is to move and what is left to place.
