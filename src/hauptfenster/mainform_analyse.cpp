@@ -54,7 +54,8 @@ void TMainform::WaehlePartie(int index) {
     ZurueckZumSpiel();
     partien.Waehle(index);
     PartienNachfuehren();
-    if (analysierer && StudieOffen() && studie->ZeigtAnalyse()) AnalysiereGezeigte();
+    // The analysis page follows the choice, whichever page is in front.
+    if (analysierer && StudieOffen()) AnalysiereGezeigte();
 }
 
 // The move list and the analysis show the game of the moment.
@@ -175,7 +176,7 @@ void TMainform::AnalyseNachfuehren() {
         return;
     if (!weiter) ZurueckZumSpiel();
     AnalyseAbbrechen();
-    if (StudieOffen() && studie->ZeigtAnalyse() && GezeigtePartie() == -1) AnalysiereGezeigte();
+    if (StudieOffen() && GezeigtePartie() == -1) AnalysiereGezeigte();
 }
 
 // A turn more is weighed: it is remembered with its game and shown where that game is.
