@@ -23,7 +23,9 @@ NUTZT = {
     "ablage": ["rules", "datei"],
     "klang": ["ablage"],
     "dialoge": ["ablage", "view"],
-    "hauptfenster": ["dialoge", "klang", "computer", "analyse"],
+    "arbeit": [],
+    "studie": ["analyse", "view", "arbeit"],
+    "hauptfenster": ["dialoge", "klang", "computer", "studie"],
 }
 
 EINBINDUNG = re.compile(r'^\s*#\s*include\s*"([^"/]+)/[^"]*"')

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "endspiel/endspiele.h"
-#include "hauptfenster/arbeiter.h"
+#include "arbeit/arbeiter.h"
 #include "meister/meister.h"
 #include "rules/daten.h"
 #include "rules/spiel.h"

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include "hauptfenster/mainform_schrift.h"
 #include "hauptfenster/nachstart.h"
 #include "klang/klang.h"
+#include "studie/studie.h"
 #include "view/meldung.h"
 #include "view/spielfeld.h"
 
@@ -131,15 +133,25 @@ void TMainform::PruefeBildschirm(const Umgebung& u) {
 
 void TMainform::ErzeugeFenster() {
     setWindowTitle(QStringLiteral("Lindenhof"));
-    client = new QWidget(this);
+    // The client area with the board, and the study panel to its right, closed at first:
+    // without it the window is the client area alone.
+    auto* mitte = new QWidget(this);
+    mitte->setObjectName(QStringLiteral("Mitte"));
+    auto* reihe = new QHBoxLayout(mitte);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    reihe->setSpacing(0);
+    client = new QWidget(mitte);
     client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(440, 540);
     client->setFont(Schrift(11));
     SetzeHintergrund(client, Grau);
-    setCentralWidget(client);
+    reihe->addWidget(client, 0, Qt::AlignTop);
+    setCentralWidget(mitte);
     ErzeugeSpielfeld(client);
     ErzeugeSpielstand(client);
     ErzeugeZugang(client);
+    ErzeugeStudie(mitte);
+    reihe->addWidget(studie, 0, Qt::AlignTop);
 }
 
 void TMainform::ErzeugeSpielfeld(QWidget* client) {
@@ -150,7 +162,11 @@ void TMainform::ErzeugeSpielfeld(QWidget* client) {
     Spielfeld = &PSpielfeld->Spielfeld();
     Spielfeld->setObjectName(QStringLiteral("Spielfeld"));
     connect(Spielfeld, &TSpielfeld::MausGedrueckt, this,
-            [this](Maustaste taste, int x, int y) { spiel.SpielfeldMouseDown(taste, x, y); });
+            [this](Maustaste taste, int x, int y) {
+                // A click on the board brings the keyboard back from the study panel.
+                studie->GibFokusAb();
+                spiel.SpielfeldMouseDown(taste, x, y);
+            });
     connect(Spielfeld, &TSpielfeld::MausBewegt, this,
             [this](int x, int y) { spiel.SpielfeldMouseMove(x, y); });
     connect(Spielfeld, &TSpielfeld::MausLosgelassen, this,

@@ -21,6 +21,7 @@
 #include "rules/fenster.h"
 #include "rules/spiel.h"
 #include "rules/verlauf.h"
+#include "studie/partien.h"
 
 class QAction;
 class QActionGroup;
@@ -42,6 +43,7 @@ class TOptionenform;
 class TSiegForm;
 class TSpielfeld;
 class TSpielfeldRahmen;
+class TStudie;
 class TAnsage;
 
 class TMainform : public QMainWindow, public Fenster {
@@ -120,15 +122,19 @@ public:
     bool Passt(qreal faktor) const;
     // The largest size at which the whole window fits the screen's free area.
     qreal PassendeGroesse() const;
-    TZugliste* Zugliste() const { return zugliste; }
+    // The study panel beside the board, with the move list and the analysis; the window
+    // grows by its width while it is open.
+    TStudie* Studie() const { return studie; }
+    bool StudieOffen() const;
+    TZugliste* Zugliste() const;
 
-    // Learning from a game: opens the analysis window and weighs the game shown (the
-    // running one, or the one just finished until the next game's first turn).
+    // Learning from a game: opens the study panel at the analysis and weighs the game
+    // shown (the running one, or the one just finished until the player picks another).
     void PartieAnalysierenClick();
-    TAnalysefenster* Analysefenster() const { return analysefenster; }
+    TAnalysefenster* Analysefenster() const;
     TAnalysierer* Analysierer() const { return analysierer; }
     // The finished games of this run, the first first.
-    std::size_t AnzahlBeendeterPartien() const { return partien.size(); }
+    std::size_t AnzahlBeendeterPartien() const { return partien.Anzahl(); }
     // The game the move list and the analysis show: -1 the running one, else an index of
     // the finished ones.
     int GezeigtePartie() const;
@@ -227,7 +233,10 @@ private:
     void AnsageVormerken();
     void SiegAnsagen(const std::string& name);
     void SpeichereEinstellungen() const;
-    // The analysis: the games kept for it, the worker's results into them, the window.
+    // The study panel: the games kept for it, the worker's results into them.
+    void ErzeugeStudie(QWidget* mitte);
+    void ZeigeStudie(bool offen);
+    int StudienBreite() const;
     void ErzeugeAnalyse();
     void AnalysiereGezeigte();
     void AnalyseFortschritt();
@@ -237,8 +246,6 @@ private:
     void SichereAnalyse();
     void PartienNachfuehren();
     void PartieBeendet();
-    const TVerlauf& VerlaufVon(int partie) const;
-    std::vector<analyse::Bekannt>& BekanntVon(int partie);
     QStringList PartieTitel() const;
     void LiesGesicherteAnalyse();
     void RaeumeAuf(bool gewaehlt);
@@ -263,20 +270,10 @@ private:
     std::unique_ptr<TComputer> computer;
     std::unique_ptr<TDenker> denker;
     std::unique_ptr<TSicherung> sicherung;
-    TZugliste* zugliste = nullptr;
-    // A finished game of this run and what its analysis knows.
-    struct TPartie {
-        TVerlauf verlauf;
-        std::vector<analyse::Bekannt> bekannt;
-        int nummer = 0;
-    };
-    std::vector<TPartie> partien;
-    bool zeigeBeendete = false;      // the last finished game is shown until the next's first turn
-    int gewaehltePartie = -1;        // chosen by the player; -1 the game of the moment
-    std::vector<analyse::Bekannt> laufendBekannt;  // the running game's analysis
+    TPartien partien{verlauf};
     static constexpr int KeinePartie = -2;
     int analysiert = KeinePartie;  // the game the worker weighs: -1 the running one
-    TAnalysefenster* analysefenster = nullptr;
+    TStudie* studie = nullptr;
     TAnalysierer* analysierer = nullptr;
     QWidget* client = nullptr;
     QActionGroup* groessen = nullptr;

@@ -1,19 +1,18 @@
-// Learning from a game in the main window: the finished games of the run kept for the
-// move list and the analysis, the analysis window and its worker, the analysed
-// positions on the board, and the running game's analysis kept beside the tournament.
+// Learning from a game in the main window: the study panel beside the board with the
+// move list and the analysis of the game shown, the finished games of the run, the
+// analysis worker, the analysed positions on the board, and the running game's analysis
+// kept beside the tournament.
 #include <QAction>
 #include <QApplication>
-#include <QProgressBar>
-#include <QTreeWidget>
-#include <QPushButton>
 
 #include "analyse/analysedatei.h"
 #include "ablage/sicherung.h"
-#include "hauptfenster/analysefenster.h"
-#include "hauptfenster/analysierer.h"
 #include "hauptfenster/denker.h"
 #include "hauptfenster/mainform.h"
-#include "hauptfenster/zugliste.h"
+#include "studie/analysefenster.h"
+#include "studie/analysierer.h"
+#include "studie/studie.h"
+#include "studie/zugliste.h"
 #include "view/spielfeld.h"
 
 namespace lindenhof {
@@ -30,101 +29,106 @@ TTipp AlsTipp(const TZugInfo& z) {
 }  // namespace
 
 int TMainform::GezeigtePartie() const {
-    if (gewaehltePartie >= 0 && static_cast<std::size_t>(gewaehltePartie) < partien.size())
-        return gewaehltePartie;
-    if (zeigeBeendete && !partien.empty()) return static_cast<int>(partien.size()) - 1;
-    return -1;
+    return partien.Gezeigt();
 }
 
-const TVerlauf& TMainform::VerlaufVon(int partie) const {
-    return partie >= 0 ? partien.at(static_cast<std::size_t>(partie)).verlauf : verlauf;
+TZugliste* TMainform::Zugliste() const {
+    return studie->Zugliste();
 }
 
-std::vector<analyse::Bekannt>& TMainform::BekanntVon(int partie) {
-    return partie >= 0 ? partien.at(static_cast<std::size_t>(partie)).bekannt : laufendBekannt;
+TAnalysefenster* TMainform::Analysefenster() const {
+    return studie->Analyse();
+}
+
+bool TMainform::StudieOffen() const {
+    return studie->isVisibleTo(this);
 }
 
 QStringList TMainform::PartieTitel() const {
     QStringList titel;
-    for (const TPartie& p : partien)
-        titel << QStringLiteral("Partie %1: %2 – %3")
-                     .arg(p.nummer)
-                     .arg(QString::fromStdString(p.verlauf.Name1()),
-                          QString::fromStdString(p.verlauf.Name2()));
-    titel << QStringLiteral("Laufende Partie");
+    for (const std::string& t : partien.Titel()) titel << QString::fromStdString(t);
     return titel;
 }
 
 void TMainform::WaehlePartie(int index) {
-    const int neu = index >= 0 && static_cast<std::size_t>(index) < partien.size() ? index : -1;
-    // "Laufende Partie" chosen while the finished game is still the one of the moment.
-    if (neu == -1) zeigeBeendete = false;
-    gewaehltePartie = neu;
+    ZurueckZumSpiel();
+    partien.Waehle(index);
     PartienNachfuehren();
-    if (analysefenster && analysefenster->isVisible()) AnalysiereGezeigte();
+    // The analysis page follows the choice, whichever page is in front.
+    if (analysierer && StudieOffen()) AnalysiereGezeigte();
 }
 
-// The move list and the analysis window show the game of the moment.
+// The move list and the analysis show the game of the moment.
 void TMainform::PartienNachfuehren() {
     const int gezeigt = GezeigtePartie();
-    const int auswahl = gezeigt >= 0 ? gezeigt : static_cast<int>(partien.size());
-    if (zugliste) {
-        zugliste->SetzePartien(PartieTitel(), auswahl);
-        zugliste->SetzeText(QString::fromStdString(VerlaufVon(gezeigt).Text()));
-    }
-    if (analysefenster) analysefenster->SetzePartien(PartieTitel(), auswahl);
-    if (PartieAnalysieren) PartieAnalysieren->setEnabled(VerlaufVon(gezeigt).AnzahlZuege() > 0);
+    studie->SetzePartien(PartieTitel(), partien.Auswahl());
+    studie->Zugliste()->SetzeText(QString::fromStdString(partien.Verlauf(gezeigt).Text()));
+    if (PartieAnalysieren) PartieAnalysieren->setEnabled(partien.Verlauf(gezeigt).AnzahlZuege() > 0);
 }
 
 // The running course is about to make room for the next game's: it joins the finished
-// games, and an analysis of it goes on there.
+// games, shown until the player picks another, and an analysis of it goes on there.
 void TMainform::PartieBeendet() {
-    partien.push_back(TPartie{verlauf, laufendBekannt, static_cast<int>(partien.size()) + 1});
-    partien.back().verlauf.Geaendert = nullptr;
-    partien.back().verlauf.Endet = nullptr;
-    if (analysiert == -1) analysiert = static_cast<int>(partien.size()) - 1;
-    laufendBekannt.clear();
-    zeigeBeendete = true;
-    gewaehltePartie = -1;
+    const int neu = partien.Beende();
+    if (analysiert == -1) analysiert = neu;
+    PartienNachfuehren();
 }
 
+// The panel opens or closes; the window grows or shrinks by its width and stays on the
+// screen, and a fitted size is fitted anew to board and panel together.
+void TMainform::ZeigeStudie(bool offen) {
+    if (offen == StudieOffen()) return;
+    if (!offen) {
+        studie->GibFokusAb();
+        ZurueckZumSpiel();
+        AnalyseAbbrechen();
+    }
+    studie->setVisible(offen);
+    ZuglisteAnzeigen->setChecked(offen);
+    SetzeGroesse(anpassen ? 0 : groesse);
+    if (offen) PartienNachfuehren();
+    SpeichereEinstellungen();
+}
+
+void TMainform::ErzeugeStudie(QWidget* mitte) {
+    studie = new TStudie(mitte);
+    studie->hide();
+    connect(studie, &TStudie::Schliessen, this, [this] { ZeigeStudie(false); });
+    connect(studie, &TStudie::PartieGewaehlt, this, &TMainform::WaehlePartie);
+    connect(studie, &TStudie::Verlassen, this, &TMainform::LageAnsagen);
+    connect(studie->Zugliste(), &TZugliste::AnalyseGewuenscht, this,
+            &TMainform::PartieAnalysierenClick);
+    TAnalysefenster* analyse = studie->Analyse();
+    connect(analyse, &TAnalysefenster::AnalyseGewuenscht, this, &TMainform::AnalysiereGezeigte);
+    // "Abbrechen" stops the search; what it has weighed stays shown and can be looked
+    // at, and "Analysieren" goes on from there.
+    connect(analyse, &TAnalysefenster::AnalyseAbgebrochen, this, [this] {
+        if (!analysierer) return;
+        analysierer->Halte();
+        SichereAnalyse();
+        AnalyseFortschritt();
+    });
+    connect(analyse, &TAnalysefenster::ZugGewaehlt, this, &TMainform::ZeigeAnalysierteStellung);
+    connect(analyse, &TAnalysefenster::ZurueckZumSpiel, this, &TMainform::ZurueckZumSpiel);
+}
+
+// The worker is made when first asked for.
 void TMainform::ErzeugeAnalyse() {
-    if (analysefenster) return;
+    if (analysierer) return;
     analysierer = new TAnalysierer(this);
     connect(analysierer, &TAnalysierer::Fortschritt, this, &TMainform::AnalyseFortschritt);
     connect(analysierer, &TAnalysierer::Beendet, this, &TMainform::AnalyseBeendet);
     // The Meister's turn and the hint go first.
     connect(denker.get(), &TDenker::DenkenGeaendert, analysierer, &TAnalysierer::Pausiere);
-    analysefenster = new TAnalysefenster(this);
-    connect(analysefenster, &TAnalysefenster::PartieGewaehlt, this, &TMainform::WaehlePartie);
-    connect(analysefenster, &TAnalysefenster::AnalyseGewuenscht, this,
-            &TMainform::AnalysiereGezeigte);
-    // "Abbrechen" stops the search; what it has weighed stays shown and can be looked
-    // at, and "Analysieren" goes on from there.
-    connect(analysefenster, &TAnalysefenster::AnalyseAbgebrochen, this, [this] {
-        analysierer->Halte();
-        SichereAnalyse();
-        AnalyseFortschritt();
-    });
-    connect(analysefenster, &TAnalysefenster::ZugGewaehlt, this,
-            &TMainform::ZeigeAnalysierteStellung);
-    connect(analysefenster, &TAnalysefenster::ZurueckZumSpiel, this, &TMainform::ZurueckZumSpiel);
-    connect(analysefenster, &TAnalysefenster::Geschlossen, this, [this] {
-        ZurueckZumSpiel();
-        AnalyseAbbrechen();
-    });
 }
 
 void TMainform::PartieAnalysierenClick() {
-    const bool neu = !analysefenster;
     ErzeugeAnalyse();
+    studie->ZeigeAnalyse();
+    ZeigeStudie(true);
     PartienNachfuehren();
-    if (neu) analysefenster->StelleNebenHauptfenster(zugliste);
-    analysefenster->show();
-    analysefenster->raise();
-    analysefenster->activateWindow();
     // The keyboard goes to the list of turns, where a reader hears each line.
-    analysefenster->Liste->setFocus();
+    studie->Analyse()->Betrete();
     AnalysiereGezeigte();
 }
 
@@ -132,16 +136,17 @@ void TMainform::PartieAnalysierenClick() {
 void TMainform::AnalysiereGezeigte() {
     if (!analysierer) return;
     const int partie = GezeigtePartie();
-    const TVerlauf& v = VerlaufVon(partie);
-    analysefenster->SetzeNamen(QString::fromStdString(v.Name1()), QString::fromStdString(v.Name2()));
+    const TVerlauf& v = partien.Verlauf(partie);
+    TAnalysefenster* analyse = studie->Analyse();
+    analyse->SetzeNamen(QString::fromStdString(v.Name1()), QString::fromStdString(v.Name2()));
     if (v.AnzahlZuege() == 0) {
         AnalyseAbbrechen();
-        analysefenster->Leere(QStringLiteral("Die Partie hat noch keinen Zug."));
+        analyse->Leere(QStringLiteral("Die Partie hat noch keinen Zug."));
         return;
     }
     analysiert = partie;
     analysierer->Pausiere(denker->Denkt());
-    analysierer->Starte(v.Stellungen(), v.Zuege(), denker->Endspiele(), BekanntVon(partie));
+    analysierer->Starte(v.Stellungen(), v.Zuege(), denker->Endspiele(), partien.Bekannt(partie));
 }
 
 void TMainform::AnalyseAbbrechen() {
@@ -152,8 +157,9 @@ void TMainform::AnalyseAbbrechen() {
 
 // What is known of the running game goes beside the kept tournament.
 void TMainform::SichereAnalyse() {
-    if (analysiert == -1 && sicherung && !laufendBekannt.empty())
-        sicherung->SchreibeAnalyse(AlsBytes(analyse::KodiereAnalyse(laufendBekannt)));
+    const std::vector<analyse::Bekannt>& bekannt = partien.Bekannt(TPartien::Laufende);
+    if (analysiert == -1 && sicherung && !bekannt.empty())
+        sicherung->SchreibeAnalyse(AlsBytes(analyse::KodiereAnalyse(bekannt)));
 }
 
 // After every change of the running course: an analysis of it that the course left
@@ -170,19 +176,17 @@ void TMainform::AnalyseNachfuehren() {
         return;
     if (!weiter) ZurueckZumSpiel();
     AnalyseAbbrechen();
-    if (analysefenster && analysefenster->isVisible() && GezeigtePartie() == -1) AnalysiereGezeigte();
+    if (StudieOffen() && GezeigtePartie() == -1) AnalysiereGezeigte();
 }
 
 // A turn more is weighed: it is remembered with its game and shown where that game is.
 void TMainform::AnalyseFortschritt() {
-    if (!analysierer || !analysefenster) return;
+    if (!analysierer) return;
     if (analysiert == KeinePartie || !analysierer->Hat()) {
-        analysefenster->Fortschritt->hide();
-        analysefenster->Abbrechen->hide();
-        analysefenster->Analysieren->setEnabled(true);
+        studie->Analyse()->OhneLauf();
         return;
     }
-    std::vector<analyse::Bekannt>& bekannt = BekanntVon(analysiert);
+    std::vector<analyse::Bekannt>& bekannt = partien.Bekannt(analysiert);
     if (analysierer->Bekannte().size() >= bekannt.size() ||
         !std::equal(analysierer->Bekannte().begin(), analysierer->Bekannte().end(), bekannt.begin(),
                     [](const analyse::Bekannt& a, const analyse::Bekannt& b) {
@@ -190,8 +194,8 @@ void TMainform::AnalyseFortschritt() {
                     }))
         bekannt = analysierer->Bekannte();
     if (analysiert == GezeigtePartie())
-        analysefenster->SetzeErgebnisse(analysierer->Ergebnisse(), analysierer->AnzahlZuege(),
-                                        analysierer->Laeuft());
+        studie->Analyse()->SetzeErgebnisse(analysierer->Ergebnisse(), analysierer->AnzahlZuege(),
+                                           analysierer->Laeuft());
 }
 
 // The whole game is weighed. The running game's analysis is kept beside the tournament;
@@ -212,7 +216,7 @@ void TMainform::ZeigeAnalysierteStellung(int zug) {
     const analyse::Zugwertung& e = ergebnisse[static_cast<std::size_t>(zug)];
     TDaten ansicht = d;
     stellungen[static_cast<std::size_t>(zug)].SchreibeIn(ansicht);
-    const TVerlauf& v = VerlaufVon(analysiert);
+    const TVerlauf& v = partien.Verlauf(analysiert);
     std::string unterschrift = "Zug " + std::to_string(zug + 1) + " (" +
                                (e.spieler == 1 ? v.Name1() : v.Name2()) + "): " + e.gespielt.Text();
     if (e.marke != analyse::Marke::Keine)
@@ -221,12 +225,12 @@ void TMainform::ZeigeAnalysierteStellung(int zug) {
     Spielfeld->ZeigeAnsicht(ansicht, AlsTipp(e.gespielt),
                             e.bester ? TTipp{} : AlsTipp(e.besser),
                             unterschrift);
-    analysefenster->SetzeAnsicht(true);
+    studie->Analyse()->SetzeAnsicht(true);
 }
 
 void TMainform::ZurueckZumSpiel() {
     Spielfeld->BeendeAnsicht();
-    if (analysefenster) analysefenster->SetzeAnsicht(false);
+    studie->Analyse()->SetzeAnsicht(false);
 }
 
 // The analysis kept with the tournament that is taken up again.
@@ -236,7 +240,8 @@ void TMainform::LiesGesicherteAnalyse() {
     if (!inhalt) return;
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(inhalt->constData()),
                                               static_cast<std::size_t>(inhalt->size()));
-    if (auto bekannt = analyse::DekodiereAnalyse(bytes)) laufendBekannt = std::move(*bekannt);
+    if (auto bekannt = analyse::DekodiereAnalyse(bytes))
+        partien.Bekannt(TPartien::Laufende) = std::move(*bekannt);
 }
 
 }  // namespace lindenhof

@@ -1,4 +1,4 @@
-// The main window's remembered settings: the switches, the size, the move list and the
+// The main window's remembered settings: the switches, the size, the study panel and the
 // window's place, read at start and written whenever one of them changes.
 #include <QAction>
 #include <QScreen>

@@ -14,8 +14,7 @@
 
 #include "hauptfenster/mainform.h"
 #include "hauptfenster/mainform_schrift.h"
-#include "hauptfenster/analysefenster.h"
-#include "hauptfenster/zugliste.h"
+#include "studie/studie.h"
 #include "view/spielfeld.h"
 
 namespace lindenhof {
@@ -64,6 +63,7 @@ void TMainform::SetzeGroesse(qreal faktor) {
         a->setChecked(anpassen ? a->data().toReal() == 0 : a->data().toReal() == groesse);
     const auto s = [this](int wert) { return static_cast<int>(std::lround(wert * groesse)); };
     client->setFixedSize(s(440), s(540));
+    if (StudieOffen()) studie->SetzeGroesse(groesse, StudienBreite(), s(540));
     PSpielfeld->SetzeGroesse(groesse);
     PSpielfeld->move(s(5), s(5));
     for (const Skaliert& k : skaliert) {
@@ -75,14 +75,21 @@ void TMainform::SetzeGroesse(qreal faktor) {
         ZeigeAmZug(l, l->palette().color(QPalette::WindowText) == AlsFarbe(Farbe::Rot));
     // Before the window is shown its layout waits for the first show; the size is
     // needed now to keep the window on the screen.
+    centralWidget()->layout()->activate();
     layout()->activate();
     adjustSize();
     HalteAufDemBildschirm(pos());
     GroessenFreigeben();
-    // The move list stays beside the window that has grown or shrunk under it.
-    if (zugliste && zugliste->isVisible()) zugliste->StelleNebenHauptfenster();
-    if (analysefenster && analysefenster->isVisible())
-        analysefenster->StelleNebenHauptfenster(zugliste);
+}
+
+// The study panel's width beside the board: as wide as the size asks, but never wider
+// than the screen leaves beside the board.
+int TMainform::StudienBreite() const {
+    const int wunsch = static_cast<int>(std::lround(TStudie::Breite * groesse));
+    const QScreen* s = screen();
+    if (!s) return wunsch;
+    const int frei = s->availableGeometry().width() - Rahmen().width() - client->width();
+    return std::max(0, std::min(wunsch, frei));
 }
 
 // A remembered size that is no number, out of range or too large for the screen gives
@@ -96,7 +103,9 @@ bool TMainform::Passt(qreal faktor) const {
     const QScreen* s = screen();
     if (!s) return true;
     const QSize rahmen = Rahmen();
-    const QSize aussen(static_cast<int>(std::lround(440 * faktor)) + rahmen.width(),
+    // With the study panel open, the board leaves it at least its least width.
+    const int studie = StudieOffen() ? TStudie::KleinsteBreite : 0;
+    const QSize aussen(static_cast<int>(std::lround(440 * faktor)) + studie + rahmen.width(),
                        static_cast<int>(std::lround(540 * faktor)) + rahmen.height() +
                            menuBar()->sizeHint().height());
     const QSize platz = s->availableGeometry().size();
@@ -154,7 +163,9 @@ qreal TMainform::PassendeGroesse() const {
     const QRect platz = s->availableGeometry();
     const QSize rahmen = Rahmen();
     const int menue = menuBar()->sizeHint().height();
-    const qreal f = std::min((platz.width() - rahmen.width()) / 440.0,
+    // Board and study panel together, the panel growing with the board.
+    const qreal breite = 440.0 + (StudieOffen() ? TStudie::Breite : 0);
+    const qreal f = std::min((platz.width() - rahmen.width()) / breite,
                              (platz.height() - rahmen.height() - menue) / 540.0);
     return std::clamp(std::floor(f * 20) / 20, KleinsteGroesse, GroessteGroesse);
 }

@@ -7,7 +7,7 @@
 
 #include "ablage/sicherung.h"
 #include "dialoge/optionenform.h"
-#include "hauptfenster/analysierer.h"
+#include "studie/analysierer.h"
 #include "hauptfenster/denker.h"
 #include "hauptfenster/mainform.h"
 #include "rules/turnierdatei.h"

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 
 #include "hauptfenster/mainform.h"
+#include "studie/analysefenster.h"
+#include "studie/studie.h"
 #include "view/spielfeld.h"
 #include "view/tasten.h"
 
@@ -35,9 +37,15 @@ bool TMainform::IstErsterEmpfaenger(const QObject* watched) const {
 }
 
 void TMainform::TasteGedrueckt(const QKeyEvent& taste) {
-    // While the board shows an analysed position it takes no keys; Escape ends that.
+    // The keys of the study panel, once the player has gone into it, are its own.
+    if (studie->HatFokus()) return;
+    // While the board shows an analysed position it takes no keys; Escape ends that, and
+    // the arrows, Pos1 and Ende step through the game analysed.
     if (Spielfeld->AnsichtAktiv()) {
-        if (taste.key() == Qt::Key_Escape) ZurueckZumSpiel();
+        if (taste.key() == Qt::Key_Escape)
+            ZurueckZumSpiel();
+        else if (taste.modifiers() == Qt::NoModifier)
+            studie->Analyse()->Schritt(taste.key());
         return;
     }
     if (const auto code = VirtuellerTastencode(taste)) spiel.FormKeyDown(*code);

@@ -6,7 +6,8 @@
 #include <QTimer>
 
 #include "hauptfenster/mainform.h"
-#include "hauptfenster/zugliste.h"
+#include "studie/studie.h"
+#include "studie/zugliste.h"
 #include "rules/ansage.h"
 #include "view/zugang.h"
 
@@ -51,20 +52,16 @@ void TMainform::LageAnsagen() {
     if (Ansage) Ansage->Sage(QString::fromStdString(LageSatz(d, verlauf)));
 }
 
-// The move list is shown if it was not, and takes the keyboard; F6 or Escape there give
-// it back to the board.
+// The move list is shown if it was not, and takes the keyboard; F6 again, or Escape in
+// the panel, give it back to the board.
 void TMainform::ZuglisteBetreten() {
-    if (zugliste && zugliste->isActiveWindow()) {
-        zugliste->Verlasse();
+    if (studie->HatFokus()) {
+        studie->GibFokusAb();
         return;
     }
-    if (!ZuglisteAnzeigen->isChecked()) {
-        ZuglisteAnzeigen->setChecked(true);
-        ZuglisteClick();
-    }
-    if (!zugliste) return;
-    connect(zugliste, &TZugliste::Verlassen, this, &TMainform::LageAnsagen, Qt::UniqueConnection);
-    zugliste->Betrete();
+    studie->ZeigeZuege();
+    ZeigeStudie(true);
+    studie->Zugliste()->Betrete();
 }
 
 }  // namespace lindenhof

@@ -4,12 +4,11 @@
 // tools kept in line with it.
 #include <QAction>
 #include <QLabel>
-#include <QPushButton>
 
 #include "hauptfenster/denker.h"
 #include "hauptfenster/mainform.h"
-#include "hauptfenster/zugliste.h"
 #include "rules/verlauf.h"
+#include "studie/studie.h"
 #include "view/spielfeld.h"
 
 namespace lindenhof {
@@ -62,21 +61,10 @@ void TMainform::MarkierenClick() {
     SpeichereEinstellungen();
 }
 
+// The menu item opens the study panel at its move list, or closes it.
 void TMainform::ZuglisteClick() {
-    if (!zugliste) {
-        zugliste = new TZugliste(this);
-        connect(zugliste, &TZugliste::Geschlossen, this, [this] {
-            ZuglisteAnzeigen->setChecked(false);
-            SpeichereEinstellungen();
-        });
-        connect(zugliste, &TZugliste::PartieGewaehlt, this, &TMainform::WaehlePartie);
-        connect(zugliste->Analysieren, &QPushButton::clicked, this,
-                &TMainform::PartieAnalysierenClick);
-        PartienNachfuehren();
-        zugliste->StelleNebenHauptfenster();
-    }
-    zugliste->setVisible(ZuglisteAnzeigen->isChecked());
-    SpeichereEinstellungen();
+    if (ZuglisteAnzeigen->isChecked()) studie->ZeigeZuege();
+    ZeigeStudie(ZuglisteAnzeigen->isChecked());
 }
 
 void TMainform::Tastatur1Click() {
@@ -86,8 +74,6 @@ void TMainform::Tastatur1Click() {
 }
 
 void TMainform::VerlaufGeaendert() {
-    // The next game's first turn: the finished game makes way in the move list.
-    if (verlauf.AnzahlZuege() > 0) zeigeBeendete = false;
     PartienNachfuehren();
     AnalyseNachfuehren();
     if (!verlauf.Beendet() && (d.Spieler == 1 || d.Spieler == 2)) HalteFest(d.Turnier(), true);

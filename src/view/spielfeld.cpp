@@ -45,12 +45,18 @@ int Aufgerundet(qreal brettpixel, qreal faktor) {
 
 // A stroke twice, bright on a dark edge, so it stands out on any ground.
 template <typename Male>
-void Zweifach(QPainter& p, const QColor& hell, const QColor& dunkel, qreal breite, Male male) {
+void Zweifach(QPainter& p, const QColor& hell, const QColor& dunkel, qreal breite, Male male,
+              Qt::PenStyle art = Qt::SolidLine) {
     p.setPen(QPen(dunkel, breite + 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     male();
-    p.setPen(QPen(hell, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(hell, breite, art, art == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap,
+                  Qt::RoundJoin));
     male();
 }
+
+// How a turn is drawn: the hint, and in an analysed position the played turn and the
+// better one, told apart by more than their colour.
+enum class Strich { Tipp, Gespielt, Besser };
 
 // The outcome in words on a dark label beside the arrow's target: above the ring, or
 // below it near the top edge, and whole on the board.
@@ -78,16 +84,21 @@ void MaleAusgang(QPainter& p, const TTipp& zug, int deckung) {
 // The hint in board pixels: the target ringed in green, outside the stone and inside
 // the keyboard frame; from the stone that moves, an arrow to it; a stone to take
 // crossed out in red. On the weak beat all of it fades, so the hint pulses.
-// The played turn of an analysed position goes in amber, the better one in green.
-void MaleTipp(QPainter& p, const TTipp& zug, bool stark, bool bernstein = false) {
+// The played turn of an analysed position goes in amber, solid, with an open arrowhead;
+// the better one in the hint's green, its ring and shaft dashed over a dark line, with a
+// filled arrowhead, so that the two read apart without their colours.
+void MaleTipp(QPainter& p, const TTipp& zug, bool stark, Strich strich = Strich::Tipp) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
     const int deckung = stark ? 255 : 120;
+    const bool bernstein = strich == Strich::Gespielt;
+    const Qt::PenStyle art = strich == Strich::Besser ? Qt::DashLine : Qt::SolidLine;
     const QColor gruen = bernstein ? QColor(255, 184, 30, deckung) : QColor(70, 245, 80, deckung);
     const QColor dunkelgruen = bernstein ? QColor(70, 36, 0, deckung) : QColor(0, 48, 0, deckung);
     if (IstFeld(zug.nach))
-        Zweifach(p, gruen, dunkelgruen, 3.0, [&] { p.drawEllipse(FeldMitte(zug.nach), 25, 25); });
+        Zweifach(
+            p, gruen, dunkelgruen, 3.0, [&] { p.drawEllipse(FeldMitte(zug.nach), 25, 25); }, art);
     if (IstFeld(zug.von) && IstFeld(zug.nach)) {
         const QPointF a = FeldMitte(zug.von), b = FeldMitte(zug.nach);
         const QPointF richtung = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
@@ -95,10 +106,21 @@ void MaleTipp(QPainter& p, const TTipp& zug, bool stark, bool bernstein = false)
         const QPointF quer(-richtung.y(), richtung.x());
         const QPolygonF kopf{spitze - richtung * 10 + quer * 7, spitze,
                              spitze - richtung * 10 - quer * 7};
-        Zweifach(p, gruen, dunkelgruen, 3.0, [&] {
-            p.drawLine(anfang, spitze);
-            p.drawPolyline(kopf);
-        });
+        if (strich == Strich::Besser) {
+            // A filled triangle at the end of a dashed shaft.
+            const QPointF fuss = spitze - richtung * 13;
+            Zweifach(p, gruen, dunkelgruen, 3.0, [&] { p.drawLine(anfang, fuss); }, art);
+            const QPolygonF dreieck{spitze + richtung * 2, fuss + quer * 9, fuss - quer * 9};
+            p.setPen(QPen(dunkelgruen, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(gruen);
+            p.drawPolygon(dreieck);
+            p.setBrush(Qt::NoBrush);
+        } else {
+            Zweifach(p, gruen, dunkelgruen, 3.0, [&] {
+                p.drawLine(anfang, spitze);
+                p.drawPolyline(kopf);
+            });
+        }
     }
     const QColor rot(255, 60, 40, deckung), dunkelrot(60, 0, 0, deckung);
     for (std::uint8_t feld : zug.weg) {
@@ -372,8 +394,8 @@ TBrettBild& TSpielfeld::AnsichtBild() const {
 }
 
 void TSpielfeld::MaleAnsicht(QPainter& p) const {
-    MaleTipp(p, ansicht->gespielt, true, true);
-    MaleTipp(p, ansicht->besser, true);
+    MaleTipp(p, ansicht->gespielt, true, Strich::Gespielt);
+    MaleTipp(p, ansicht->besser, true, Strich::Besser);
     if (ansicht->unterschrift.empty()) return;
     // The words on a dark label at the foot of the board, whole on it.
     p.save();

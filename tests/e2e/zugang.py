@@ -361,9 +361,10 @@ def hilfe():
 
 
 def analyse():
-    """"Partie analysieren" on the running game: the list of turns takes the keyboard;
-    its cells hold each turn, its worth before and after and its mark; the keyboard in the
-    list has the line read out, and Esc goes back to the game, then closes the window."""
+    """"Partie analysieren" on the running game: the analysis opens in the study panel
+    beside the board and its list of turns takes the keyboard; its cells hold each turn,
+    its worth before and after and its mark; the keyboard in the list has the line read
+    out, and Esc goes back to the game, then gives the keys back to the board."""
     app = programm()
     aktion(finde(app, None, "Partie analysieren"), "click", "press", "toggle")
     tabelle = warte(lambda: finde(app, pyatspi.ROLE_TREE, "Züge der Partie") or
@@ -386,16 +387,15 @@ def analyse():
     orca_ruhig()
     ab = len(ereignisse)
     tabelle.queryComponent().grabFocus()
-    taste("Partie analysieren", "Home")
+    taste("Lindenhof", "Home")
     pruefe("the keyboard in the list of turns",
            warte(lambda: any(e[0] == "object:state-changed:focused" for e in ereignisse[ab:]), 5))
     orca_ruhig()
-    taste("Partie analysieren", "Escape")
+    taste("Lindenhof", "Escape")
     orca_ruhig()
-    taste("Partie analysieren", "Escape")
-    fenster = finde(app, None, "Züge der Partie")
-    pruefe("Esc goes back to the game and closes the analysis",
-           warte(lambda: fenster is None or not hat(fenster, pyatspi.STATE_SHOWING), 5))
+    taste("Lindenhof", "Escape")
+    pruefe("Esc goes back to the game, then gives the keys back to the board",
+           warte(lambda: not hat(tabelle, pyatspi.STATE_FOCUSED), 5))
 
 
 def partie(home):
@@ -508,7 +508,7 @@ def partie(home):
     liste = warte(lambda: (lambda f: f and f[1] == pyatspi.ROLE_TEXT and f)(letzter_fokus(ab)), 5)
     pruefe("F6 moves the focus into the move list", liste, letzter_fokus(ab))
     ab = len(ereignisse)
-    taste("Zugliste", "F6")
+    taste("Lindenhof", "F6")
     pruefe("F6 in the move list gives the keys back to the board, which tells the game",
            warte_auf_ansage("Du bist am Zug.", ab), ansagen(ab))
     ab = len(ereignisse)

@@ -1,6 +1,7 @@
-// Learning from a game in the main window: a finished game stays in the move list and
-// can be analysed; the planted blunder is marked with the better turn; its position
-// shows on the board, which takes no input then, and the game comes back pixel for
+// Learning from a game in the main window's study panel: a finished game stays in the
+// move list and the analysis until the player picks another, and can be analysed; the
+// planted blunder is marked with the better turn; its position shows on the board, which
+// takes no input then, the keys step through the game, and the game comes back pixel for
 // pixel; the running game's analysis is kept with the tournament across a crash.
 #include <gtest/gtest.h>
 
@@ -22,12 +23,13 @@
 
 #include "dialoge/optionenform.h"
 #include "dialoge/sieg.h"
-#include "hauptfenster/analysefenster.h"
-#include "hauptfenster/analysierer.h"
+#include "studie/analysefenster.h"
+#include "studie/analysierer.h"
 #include "hauptfenster/denker.h"
-#include "hauptfenster/kurve.h"
+#include "studie/kurve.h"
 #include "hauptfenster/mainform.h"
-#include "hauptfenster/zugliste.h"
+#include "studie/studie.h"
+#include "studie/zugliste.h"
 #include "modal.h"
 #include "rules/lage.h"
 #include "rules/tabellen.h"
@@ -111,6 +113,25 @@ protected:
     bool AnalyseFertig() {
         return Warte([this] { return w->Analysierer() && w->Analysierer()->Fertig(); });
     }
+    // "Partie analysieren" gives the keyboard to the list of turns; Escape there gives it
+    // back to the board, as the player does to play on with the keys.
+    void ZumBrett() {
+        ASSERT_TRUE(w->Studie()->HatFokus());
+        Druecke(Qt::Key_Escape);
+        ASSERT_FALSE(w->Studie()->HatFokus());
+    }
+    // The planted game: player 1 jumps 20 to 10 instead of closing the mill, player 2
+    // closes 30-31-32, takes a stone and wins; "Ja" to the next game.
+    void PatzerPartie() {
+        ZweiSpringen();
+        Ziehe(20, 10);
+        Leertaste(14);
+        Leertaste(32);
+        ModalAntwort antwort(Klicke("&Ja"));
+        Leertaste(10);  // player 1 is down to two stones
+        ASSERT_EQ(antwort.anzahl, 1);
+    }
+    static constexpr const char* Partie = "  1. 20:10          14:32 x10";
 
     std::unique_ptr<TMainform> w;
     std::unique_ptr<TOptionenform> optionen;
@@ -119,20 +140,12 @@ protected:
 
 // Player 1 jumps 20 to 10 instead of closing the mill; player 2 closes 30-31-32 and
 // wins. After "Ja" to the next game the finished game stays in the move list until the
-// next game's first turn, and its analysis marks the blunder with the winning turn.
+// player picks another, and its analysis marks the blunder with the winning turn.
 TEST_F(Analysefenster, DerPatzerIstMarkiertUndSeineStellungZuSehen) {
     Erzeuge();
     w->ZuglisteAnzeigen->trigger();
-    ZweiSpringen();
-    Ziehe(20, 10);
-    Leertaste(14);
-    Leertaste(32);
-    {
-        ModalAntwort antwort(Klicke("&Ja"));
-        Leertaste(10);  // player 1 is down to two stones
-        ASSERT_EQ(antwort.anzahl, 1);
-    }
-    const QString partie = "  1. 20:10          14:32 x10";
+    PatzerPartie();
+    const QString partie = Partie;
     EXPECT_EQ(w->Zugliste()->Text().section('\n', 1), partie);
     EXPECT_EQ(w->AnzahlBeendeterPartien(), 1u);
     EXPECT_EQ(w->GezeigtePartie(), 0);
@@ -173,8 +186,8 @@ TEST_F(Analysefenster, DerPatzerIstMarkiertUndSeineStellungZuSehen) {
     Klick(5);
     EXPECT_EQ(d().Feld, brett);
     EXPECT_EQ(d().VonFeld, vorher.VonFeld);
-    w->activateWindow();
-    QTest::keyClick(w.get(), Qt::Key_Escape);
+    // The chart has the keyboard now: Escape there goes back to the game.
+    Druecke(Qt::Key_Escape);
     EXPECT_FALSE(w->Spielfeld->AnsichtAktiv());
     EXPECT_FALSE(fenster->Zurueck->isEnabled());
     EXPECT_EQ(w->Spielfeld->Gezeigt(), spiel);
@@ -185,14 +198,90 @@ TEST_F(Analysefenster, DerPatzerIstMarkiertUndSeineStellungZuSehen) {
     fenster->Zurueck->click();
     EXPECT_EQ(w->Spielfeld->Gezeigt(), spiel);
 
-    // The next game's first turn (player 2 begins it) takes the move list; the finished
-    // game stays a choice.
+    // The next game's first turn (player 2 begins it) leaves the finished game shown;
+    // the running one is a choice of its own.
+    w->Studie()->GibFokusAb();
     Leertaste(9);
+    EXPECT_EQ(w->Zugliste()->Text().section('\n', 1), partie);
+    EXPECT_EQ(w->GezeigtePartie(), 0);
+    ASSERT_EQ(w->Studie()->Partie()->count(), 2);
+    EXPECT_TRUE(w->Studie()->Partie()->isVisible());
+    w->Studie()->Partie()->activated(1);  // "Laufende Partie"
     EXPECT_EQ(w->Zugliste()->Text().section('\n', 1), "  1. ...            9");
-    ASSERT_EQ(w->Zugliste()->Partie->count(), 2);
+    EXPECT_EQ(w->GezeigtePartie(), -1);
     w->WaehlePartie(0);
     EXPECT_EQ(w->Zugliste()->Text().section('\n', 1), partie);
     EXPECT_EQ(fenster->Liste->topLevelItem(0)->text(5), "Grober Fehler");  // known, not searched again
+}
+
+// The winner dialog's "Ja" and the next game's first turn leave the finished game the
+// one that "Partie analysieren" weighs and the move list shows.
+TEST_F(Analysefenster, NachDemSiegDieBeendetePartieZuerst) {
+    Erzeuge();
+    PatzerPartie();
+    Leertaste(9);  // player 2 begins the next game
+    ASSERT_EQ(w->Verlauf().AnzahlZuege(), 1u);
+    w->PartieAnalysieren->trigger();
+    EXPECT_TRUE(w->StudieOffen());
+    EXPECT_EQ(w->GezeigtePartie(), 0);
+    EXPECT_EQ(w->Zugliste()->Text().section('\n', 1), Partie);
+    EXPECT_EQ(w->Studie()->Partie()->currentIndex(), 0);
+    ASSERT_TRUE(AnalyseFertig());
+    ASSERT_EQ(w->Analysefenster()->Liste->topLevelItemCount(), 2);
+    EXPECT_EQ(w->Analysefenster()->Liste->topLevelItem(0)->text(5), "Grober Fehler");
+}
+
+// ←/→, Pos1 and Ende step through the analysed game in the list of turns and on the
+// board while it shows an analysed position; while the game is shown they stay the
+// keyboard player's.
+TEST_F(Analysefenster, TastenGehenDurchDieAnalysiertePartie) {
+    Erzeuge();
+    ZweiSpringen();
+    Ziehe(20, 10);
+    w->PartieAnalysieren->trigger();
+    ASSERT_TRUE(AnalyseFertig());
+    ZumBrett();
+    // Player 2 at the keys: the arrow moves the keyboard frame, no turn is shown.
+    const int cursor = d().CursorFeld;
+    Druecke(Qt::Key_Right);
+    EXPECT_NE(d().CursorFeld, cursor);
+    EXPECT_FALSE(w->Spielfeld->AnsichtAktiv());
+    Leertaste(14);
+    Leertaste(28);
+    ASSERT_TRUE(Warte([this] { return w->Analysefenster()->Liste->topLevelItemCount() == 2; }));
+    ASSERT_TRUE(AnalyseFertig());
+
+    TAnalysefenster* fenster = w->Analysefenster();
+    QTest::mouseClick(fenster->Liste->viewport(), Qt::LeftButton, {},
+                      fenster->Liste->visualItemRect(fenster->Liste->topLevelItem(0)).center());
+    ASSERT_TRUE(w->Spielfeld->AnsichtAktiv());
+    const QImage erster = w->Spielfeld->AnsichtGezeigt();
+    Druecke(Qt::Key_Right);
+    EXPECT_EQ(fenster->GewaehlterZug(), 1);
+    const QImage zweiter = w->Spielfeld->AnsichtGezeigt();
+    EXPECT_NE(zweiter, erster);
+    Druecke(Qt::Key_Home);
+    EXPECT_EQ(fenster->GewaehlterZug(), 0);
+    EXPECT_EQ(w->Spielfeld->AnsichtGezeigt(), erster);
+    // Without the keyboard in the panel, the board showing a turn steps the same way, and
+    // the rules see none of these keys.
+    w->Studie()->GibFokusAb();
+    const TDaten vorher = d();
+    struct Schritt {
+        Qt::Key taste;
+        int zug;
+    };
+    for (const Schritt s : {Schritt{Qt::Key_End, 1}, {Qt::Key_Left, 0}, {Qt::Key_Right, 1},
+                            {Qt::Key_Right, 1}, {Qt::Key_Home, 0}}) {
+        SCOPED_TRACE(s.taste);
+        Druecke(s.taste);
+        EXPECT_EQ(fenster->GewaehlterZug(), s.zug);
+        EXPECT_EQ(w->Spielfeld->AnsichtGezeigt(), s.zug == 0 ? erster : zweiter);
+    }
+    EXPECT_EQ(d().CursorFeld, vorher.CursorFeld);
+    EXPECT_EQ(d().Feld, vorher.Feld);
+    Druecke(Qt::Key_Escape);
+    EXPECT_FALSE(w->Spielfeld->AnsichtAktiv());
 }
 
 // The running game's analysis follows its turns and a take-back, and is kept beside the
@@ -205,6 +294,7 @@ TEST_F(Analysefenster, DieAnalyseUeberstehtEinenAbsturz) {
     w->PartieAnalysieren->trigger();
     ASSERT_TRUE(AnalyseFertig());
     EXPECT_EQ(w->Analysefenster()->Liste->topLevelItemCount(), 1);
+    ZumBrett();
     Leertaste(14);
     Leertaste(28);
     ASSERT_TRUE(Warte([this] { return w->Analysefenster()->Liste->topLevelItemCount() == 2; }));
@@ -249,6 +339,7 @@ TEST_F(Analysefenster, VollePlatteNimmtDemTurnierKeinenPlatz) {
     const QByteArray gesichert = inhalt(sicherung);
     ASSERT_GT(gesichert.size(), 244);
     EXPECT_FALSE(QFile::exists(sicherung + QStringLiteral(".analyse")));
+    ZumBrett();
 
     test::Fuelle(test::VollePlatte());
     QStringList texte;

@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <functional>
@@ -32,7 +33,8 @@
 #include "dialoge/sieg.h"
 #include "hauptfenster/denker.h"
 #include "hauptfenster/mainform.h"
-#include "hauptfenster/zugliste.h"
+#include "studie/studie.h"
+#include "studie/zugliste.h"
 #include "modal.h"
 #include "rules/lage.h"
 #include "rules/tabellen.h"
@@ -195,7 +197,7 @@ TEST_F(Zusaetze, ZugZuruecknehmenUndZuglisteImFenster) {
     TZugliste* liste = w->Zugliste();
     ASSERT_NE(liste, nullptr);
     EXPECT_TRUE(liste->isVisible());
-    EXPECT_TRUE(liste->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_FALSE(w->Studie()->HatFokus());  // the keys stay the board's
 
     Klick(1);
     Leertaste(4);
@@ -207,7 +209,7 @@ TEST_F(Zusaetze, ZugZuruecknehmenUndZuglisteImFenster) {
     EXPECT_EQ(liste->Text().section('\n', 1), zuege);
     liste->Kopieren->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), liste->Text());
-    EXPECT_NE(QApplication::activeWindow(), liste);
+    EXPECT_FALSE(w->Studie()->HatFokus());
 
     ASSERT_TRUE(w->ZugZurueck->isEnabled());
     w->ZugZurueck->trigger();
@@ -217,9 +219,10 @@ TEST_F(Zusaetze, ZugZuruecknehmenUndZuglisteImFenster) {
     EXPECT_EQ(d().Spieler, 1);
     EXPECT_EQ(test::PruefeInvarianten(d()), "");
 
-    // Closing the list by its frame unticks the menu item.
-    liste->close();
+    // Closing the panel by its button unticks the menu item.
+    w->Studie()->findChild<QToolButton*>(QStringLiteral("Schliessen"))->click();
     EXPECT_FALSE(w->ZuglisteAnzeigen->isChecked());
+    EXPECT_FALSE(liste->isVisible());
 }
 
 // After the computer's blink the points of its turn are ringed on the composed board;
@@ -490,46 +493,70 @@ TEST_F(Zusaetze, GroesseSkaliertFensterTrefferUndMeldungen) {
     EXPECT_LE(w->Groesse(), 3.0);
 }
 
-// The move list opens beside the main window; where neither side has room for it, on
-// the side where it covers the least of the main window, and always on the screen.
-TEST_F(Zusaetze, ZuglisteNebenDemFensterOderWoSieAmWenigstenVerdeckt) {
+// The study panel opens inside the main window, right of the board: the window grows by
+// the panel's width and stays wholly on the screen, the panel covers nothing of the
+// board, and closed it leaves the window exactly as it was, at every size. Fitted to the
+// screen, board and panel fit together.
+TEST_F(Zusaetze, StudieNebenDemBrettImFenster) {
     Erzeuge();
     NeuesSpiel(1);
     const QRect platz = w->screen()->availableGeometry();
-    w->ZuglisteAnzeigen->trigger();
-    TZugliste* liste = w->Zugliste();
-    ASSERT_NE(liste, nullptr);
-    for (const int frei : {0, 60, 140, 260, 400}) {  // room left of the main window
-        SCOPED_TRACE(frei);
-        w->move(platz.left() + std::min(frei, platz.width() - w->width()), platz.top());
-        liste->StelleNebenHauptfenster();
-        const QRect haupt = w->frameGeometry(), l = liste->frameGeometry();
-        EXPECT_TRUE(platz.contains(l));
-        const int links = haupt.left() - platz.left(), rechts = platz.right() - haupt.right();
-        EXPECT_EQ((l & haupt).width(), std::max(0, l.width() - std::max(links, rechts)));
+    const auto ort = [this](const QWidget* teil) {
+        return QRect(teil->mapTo(w.get(), QPoint(0, 0)), teil->size());
+    };
+    for (const qreal faktor : {0.75, 1.0, 0.0}) {
+        SCOPED_TRACE(faktor);
+        w->SetzeGroesse(faktor);
+        const QSize ohne = w->size();
+        const qreal groesseOhne = w->Groesse();
+        const QRect brettOhne = ort(w->PSpielfeld);
+        w->ZuglisteAnzeigen->trigger();
+        ASSERT_TRUE(w->StudieOffen());
+        ASSERT_NE(w->Studie(), nullptr);
+        const QRect studie = ort(w->Studie()), brett = ort(w->PSpielfeld);
+        EXPECT_FALSE(studie.intersects(brett));
+        EXPECT_FALSE(studie.intersects(ort(w->PSpielstand)));
+        EXPECT_GE(studie.left(), ort(w->PSpielstand).right() + 1);
+        EXPECT_TRUE(platz.contains(w->frameGeometry()));
+        EXPECT_GE(studie.width(), std::min<int>(TStudie::KleinsteBreite,
+                                                platz.width() - ohne.width() - 10));
+        if (faktor > 0) {
+            EXPECT_EQ(brett, brettOhne);
+            EXPECT_EQ(w->width(), ohne.width() + studie.width());
+            EXPECT_EQ(w->height(), ohne.height());
+        } else {
+            // Fitted: the board gives the panel room and both fill the screen's free area
+            // as far as the board's proportions allow.
+            EXPECT_LE(w->Groesse(), groesseOhne);
+            EXPECT_TRUE(w->Passt(w->Groesse()));
+        }
+        // The close button closes it and unticks the menu item.
+        auto* zu = w->Studie()->findChild<QToolButton*>(QStringLiteral("Schliessen"));
+        ASSERT_NE(zu, nullptr);
+        zu->click();
+        EXPECT_FALSE(w->StudieOffen());
+        EXPECT_FALSE(w->ZuglisteAnzeigen->isChecked());
+        EXPECT_EQ(w->size(), ohne);
+        EXPECT_EQ(w->Groesse(), groesseOhne);
+        EXPECT_EQ(ort(w->PSpielfeld), brettOhne);
     }
 }
 
-// A change of size keeps the open move list beside the window, as when it opened: a
-// larger window does not grow under the list, a smaller one leaves no gap.
-TEST_F(Zusaetze, ZuglisteBleibtNebenDemFensterWennEsWaechst) {
+// Opening the panel at a window near the screen's right edge moves the window left just
+// as far as it needs to stay on the screen; the fonts grow with the size.
+TEST_F(Zusaetze, StudieBleibtAufDemBildschirm) {
     Erzeuge();
     NeuesSpiel(1);
     const QRect platz = w->screen()->availableGeometry();
     w->SetzeGroesse(0.75);
-    w->move(platz.topLeft());
+    w->move(platz.right() - w->width(), platz.top());
     w->ZuglisteAnzeigen->trigger();
-    TZugliste* liste = w->Zugliste();
-    ASSERT_NE(liste, nullptr);
-    for (const qreal faktor : {1.0, 0.75}) {
-        SCOPED_TRACE(faktor);
-        ASSERT_TRUE(w->Passt(faktor));
-        w->SetzeGroesse(faktor);
-        const QRect haupt = w->frameGeometry(), l = liste->frameGeometry();
-        EXPECT_TRUE(platz.contains(l));
-        EXPECT_EQ((l & haupt).width(), 0);
-        EXPECT_EQ(l.left(), haupt.right() + 1 + 8);
-    }
+    EXPECT_TRUE(platz.contains(w->frameGeometry()));
+    EXPECT_LT(w->x(), platz.right() - w->width() + w->Studie()->width());
+    const int klein = QFontInfo(w->Studie()->font()).pixelSize();
+    w->SetzeGroesse(1.0);
+    EXPECT_TRUE(platz.contains(w->frameGeometry()));
+    EXPECT_GE(QFontInfo(w->Studie()->font()).pixelSize(), klein);
 }
 
 // Only the sizes whose framed window fits the screen's free area can be chosen, and
@@ -820,6 +847,61 @@ TEST_F(Zusaetze, EinstellungenBleibenErhalten) {
     EXPECT_EQ(d().TastaturSpieler1, 1);
     EXPECT_EQ(w->Groesse(), 0.75);
     EXPECT_EQ(w->pos(), QPoint(123, 77));
+}
+
+// Whether the study panel is open is remembered like the switches; the window opens
+// again at the same size beside it.
+TEST_F(Zusaetze, DieStudieBleibtGemerkt) {
+    Erzeuge();
+    w->LadeEinstellungen();
+    EXPECT_FALSE(w->StudieOffen());
+    w->SetzeGroesse(0.75);
+    w->ZuglisteAnzeigen->trigger();
+    ASSERT_TRUE(w->StudieOffen());
+    const QSize mit = w->size();
+    w->close();
+
+    Erzeuge();
+    w->LadeEinstellungen();
+    QTest::qWait(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->StudieOffen());
+    EXPECT_TRUE(w->ZuglisteAnzeigen->isChecked());
+    EXPECT_EQ(w->size(), mit);
+    w->Studie()->findChild<QToolButton*>(QStringLiteral("Schliessen"))->click();
+    w->close();
+
+    Erzeuge();
+    w->LadeEinstellungen();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->StudieOffen());
+}
+
+// F6 opens the move list with the keyboard in it: the arrows there are the list's, not
+// player 2's; F6 again, or Escape, give the keys back to the board.
+TEST_F(Zusaetze, F6BringtDieTastaturInDieZugliste) {
+    Erzeuge();
+    NeuesSpiel(1);
+    Klick(1);
+    ASSERT_EQ(d().Spieler, 2);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));  // F6 is the window's key
+    for (const Qt::Key zurueck : {Qt::Key_F6, Qt::Key_Escape}) {
+        SCOPED_TRACE(zurueck);
+        Druecke(Qt::Key_F6);
+        ASSERT_TRUE(w->StudieOffen());
+        EXPECT_TRUE(w->Studie()->HatFokus());
+        const int cursor = d().CursorFeld;
+        Druecke(Qt::Key_Right);
+        Druecke(Qt::Key_Down);
+        EXPECT_EQ(d().CursorFeld, cursor);
+        Druecke(zurueck);
+        EXPECT_FALSE(w->Studie()->HatFokus());
+        EXPECT_TRUE(w->StudieOffen());
+        Druecke(Qt::Key_Right);
+        EXPECT_NE(d().CursorFeld, cursor);  // player 2's frame moves again
+        Druecke(Qt::Key_Left);
+    }
 }
 
 // Against the computer player 1 can place with the keys when the switch is on; the

@@ -340,6 +340,38 @@ TEST(Spielfeld, HintShowsTargetArrowAndRemovalApart) {
     EXPECT_FALSE(ohneRing.green() > 200 && ohneRing.red() < 120) << "no target ring on it";
 }
 
+// In an analysed position the played turn and the better one differ in pattern and
+// shape, not only in colour: seen in grey, the bright strokes of each one on the same
+// board are not the same set.
+TEST(Spielfeld, GespielterUndBessererZugNichtNurDurchDieFarbe) {
+    TDaten d = Leer();
+    d.Feld[1] = 1;
+    TSpielfeld feld(d);
+    feld.SpielfeldPaint();
+    const TTipp zug{1, 2, {}, {}};
+    const auto bild = [&](const TTipp& gespielt, const TTipp& besser) {
+        feld.ZeigeAnsicht(d, gespielt, besser);
+        return feld.AnsichtGezeigt();
+    };
+    const QImage ohne = bild({}, {});
+    const auto bedeckt = [&](const QImage& mit) {
+        std::vector<bool> maske;
+        for (int y = 0; y < mit.height(); ++y)
+            for (int x = 0; x < mit.width(); ++x)
+                maske.push_back(mit.pixel(x, y) != ohne.pixel(x, y) && qGray(mit.pixel(x, y)) > 140);
+        return maske;
+    };
+    const std::vector<bool> gespielt = bedeckt(bild(zug, {}));
+    const std::vector<bool> besser = bedeckt(bild({}, zug));
+    int nurEiner = 0, beide = 0;
+    for (std::size_t i = 0; i < gespielt.size(); ++i) {
+        nurEiner += gespielt[i] != besser[i];
+        beide += gespielt[i] && besser[i];
+    }
+    EXPECT_GT(beide, 200);     // both draw ring and arrow of the same turn
+    EXPECT_GT(nurEiner, 200);  // but not in the same pattern and shape
+}
+
 // Assistive tools see 32 points named after their stones, and the keyboard point as
 // the focused one while the keyboard player plays.
 class Zugang : public testing::Test {

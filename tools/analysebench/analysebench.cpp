@@ -9,6 +9,7 @@
 //
 //   lindenhof_analysebench [turns]   (default 60; needs a display, e.g. Xvfb, or
 //                                     QT_QPA_PLATFORM=offscreen)
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -21,8 +22,9 @@
 #include <random>
 #include <vector>
 
-#include "hauptfenster/analysefenster.h"
-#include "hauptfenster/analysierer.h"
+#include "studie/analysefenster.h"
+#include "studie/studie.h"
+#include "studie/analysierer.h"
 #include "hauptfenster/mainform.h"
 #include "meister/suche.h"
 #include "rules/tabellen.h"
@@ -130,9 +132,11 @@ int main(int argc, char** argv) {
     Partie(zuege, st, liste);
     TMainform w(TMainform::Umgebung{Bildschirm{1920, 1200, 24}, false, false});
     w.show();
-    TAnalysefenster fenster(&w);
+    // The analysis in the study panel beside the board, as "Partie analysieren" shows it.
+    w.ZuglisteAnzeigen->trigger();
+    w.Studie()->ZeigeAnalyse();
+    TAnalysefenster& fenster = *w.Analysefenster();
     fenster.SetzeNamen(QStringLiteral("Anna"), QStringLiteral("Bert"));
-    fenster.show();
     const Messung mit = Miss(w, fenster, st, liste, true);
     const Messung ohne = Miss(w, fenster, st, liste, false);
     std::printf("%zu turns weighed at %llu nodes a position\n", liste.size(),

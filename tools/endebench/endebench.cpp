@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "analyse/analyse.h"
-#include "hauptfenster/analysierer.h"
+#include "studie/analysierer.h"
 #include "hauptfenster/denker.h"
 
 namespace lindenhof {

@@ -1,4 +1,4 @@
-#include "hauptfenster/analysierer.h"
+#include "studie/analysierer.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

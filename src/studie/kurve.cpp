@@ -1,4 +1,4 @@
-#include "hauptfenster/kurve.h"
+#include "studie/kurve.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,6 +38,37 @@ QColor TKurve::Farbe(Marke m) {
         case Marke::Keine: break;
     }
     return QColor(60, 60, 60);
+}
+
+void TKurve::ZeichneMarke(QPainter& p, QPointF m, qreal r, Marke marke) {
+    p.save();
+    p.setBrush(Farbe(marke));
+    switch (marke) {
+        case Marke::Ungenau:
+            p.drawPolygon(QPolygonF{m + QPointF(0, -r * 1.15), m + QPointF(r * 1.1, r * 0.8),
+                                    m + QPointF(-r * 1.1, r * 0.8)});
+            break;
+        case Marke::Fehler:
+            p.drawPolygon(QPolygonF{m + QPointF(0, -r * 1.2), m + QPointF(r * 1.2, 0),
+                                    m + QPointF(0, r * 1.2), m + QPointF(-r * 1.2, 0)});
+            break;
+        case Marke::GroberFehler: {
+            // A cross of two bars, filled, so that its colour shows inside the outline.
+            const qreal a = r * 1.2, b = r * 0.45;
+            QPolygonF kreuz;
+            for (int k = 0; k < 4; ++k) {
+                const QTransform drehung = QTransform().rotate(45 + 90 * k);
+                for (const QPointF ecke : {QPointF(-b, -b), QPointF(-b, -a), QPointF(b, -a)})
+                    kreuz << m + drehung.map(ecke);
+            }
+            p.drawPolygon(kreuz);
+            break;
+        }
+        case Marke::Keine:
+            p.drawEllipse(m, r, r);
+            break;
+    }
+    p.restore();
 }
 
 void TKurve::SetzeErgebnisse(const std::vector<analyse::Zugwertung>& e, std::size_t n) {
@@ -122,13 +153,14 @@ void TKurve::paintEvent(QPaintEvent*) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
         p.drawLine(QPointF(x, f.top()), QPointF(x, f.bottom()));
     }
+    // The marks grow with the panel's font, as the chart's labels do.
+    const double groesser = std::max(1.0, QFontInfo(font()).pixelSize() / 13.0);
     for (std::size_t i = 0; i < werte.size(); ++i) {
         const bool wahl = static_cast<int>(i) == gewaehlt;
         if (marken[i] == Marke::Keine && !wahl) continue;
-        const double r = marken[i] == Marke::GroberFehler ? 4.5 : 3.5;
+        const double r = (marken[i] == Marke::Keine ? 3.5 : 5.5) * groesser;
         p.setPen(QPen(wahl ? palette().color(QPalette::Highlight) : QColor(30, 30, 30), wahl ? 2 : 1));
-        p.setBrush(Farbe(marken[i]));
-        p.drawEllipse(Punkt(static_cast<int>(i)), r + (wahl ? 1 : 0), r + (wahl ? 1 : 0));
+        ZeichneMarke(p, Punkt(static_cast<int>(i)), r + (wahl ? 1 : 0), marken[i]);
     }
 }
 

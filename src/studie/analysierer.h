@@ -10,7 +10,7 @@
 
 #include "analyse/analyse.h"
 #include "endspiel/endspiele.h"
-#include "hauptfenster/arbeiter.h"
+#include "arbeit/arbeiter.h"
 #include "rules/verlauf.h"
 
 namespace lindenhof {

@@ -1,24 +1,20 @@
-#include "hauptfenster/analysefenster.h"
+#include "studie/analysefenster.h"
 
 #include <QClipboard>
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 
-#include "hauptfenster/kurve.h"
-#include "hauptfenster/zugliste.h"
-#include "view/zugang.h"
+#include "studie/kurve.h"
 
 namespace lindenhof {
 namespace {
@@ -31,31 +27,23 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// A round point in the mark's colour, for the list as in the chart.
+// The mark in its colour and shape, for the list as in the chart.
 QIcon Punkt(Marke m) {
     QPixmap bild(32, 32);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(30, 30, 30), 2));
-    p.setBrush(TKurve::Farbe(m));
-    p.drawEllipse(QRectF(6, 6, 20, 20));
+    TKurve::ZeichneMarke(p, QPointF(16, 16), 11, m);
     return QIcon(bild);
 }
 
 }  // namespace
 
-TAnalysefenster::TAnalysefenster(QWidget* hauptfenster)
-    : QWidget(hauptfenster, Qt::Tool), hauptfenster(hauptfenster) {
+TAnalysefenster::TAnalysefenster(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Analyse"));
-    setWindowTitle(QStringLiteral("Partie analysieren"));
-    ZeigeAlsFenster(this);
+    setAccessibleName(QStringLiteral("Analyse"));
 
-    Partie = new QComboBox(this);
-    Partie->setObjectName(QStringLiteral("Partie"));
-    Partie->setAccessibleName(QStringLiteral("Partie"));
-    auto* partieText = new QLabel(QStringLiteral("&Partie:"), this);
-    partieText->setBuddy(Partie);
     Analysieren = new QPushButton(QStringLiteral("&Analysieren"), this);
     Analysieren->setObjectName(QStringLiteral("Analysieren"));
     Fortschritt = new QProgressBar(this);
@@ -82,6 +70,7 @@ TAnalysefenster::TAnalysefenster(QWidget* hauptfenster)
     Liste->header()->setStretchLastSection(true);
     Bilanz = new QLabel(this);
     Bilanz->setObjectName(QStringLiteral("Bilanz"));
+    Bilanz->setWordWrap(true);
     Bilanz->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     Bilanz->setFocusPolicy(Qt::TabFocus);
     Kopieren = new QPushButton(QStringLiteral("&Kopieren"), this);
@@ -90,20 +79,16 @@ TAnalysefenster::TAnalysefenster(QWidget* hauptfenster)
     Zurueck->setObjectName(QStringLiteral("ZurueckZumSpiel"));
     Zurueck->setEnabled(false);
 
-    auto* oben = new QHBoxLayout;
-    oben->addWidget(partieText);
-    oben->addWidget(Partie, 1);
-    oben->addWidget(Analysieren);
     auto* lauf = new QHBoxLayout;
     lauf->addWidget(Fortschritt, 1);
     lauf->addWidget(Abbrechen);
+    lauf->addWidget(Analysieren);
     auto* unten = new QHBoxLayout;
     unten->addWidget(Kopieren);
     unten->addStretch(1);
     unten->addWidget(Zurueck);
     auto* spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(8, 8, 8, 8);
-    spalte->addLayout(oben);
+    spalte->setContentsMargins(0, 6, 0, 0);
     spalte->addLayout(lauf);
     spalte->addWidget(hinweis);
     spalte->addWidget(Kurve, 2);
@@ -117,9 +102,11 @@ TAnalysefenster::TAnalysefenster(QWidget* hauptfenster)
         lauf->setSizePolicy(art);
         lauf->hide();
     }
-    resize(560, 620);
+    Liste->installEventFilter(this);
+    // A click on a button leaves the keyboard with the board.
+    for (QPushButton* knopf : {Analysieren, Abbrechen, Kopieren, Zurueck})
+        knopf->setFocusPolicy(Qt::TabFocus);
 
-    connect(Partie, &QComboBox::activated, this, &TAnalysefenster::PartieGewaehlt);
     connect(Analysieren, &QPushButton::clicked, this, &TAnalysefenster::AnalyseGewuenscht);
     connect(Abbrechen, &QPushButton::clicked, this, &TAnalysefenster::AnalyseAbgebrochen);
     connect(Zurueck, &QPushButton::clicked, this, &TAnalysefenster::ZurueckZumSpiel);
@@ -139,16 +126,73 @@ TAnalysefenster::TAnalysefenster(QWidget* hauptfenster)
     connect(Liste, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         emit ZugGewaehlt(Liste->indexOfTopLevelItem(item));
     });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
-        if (Zurueck->isEnabled())
-            emit ZurueckZumSpiel();
-        else
-            close();
-    });
 }
 
-void TAnalysefenster::SetzePartien(const QStringList& titel, int gewaehlt) {
-    SetzePartieWahl(Partie, titel, gewaehlt);
+// ←/→ in the list step through the game; the tree would scroll sideways instead.
+bool TAnalysefenster::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Liste && event->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        if (taste->modifiers() == Qt::NoModifier && Schritt(taste->key())) return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The panel's font grows and shrinks with the board: the columns follow their texts.
+void TAnalysefenster::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        for (int s = 0; s < Spalten - 1; ++s) Liste->resizeColumnToContents(s);
+}
+
+bool TAnalysefenster::Schritt(int taste) {
+    const int anzahl = Liste->topLevelItemCount();
+    if (anzahl == 0) return false;
+    const int jetzt = GewaehlterZug();
+    int ziel;
+    switch (taste) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            ziel = jetzt < 0 ? 0 : std::max(0, jetzt - 1);
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            ziel = std::min(anzahl - 1, jetzt + 1);
+            break;
+        case Qt::Key_Home:
+            ziel = 0;
+            break;
+        case Qt::Key_End:
+            ziel = anzahl - 1;
+            break;
+        default:
+            return false;
+    }
+    // A step that stays on its line (Pos1 on the first) reads the line out again.
+    if (ziel == jetzt) {
+        waehltSelbst = true;
+        Liste->setCurrentItem(nullptr);
+        waehltSelbst = false;
+    }
+    WaehleZug(ziel);
+    emit ZugGewaehlt(ziel);
+    return true;
+}
+
+void TAnalysefenster::Betrete() {
+    Liste->setFocus(Qt::ShortcutFocusReason);
+    if (!Liste->currentItem() && Liste->topLevelItemCount() > 0) WaehleZug(0);
+}
+
+bool TAnalysefenster::Escape() {
+    if (!Zurueck->isEnabled()) return false;
+    emit ZurueckZumSpiel();
+    return true;
+}
+
+void TAnalysefenster::OhneLauf() {
+    Fortschritt->hide();
+    Abbrechen->hide();
+    Analysieren->setEnabled(true);
 }
 
 void TAnalysefenster::SetzeNamen(const QString& n1, const QString& n2) {
@@ -237,27 +281,6 @@ int TAnalysefenster::GewaehlterZug() const {
 
 QString TAnalysefenster::Text() const {
     return Q(analyse::AlsText(ergebnisse, name1.toStdString(), name2.toStdString()));
-}
-
-void TAnalysefenster::StelleNebenHauptfenster(const QWidget* zugliste) {
-    const QRect haupt = hauptfenster->frameGeometry();
-    const QScreen* s = hauptfenster->screen();
-    const QRect platz = s ? s->availableGeometry() : QRect(haupt.topLeft(), QSize(4000, 4000));
-    const QRect besetzt = zugliste && zugliste->isVisible() ? zugliste->frameGeometry() : QRect();
-    const QSize rahmen = frameGeometry().size() - size();
-    const int breite = width() + std::max(0, rahmen.width());
-    int x = haupt.right() + 1 + 8;
-    if (besetzt.isValid() && besetzt.left() > haupt.left()) x = besetzt.right() + 1 + 8;
-    if (x + breite > platz.right() + 1) x = haupt.left() - 8 - breite;
-    x = std::clamp(x, platz.left(), std::max(platz.left(), platz.right() + 1 - breite));
-    const int oben = std::clamp(haupt.top(), platz.top(),
-                                std::max(platz.top(), platz.bottom() + 1 - height()));
-    move(x, oben);
-}
-
-void TAnalysefenster::closeEvent(QCloseEvent* e) {
-    QWidget::closeEvent(e);
-    emit Geschlossen();
 }
 
 }  // namespace lindenhof

@@ -1,6 +1,6 @@
 // The chart of an analysis: the worth of the game from player 1's side after every
 // turn, player 1's advantage up and player 2's down, the marked turns as points on the
-// curve in the colour of their mark. Drawn as lines at the screen's own resolution, so
+// curve in the colour and the shape of their mark. Drawn as lines at the screen's own resolution, so
 // it is crisp at every size. A click or the arrow keys choose a turn.
 #pragma once
 
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "analyse/analyse.h"
+
+class QPainter;
 
 namespace lindenhof {
 
@@ -26,6 +28,10 @@ public:
     QPointF Punkt(int zug) const;
     // The colour of a mark's point.
     static QColor Farbe(analyse::Marke m);
+    // A mark drawn at a point with the painter's pen as outline: its shape tells the
+    // marks apart as well as its colour, a triangle (inaccuracy), a diamond (mistake), a
+    // cross (blunder); a turn without a mark is a round point.
+    static void ZeichneMarke(QPainter& p, QPointF mitte, qreal r, analyse::Marke m);
 
     QSize sizeHint() const override { return {360, 150}; }
     QSize minimumSizeHint() const override { return {160, 80}; }

@@ -1,9 +1,9 @@
-// The analysis window: beside the main window like the move list, it shows a game
-// weighed turn by turn. At the top the choice of game and "Analysieren"; while the
-// analysis runs a progress bar with "Abbrechen"; the chart of the worth over the game;
-// the list of turns (worth before and after from the mover's side, mark, best turn);
-// each player's summary; "Kopieren" and "Zurück zum Spiel". Choosing a turn in the
-// chart or the list asks the main window to show its position on the board.
+// The analysis: the study panel's page that shows a game weighed turn by turn. At the
+// top "Analysieren"; while the analysis runs a progress bar with "Abbrechen"; the chart
+// of the worth over the game; the list of turns (worth before and after from the mover's
+// side, mark, best turn); each player's summary; "Kopieren" and "Zurück zum Spiel".
+// Choosing a turn in the chart or the list asks the main window to show its position on
+// the board; in the list ←/→ step a turn, Pos1/Ende go to the first and the last.
 #pragma once
 
 #include <QWidget>
@@ -11,11 +11,11 @@
 
 #include "analyse/analyse.h"
 
-class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTreeWidget;
+class QKeyEvent;
 
 namespace lindenhof {
 
@@ -24,29 +24,33 @@ class TKurve;
 class TAnalysefenster : public QWidget {
     Q_OBJECT
 public:
-    explicit TAnalysefenster(QWidget* hauptfenster);
+    explicit TAnalysefenster(QWidget* parent = nullptr);
 
-    // The games to choose from, the one shown among them.
-    void SetzePartien(const QStringList& titel, int gewaehlt);
     void SetzeNamen(const QString& name1, const QString& name2);
     // The turns weighed so far of a game of `gesamt` turns; laeuft: the analysis goes on.
     void SetzeErgebnisse(const std::vector<analyse::Zugwertung>& ergebnisse, std::size_t gesamt,
                          bool laeuft);
     // Nothing analysed of the game shown (yet).
     void Leere(const QString& hinweis);
+    // No analysis runs: no progress, "Analysieren" can be used.
+    void OhneLauf();
     // The board shows a turn's position: "Zurück zum Spiel" can be used.
     void SetzeAnsicht(bool an);
     // The chosen turn, -1 for none; choosing does not ask for the board.
     void WaehleZug(int zug);
     int GewaehlterZug() const;
+    // A stepping key (←/→ or ↑/↓ a turn, Pos1/Ende the first and the last) chooses its turn and
+    // asks for the board as a choice by the player does; false for any other key.
+    bool Schritt(int taste);
+    // The keyboard goes to the list of turns, where a reader hears each line.
+    void Betrete();
+    // Escape in the panel: the game comes back where a turn's position is shown (true).
+    bool Escape();
 
     // The analysis as text for the clipboard.
     QString Text() const;
 
-    // Beside the main window, on the side where the move list is not.
-    void StelleNebenHauptfenster(const QWidget* zugliste);
-
-    QComboBox* Partie = nullptr;
+    // The parts, for the tests that click them.
     QPushButton* Analysieren = nullptr;
     QProgressBar* Fortschritt = nullptr;
     QPushButton* Abbrechen = nullptr;
@@ -57,18 +61,16 @@ public:
     QPushButton* Zurueck = nullptr;
 
 signals:
-    void PartieGewaehlt(int index);
     void AnalyseGewuenscht();
     void AnalyseAbgebrochen();
     void ZugGewaehlt(int zug);
     void ZurueckZumSpiel();
-    void Geschlossen();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QWidget* hauptfenster;
     QLabel* hinweis;
     QString name1, name2;
     std::vector<analyse::Zugwertung> ergebnisse;
