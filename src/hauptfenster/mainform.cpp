@@ -126,6 +126,8 @@ void TMainform::ErzeugeFenster() {
     client->setFont(Schrift(11));
     SetzeHintergrund(client, Grau);
     setCentralWidget(client);
+    // In full screen the board stands in the middle of the screen.
+    layout()->setAlignment(client, Qt::AlignCenter);
     ErzeugeSpielfeld(client);
     ErzeugeSpielstand(client);
     ErzeugeZugang(client);
@@ -180,6 +182,7 @@ void TMainform::SetzeDialoge(TOptionenform* optionen, TSiegForm* sieger) {
     SiegForm = sieger;
     connect(optionen, &TOptionenform::BeendenAngefordert, this, [this] { Beenden(); });
     connect(sieger, &TSiegForm::BeendenAngefordert, this, [this] { Beenden(); });
+    DialogeSkalieren();
 }
 
 }  // namespace lindenhof

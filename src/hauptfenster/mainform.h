@@ -120,6 +120,11 @@ public:
     bool Passt(qreal faktor) const;
     // The largest size at which the whole window fits the screen's free area.
     qreal PassendeGroesse() const;
+    // Full screen (F11): the board fitted to the whole screen; F11 or Esc goes back to
+    // the size and place from before.
+    void VollbildClick();
+    void SetzeVollbild(bool an);
+    bool IstVollbild() const { return vollbild; }
     TZugliste* Zugliste() const { return zugliste; }
 
     // Learning from a game: opens the analysis window and weighs the game shown (the
@@ -184,6 +189,7 @@ public:
     QAction* ZuglisteAnzeigen = nullptr;
     QAction* PartieAnalysieren = nullptr;
     QAction* Tastatur1 = nullptr;
+    QAction* Vollbild = nullptr;
     QMenu* GroesseMenue = nullptr;
     QTimer* Uhr = nullptr;
     TAnsage* Ansage = nullptr;  // the spoken line for screen readers
@@ -255,6 +261,9 @@ private:
     void Skaliere(QWidget* w, const QRect& basis, int schrift, bool fett = false);
     void HalteAufDemBildschirm(QPoint ort);
     QSize Rahmen() const;
+    qreal VollbildGroesse() const;
+    // The dialogs follow the window's size and the system font.
+    void DialogeSkalieren();
 
     TDaten d;
     TVerlauf verlauf;
@@ -283,6 +292,14 @@ private:
     std::vector<Skaliert> skaliert;
     qreal groesse = 1;
     bool anpassen = false;  // the size follows the screen
+    // In full screen: the size and place to go back to, which are also what is
+    // remembered.
+    bool vollbild = false;
+    struct VorDemVollbild {
+        qreal groesse = 1;
+        bool anpassen = false;
+        QPoint ort;
+    } vorVollbild;
     bool merken = false;    // settings are remembered
     bool beendet = false;
     bool sitzungEndet = false;

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialoge/dialogparts.h"
+#include "dialoge/optionenform.h"
+#include "dialoge/sieg.h"
 #include "hauptfenster/mainform.h"
 #include "hauptfenster/mainform_schrift.h"
 #include "hauptfenster/analysefenster.h"
@@ -51,17 +54,27 @@ void TMainform::ErzeugeGroessenMenue() {
         a->setChecked(g.faktor == 1.0);
         groessen->addAction(a);
         connect(a, &QAction::triggered, this, [this, f = g.faktor] {
+            // A size chosen in full screen is the size of the window again.
+            if (vollbild) SetzeVollbild(false);
             SetzeGroesse(f);
             SpeichereEinstellungen();
         });
     }
+    GroesseMenue->addSeparator();
+    Vollbild = GroesseMenue->addAction(QStringLiteral("&Vollbild"), this, &TMainform::VollbildClick);
+    Vollbild->setObjectName(QStringLiteral("Vollbild"));
+    Vollbild->setCheckable(true);
+    Vollbild->setShortcut(QKeySequence(Qt::Key_F11));
 }
 
 void TMainform::SetzeGroesse(qreal faktor) {
     anpassen = faktor <= 0;
-    groesse = anpassen ? PassendeGroesse() : std::clamp(faktor, KleinsteGroesse, GroessteGroesse);
+    groesse = vollbild  ? std::clamp(faktor, KleinsteGroesse, GroessteGroesse)
+              : anpassen ? PassendeGroesse()
+                         : std::clamp(faktor, KleinsteGroesse, GroessteGroesse);
     for (QAction* a : groessen->actions())
-        a->setChecked(anpassen ? a->data().toReal() == 0 : a->data().toReal() == groesse);
+        a->setChecked(!vollbild &&
+                      (anpassen ? a->data().toReal() == 0 : a->data().toReal() == groesse));
     const auto s = [this](int wert) { return static_cast<int>(std::lround(wert * groesse)); };
     client->setFixedSize(s(440), s(540));
     PSpielfeld->SetzeGroesse(groesse);
@@ -73,16 +86,28 @@ void TMainform::SetzeGroesse(qreal faktor) {
     for (QLabel* l : {Sek1, sek2, LSpieler2}) PasseBreiteAn(l);
     for (QLabel* l : {LSpieler1, LSpieler2})
         ZeigeAmZug(l, l->palette().color(QPalette::WindowText) == AlsFarbe(Farbe::Rot));
+    DialogeSkalieren();
     // Before the window is shown its layout waits for the first show; the size is
-    // needed now to keep the window on the screen.
+    // needed now to keep the window on the screen. In full screen the screen holds it.
     layout()->activate();
-    adjustSize();
-    HalteAufDemBildschirm(pos());
+    if (!vollbild) {
+        adjustSize();
+        HalteAufDemBildschirm(pos());
+    }
     GroessenFreigeben();
     // The move list stays beside the window that has grown or shrunk under it.
     if (zugliste && zugliste->isVisible()) zugliste->StelleNebenHauptfenster();
     if (analysefenster && analysefenster->isVisible())
         analysefenster->StelleNebenHauptfenster(zugliste);
+}
+
+// The settings dialog and the winner dialog exist for the whole run; the About box
+// is made for each showing at the scale of the moment.
+void TMainform::DialogeSkalieren() {
+    const qreal f = DialogFaktor(groesse);
+    if (Optionenform) Optionenform->SetzeFaktor(f);
+    if (SiegForm) SkaliereDialog(SiegForm, f);
+    InfoBoxDlg.Faktor = f;
 }
 
 // A remembered size that is no number, out of range or too large for the screen gives
@@ -146,6 +171,43 @@ void TMainform::HalteAufDemBildschirm(QPoint ort) {
 QSize TMainform::Rahmen() const {
     const QSize rahmen = frameGeometry().size() - geometry().size();
     return rahmen.height() > 0 ? rahmen : QSize(10, 40);
+}
+
+// The board as large as the whole screen holds it under the menu bar, without a frame.
+qreal TMainform::VollbildGroesse() const {
+    const QScreen* s = screen();
+    if (!s) return groesse;
+    const QRect platz = s->geometry();
+    const int menue = menuBar()->sizeHint().height();
+    const qreal f = std::min(platz.width() / 440.0, (platz.height() - menue) / 540.0);
+    return std::clamp(std::floor(f * 20) / 20, KleinsteGroesse, GroessteGroesse);
+}
+
+void TMainform::VollbildClick() {
+    SetzeVollbild(!vollbild);
+}
+
+// The window gives up its fixed size while it fills the screen; the board stands in
+// the middle of it. Going back restores the size and the place from before.
+void TMainform::SetzeVollbild(bool an) {
+    Vollbild->setChecked(an);
+    if (an == vollbild) return;
+    if (an) {
+        vorVollbild = {groesse, anpassen, pos()};
+        vollbild = true;
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+        if (const QScreen* s = screen()) setGeometry(s->geometry());
+        SetzeGroesse(VollbildGroesse());
+    } else {
+        vollbild = false;
+        showNormal();
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        SetzeGroesse(vorVollbild.anpassen ? 0 : vorVollbild.groesse);
+        HalteAufDemBildschirm(vorVollbild.ort);
+    }
 }
 
 qreal TMainform::PassendeGroesse() const {

@@ -12,6 +12,8 @@
 namespace lindenhof {
 
 bool TMainform::eventFilter(QObject* watched, QEvent* event) {
+    // A new system font changes the dialogs' scale.
+    if (event->type() == QEvent::ApplicationFontChange && watched == this) DialogeSkalieren();
     if (event->type() == QEvent::KeyPress && IstErsterEmpfaenger(watched)) {
         TasteGedrueckt(*static_cast<QKeyEvent*>(event));
     }
@@ -35,9 +37,14 @@ bool TMainform::IstErsterEmpfaenger(const QObject* watched) const {
 }
 
 void TMainform::TasteGedrueckt(const QKeyEvent& taste) {
-    // While the board shows an analysed position it takes no keys; Escape ends that.
+    // While the board shows an analysed position it takes no keys; Escape ends that
+    // first, and only the next one leaves full screen.
     if (Spielfeld->AnsichtAktiv()) {
         if (taste.key() == Qt::Key_Escape) ZurueckZumSpiel();
+        return;
+    }
+    if (taste.key() == Qt::Key_Escape && vollbild) {
+        SetzeVollbild(false);
         return;
     }
     if (const auto code = VirtuellerTastencode(taste)) spiel.FormKeyDown(*code);
