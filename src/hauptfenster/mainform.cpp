@@ -126,8 +126,6 @@ void TMainform::ErzeugeFenster() {
     client->setFont(Schrift(11));
     SetzeHintergrund(client, Grau);
     setCentralWidget(client);
-    // In full screen the board stands in the middle of the screen.
-    layout()->setAlignment(client, Qt::AlignCenter);
     ErzeugeSpielfeld(client);
     ErzeugeSpielstand(client);
     ErzeugeZugang(client);

@@ -76,11 +76,22 @@ void TMainform::SetzeGroesse(qreal faktor) {
         a->setChecked(!vollbild &&
                       (anpassen ? a->data().toReal() == 0 : a->data().toReal() == groesse));
     const auto s = [this](int wert) { return static_cast<int>(std::lround(wert * groesse)); };
-    client->setFixedSize(s(440), s(540));
+    // In full screen the grey client area covers the screen under the menu bar, and the
+    // board with its score stands in its middle.
+    const QSize flaeche(s(440), s(540));
+    QSize platz = flaeche;
+    if (const QScreen* schirm = screen(); vollbild && schirm)
+        platz = (schirm->geometry().size() - QSize(0, menuBar()->sizeHint().height()))
+                    .expandedTo(flaeche);
+    const QPoint versatz((platz.width() - flaeche.width()) / 2,
+                         (platz.height() - flaeche.height()) / 2);
+    client->setFixedSize(platz);
     PSpielfeld->SetzeGroesse(groesse);
-    PSpielfeld->move(s(5), s(5));
+    PSpielfeld->move(versatz + QPoint(s(5), s(5)));
     for (const Skaliert& k : skaliert) {
-        k.w->setGeometry(s(k.basis.x()), s(k.basis.y()), s(k.basis.width()), s(k.basis.height()));
+        const QPoint ort = k.w->parentWidget() == client ? versatz : QPoint();
+        k.w->setGeometry(ort.x() + s(k.basis.x()), ort.y() + s(k.basis.y()), s(k.basis.width()),
+                         s(k.basis.height()));
         k.w->setFont(Schrift(s(k.schrift), k.fett));
     }
     for (QLabel* l : {Sek1, sek2, LSpieler2}) PasseBreiteAn(l);
@@ -198,9 +209,11 @@ void TMainform::SetzeVollbild(bool an) {
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        showFullScreen();
-        if (const QScreen* s = screen()) setGeometry(s->geometry());
         SetzeGroesse(VollbildGroesse());
+        // The window covers the screen itself where no window manager does it for
+        // the full-screen state.
+        if (const QScreen* s = screen()) setGeometry(s->geometry());
+        showFullScreen();
     } else {
         vollbild = false;
         showNormal();
