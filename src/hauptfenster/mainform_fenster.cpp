@@ -117,13 +117,13 @@ void TMainform::ZeichneRahmen(int feld, Farbe f) {
 void TMainform::Meldung(const std::string& text, int dx, int dy) {
     ZeigeRegelMeldung(this, QString::fromStdString(text),
                       static_cast<int>(std::lround(dx * groesse)),
-                      static_cast<int>(std::lround(dy * groesse)));
+                      static_cast<int>(std::lround(dy * groesse)), groesse);
 }
 
 bool TMainform::Frage(const std::string& text, int dx, int dy) {
     return ZeigeFrage(this, QString::fromStdString(text),
                       static_cast<int>(std::lround(dx * groesse)),
-                      static_cast<int>(std::lround(dy * groesse)));
+                      static_cast<int>(std::lround(dy * groesse)), groesse);
 }
 
 // The winner dialog centred over the main window's outer frame.

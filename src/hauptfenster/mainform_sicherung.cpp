@@ -68,7 +68,7 @@ bool TMainform::BieteFortsetzungAn() {
         sicherung->Ablehnen();
         return false;
     }
-    const bool ja = ZeigeFrageMittig(this, QString::fromUtf8(FortsetzungText));
+    const bool ja = ZeigeFrageMittig(this, QString::fromUtf8(FortsetzungText), groesse);
     // The program is ending without the player's answer: the file stays for next time.
     if (beendet) return true;
     if (!ja) {

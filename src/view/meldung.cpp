@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace lindenhof {
 
@@ -21,6 +22,17 @@ public:
         setWindowTitle(titel);
         setTextFormat(Qt::PlainText);
         setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    }
+
+    // Text and buttons grow with the main window; the box lays itself out anew.
+    void SetzeGroesse(qreal groesse) {
+        if (groesse <= 1) return;
+        QFont schrift = QApplication::font();
+        if (schrift.pointSizeF() > 0)
+            schrift.setPointSizeF(schrift.pointSizeF() * groesse);
+        else
+            schrift.setPixelSize(static_cast<int>(std::lround(schrift.pixelSize() * groesse)));
+        setFont(schrift);
     }
 
 protected:
@@ -62,9 +74,11 @@ std::optional<QPoint> Ecke(QWidget* hauptfenster, int dx, int dy) {
     return hauptfenster->frameGeometry().topLeft() + QPoint(dx, dy);
 }
 
-bool Frage(QWidget* hauptfenster, const QString& text, std::optional<QPoint> ecke, bool mittig) {
+bool Frage(QWidget* hauptfenster, const QString& text, std::optional<QPoint> ecke, bool mittig,
+           qreal groesse) {
     TMeldungsBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), text, hauptfenster, ecke,
                      mittig);
+    box.SetzeGroesse(groesse);
     box.setProperty(RegelboxMarke, !mittig);
     QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
@@ -76,9 +90,11 @@ bool Frage(QWidget* hauptfenster, const QString& text, std::optional<QPoint> eck
 
 }  // namespace
 
-void ZeigeRegelMeldung(QWidget* hauptfenster, const QString& text, int dx, int dy) {
+void ZeigeRegelMeldung(QWidget* hauptfenster, const QString& text, int dx, int dy,
+                       qreal groesse) {
     TMeldungsBox box(QMessageBox::Information, QStringLiteral("Information"), text, hauptfenster,
                      Ecke(hauptfenster, dx, dy));
+    box.SetzeGroesse(groesse);
     box.setProperty(RegelboxMarke, true);
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     box.exec();
@@ -90,12 +106,12 @@ void SchliesseRegelBoxen(QWidget* hauptfenster) {
         if (box->property(RegelboxMarke).toBool() && box->isVisible()) box->done(QDialog::Rejected);
 }
 
-bool ZeigeFrage(QWidget* hauptfenster, const QString& text, int dx, int dy) {
-    return Frage(hauptfenster, text, Ecke(hauptfenster, dx, dy), false);
+bool ZeigeFrage(QWidget* hauptfenster, const QString& text, int dx, int dy, qreal groesse) {
+    return Frage(hauptfenster, text, Ecke(hauptfenster, dx, dy), false, groesse);
 }
 
-bool ZeigeFrageMittig(QWidget* hauptfenster, const QString& text) {
-    return Frage(hauptfenster, text, std::nullopt, true);
+bool ZeigeFrageMittig(QWidget* hauptfenster, const QString& text, qreal groesse) {
+    return Frage(hauptfenster, text, std::nullopt, true, groesse);
 }
 
 void ZeigeFehlerBox(QWidget* parent, const QString& text, std::optional<QPoint> obenLinks) {
