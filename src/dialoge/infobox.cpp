@@ -202,6 +202,9 @@ void TInfoBoxDlg::Execute(QWidget* parent) {
     const auto freigeben = qScopeGuard([&box] { delete box; });
     box->SetzeProgramm(ProgramName, Version);
     SkaliereDialog(box, Faktor);
+    // The icon drawn anew at its size, not a small one blown up.
+    if (auto* symbol = box->findChild<QLabel*>(QStringLiteral("ProgramIcon")))
+        symbol->setPixmap(QApplication::windowIcon().pixmap(symbol->size()));
     const int tiefer =
         (static_cast<int>(std::lround(TInfoBox::VolleHoehe * Faktor)) - box->height()) / 2;
     const QPoint lage(static_cast<std::int16_t>(Left), static_cast<std::int16_t>(Top) + tiefer);
