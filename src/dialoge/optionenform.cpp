@@ -171,8 +171,14 @@ void TOptionenform::ErzeugeAuswahl() {
         "Wie stark der Meister spielt: „Stufe 1“ ist die schwächste Stufe, „Voll“ der "
         "ganze Meister. Die Wertungszahlen stehen in der Hilfe unter „Wie stark ist der "
         "Computer?“."));
-    connect(CMeisterStufe, &QComboBox::activated, this,
-            [this] { RSchwierigkeit->SetItemIndex(Staerken - 1); });
+    connect(CMeisterStufe, &QComboBox::activated, this, [this] {
+        RSchwierigkeit->SetItemIndex(Staerken - 1);
+        StufeImTabLauf();
+    });
+    // Tab reaches the level while the Meister is chosen, right after it. Qt's combo box
+    // gives a screen reader no value it can read, so it is kept out of the walks of
+    // those who do not play the Meister.
+    connect(RSchwierigkeit, &RadioGroup::ItemClicked, this, &TOptionenform::StufeImTabLauf);
 
     RGegner = new RadioGroup(QStringLiteral("Auswahl Gegner"),
                              {QStringLiteral("Computer"), QStringLiteral("Mensch")}, this);
@@ -335,7 +341,13 @@ void TOptionenform::FormShow() {
     ProSpiel->setChecked(d_.ZeitModus == 2);
     SAnzahl->setText(d_.ZeitModus == 0 ? QStringLiteral("0") : QString::number(d_.Sekunden));
     SetzeGegnerZustand(mensch, d_.ZeitModus != 0);
+    StufeImTabLauf();
     OKButton->setFocus();
+}
+
+void TOptionenform::StufeImTabLauf() {
+    const bool meister = RSchwierigkeit->ItemIndex() == Staerken - 1;
+    CMeisterStufe->setFocusPolicy(meister ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TOptionenform::SetzeGegnerZustand(bool mensch, bool zeitGewaehlt) {

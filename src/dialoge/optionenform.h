@@ -84,6 +84,7 @@ private:
     void FormCreate();
     void FormShow();
     void RGegnerClick();
+    void StufeImTabLauf();
     void ProZugClick();
     void ProSpielClick();
     void UpDownClick(Arrow button);

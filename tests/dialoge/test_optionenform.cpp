@@ -326,7 +326,8 @@ TEST_F(OptionenTest, ControlsCarryTheirGermanNamesForAssistiveTools) {
 
 // Tab reads the dialog as a person does, top left to bottom right and group by group,
 // from "Übernehmen", where the focus starts; it enters a radio group at its chosen
-// item and reaches every enabled control, the Meister's level too.
+// item and reaches every enabled control that takes the keyboard, the Meister's level
+// while the Meister is chosen.
 TEST_F(OptionenTest, TabFollowsReadingOrderThroughEveryEnabledControl) {
     struct Fall {
         int gegner, zeitModus, staerke;
@@ -334,8 +335,7 @@ TEST_F(OptionenTest, TabFollowsReadingOrderThroughEveryEnabledControl) {
     };
     const Fall faelle[] = {
         {0, 0, 1,
-         "OKButton LadenButton AbbruchButton Computer ESpieler1 Mittel CMeisterStufe "
-         "OKButton"},
+         "OKButton LadenButton AbbruchButton Computer ESpieler1 Mittel OKButton"},
         {1, 1, 1,
          "OKButton LadenButton AbbruchButton Mensch ESpieler1 ESpieler2 ProZug ProSpiel UpDown "
          "OKButton"},
