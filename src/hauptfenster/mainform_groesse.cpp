@@ -1,6 +1,6 @@
 // The main window's size: the Größe menu, the client area and its labels scaled to the
-// chosen size, only sizes that fit the screen offered, and the window kept on the
-// screen.
+// chosen size, only sizes that fit the screen offered, the window kept on the screen,
+// full screen (F11), and the program's dialogs at the scale of the window.
 #include <QAction>
 #include <QActionGroup>
 #include <QGuiApplication>
@@ -69,9 +69,7 @@ void TMainform::ErzeugeGroessenMenue() {
 
 void TMainform::SetzeGroesse(qreal faktor) {
     anpassen = faktor <= 0;
-    groesse = vollbild  ? std::clamp(faktor, KleinsteGroesse, GroessteGroesse)
-              : anpassen ? PassendeGroesse()
-                         : std::clamp(faktor, KleinsteGroesse, GroessteGroesse);
+    groesse = anpassen ? PassendeGroesse() : std::clamp(faktor, KleinsteGroesse, GroessteGroesse);
     for (QAction* a : groessen->actions())
         a->setChecked(!vollbild &&
                       (anpassen ? a->data().toReal() == 0 : a->data().toReal() == groesse));
