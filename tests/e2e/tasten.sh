@@ -6,6 +6,7 @@
 
 # geometrie WINDOW: "X Y WIDTH HEIGHT" of the window on the screen.
 geometrie() {
+    # shellcheck disable=SC2034  # xdotool sets all six
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$1")"
     echo "$X $Y $WIDTH $HEIGHT"
