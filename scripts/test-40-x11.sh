@@ -28,6 +28,7 @@ arbeit=$(mktemp -d "${TMPDIR:-/tmp}/lindenhof-e2e.XXXXXX")
 . tests/e2e/bildschirm.sh
 . tests/e2e/turnierdatei.sh
 . tests/e2e/faelle.sh
+. tests/e2e/tasten.sh
 . tests/e2e/absturz.sh
 . tests/e2e/ende.sh
 . tests/e2e/remis.sh
@@ -98,6 +99,7 @@ fall_klaenge
 fall_sechs_steine
 fall_ganzes_spiel
 fall_analyse
+fall_tastenkuerzel
 fall_ohne_ton
 fall_doppelte_dichte
 fall_installiert

@@ -2,15 +2,20 @@
 #include "dialoge/dialogparts.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 namespace lindenhof {
 
@@ -46,6 +51,81 @@ void GrowToText(QLabel* label) {
     if (QWidget* parent = label->parentWidget())
         width = std::max(label->width(), std::min(width, parent->width() - label->x() - 2));
     label->resize(width, label->height());
+}
+
+qreal DialogFaktor(qreal groesse) {
+    constexpr qreal UeblicheSchrift = 11;  // points
+    // A font given in pixels has its size in points only as the screen shows it.
+    const QFont schrift = QApplication::font();
+    const qreal punkte =
+        schrift.pointSizeF() > 0 ? schrift.pointSizeF() : QFontInfo(schrift).pointSizeF();
+    return std::max<qreal>(groesse, 1) * std::max<qreal>(punkte / UeblicheSchrift, 1);
+}
+
+namespace {
+
+// What a widget of a scaled dialog was made with, kept on the widget itself.
+constexpr char BasisOrt[] = "lindenhofBasisOrt";
+constexpr char BasisSchrift[] = "lindenhofBasisSchrift";
+constexpr char BasisBild[] = "lindenhofBasisBild";
+
+// Items that their control lays out, and the inner parts of Qt's own controls.
+bool FolgtSeinemElement(const QWidget* w) {
+    const QWidget* eltern = w->parentWidget();
+    if (qobject_cast<const UpDownControl*>(eltern)) return true;
+    if (qobject_cast<const RadioGroup*>(eltern) && qobject_cast<const QRadioButton*>(w))
+        return true;
+    for (const QWidget* p = eltern; p != nullptr && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QLineEdit*>(p)) return true;
+    return false;
+}
+
+int Mal(int wert, qreal faktor) {
+    return static_cast<int>(std::lround(wert * faktor));
+}
+
+// The font a widget was given itself, in pixels; 0 when it takes its parent's.
+int EigeneSchrift(const QWidget* w) {
+    return w->testAttribute(Qt::WA_SetFont) ? w->font().pixelSize() : 0;
+}
+
+void SkaliereSchrift(QWidget* w, qreal faktor) {
+    if (!w->property(BasisSchrift).isValid()) w->setProperty(BasisSchrift, EigeneSchrift(w));
+    const int basis = w->property(BasisSchrift).toInt();
+    if (basis <= 0) return;
+    QFont schrift = w->font();
+    schrift.setPixelSize(std::max(1, Mal(basis, faktor)));
+    w->setFont(schrift);
+}
+
+}  // namespace
+
+void SkaliereDialog(QWidget* dialog, qreal faktor) {
+    if (!dialog->property(BasisOrt).isValid()) dialog->setProperty(BasisOrt, QRect({}, dialog->size()));
+    const QSize basis = dialog->property(BasisOrt).toRect().size();
+    SkaliereSchrift(dialog, faktor);
+    const QList<QWidget*> kinder = dialog->findChildren<QWidget*>();
+    for (QWidget* w : kinder) {
+        if (w->isWindow() || FolgtSeinemElement(w)) continue;
+        if (!w->property(BasisOrt).isValid()) w->setProperty(BasisOrt, w->geometry());
+        const QRect r = w->property(BasisOrt).toRect();
+        SkaliereSchrift(w, faktor);
+        w->setGeometry(Mal(r.x(), faktor), Mal(r.y(), faktor), Mal(r.width(), faktor),
+                       Mal(r.height(), faktor));
+        if (auto* knopf = qobject_cast<QAbstractButton*>(w); knopf && !knopf->icon().isNull()) {
+            if (!knopf->property(BasisBild).isValid())
+                knopf->setProperty(BasisBild, knopf->iconSize());
+            const QSize bild = knopf->property(BasisBild).toSize();
+            knopf->setIconSize({Mal(bild.width(), faktor), Mal(bild.height(), faktor)});
+        }
+    }
+    // The text of a scaled font is not always exactly as much wider.
+    for (QWidget* w : kinder)
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label && !w->isWindow() && !FolgtSeinemElement(w) && !label->wordWrap() &&
+            !label->text().isEmpty())
+            GrowToText(label);
+    dialog->setFixedSize(Mal(basis.width(), faktor), Mal(basis.height(), faktor));
 }
 
 QFrame* MakeSunkenPanel(QWidget* parent, const QRect& geometry) {

@@ -31,6 +31,19 @@ void SetDialogLook(QWidget* dialog, int width, int height);
 // for. Never narrower than the label's own width.
 void GrowToText(QLabel* label);
 
+// How much larger than drawn the program's dialogs are shown: as large as the main
+// window's size (never below its 100 %), and larger again by as much as the system
+// font is larger than a usual desktop font of 11 pt, so that their text stays as
+// legible as the rest of the desktop's.
+qreal DialogFaktor(qreal groesse);
+
+// Shows a dialog built at fixed pixel places at a scale: its size, every child's place
+// and size, the fonts set on them and the buttons' pictures grow by the factor from
+// what they were made with (remembered at the first call); labels then grow to their
+// text again. Items a control lays out itself (a radio group's buttons, the arrows of a
+// pair) follow their control.
+void SkaliereDialog(QWidget* dialog, qreal faktor);
+
 // A panel with a lowered one-pixel bevel.
 QFrame* MakeSunkenPanel(QWidget* parent, const QRect& geometry);
 

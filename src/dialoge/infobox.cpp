@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 
 #include "dialoge/dialogparts.h"
 #include "dialoge/optionenform.h"
@@ -200,7 +201,12 @@ void TInfoBoxDlg::Execute(QWidget* parent) {
     QPointer<TInfoBox> box = new TInfoBox(Hersteller, parent);
     const auto freigeben = qScopeGuard([&box] { delete box; });
     box->SetzeProgramm(ProgramName, Version);
-    const int tiefer = (TInfoBox::VolleHoehe - box->height()) / 2;
+    SkaliereDialog(box, Faktor);
+    // The icon drawn anew at its size, not a small one blown up.
+    if (auto* symbol = box->findChild<QLabel*>(QStringLiteral("ProgramIcon")))
+        symbol->setPixmap(QApplication::windowIcon().pixmap(symbol->size()));
+    const int tiefer =
+        (static_cast<int>(std::lround(TInfoBox::VolleHoehe * Faktor)) - box->height()) / 2;
     const QPoint lage(static_cast<std::int16_t>(Left), static_cast<std::int16_t>(Top) + tiefer);
     box->move(AufDemBildschirm(lage, box->size()));
     box->exec();

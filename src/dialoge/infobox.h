@@ -69,6 +69,8 @@ public:
     // half of what it is shorter, so its centre stays where the caller put it.
     std::uint16_t Left = 0;
     std::uint16_t Top = 0;
+    // The program's dialog scale (DialogFaktor) the box is shown at.
+    qreal Faktor = 1;
 
     // Builds the box, shows it modally at (Left, Top) and frees it.
     void Execute(QWidget* parent);

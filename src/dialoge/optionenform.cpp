@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -171,9 +172,13 @@ void TOptionenform::ErzeugeAuswahl() {
         "Wie stark der Meister spielt: „Stufe 1“ ist die schwächste Stufe, „Voll“ der "
         "ganze Meister. Die Wertungszahlen stehen in der Hilfe unter „Wie stark ist der "
         "Computer?“."));
-    connect(CMeisterStufe, &QComboBox::activated, this,
-            [this] { RSchwierigkeit->SetItemIndex(Staerken - 1); });
-    // Tab reaches the level only while the Meister is chosen, right after it.
+    connect(CMeisterStufe, &QComboBox::activated, this, [this] {
+        RSchwierigkeit->SetItemIndex(Staerken - 1);
+        StufeImTabLauf();
+    });
+    // Tab reaches the level while the Meister is chosen, right after it. Qt's combo box
+    // gives a screen reader no value it can read, so it is kept out of the walks of
+    // those who do not play the Meister.
     connect(RSchwierigkeit, &RadioGroup::ItemClicked, this, &TOptionenform::StufeImTabLauf);
 
     RGegner = new RadioGroup(QStringLiteral("Auswahl Gegner"),
@@ -268,12 +273,27 @@ void TOptionenform::ErzeugeSekunden() {
     GrowToText(LSekunden);
 }
 
+// Tab reads the dialog as it is read: the opponent and the names on top, the strength
+// with the Meister's level and the time limit below, then the buttons from left to
+// right. A radio group is one stop, at its chosen item.
 void TOptionenform::SetzeTabFolge() {
-    QList<QWidget*> folge{OKButton, AbbruchButton};
-    for (auto* gruppe : {RGegner, RSchwierigkeit})
-        for (int i = 0; i < gruppe->Count(); ++i) folge.append(gruppe->Item(i));
+    QList<QWidget*> folge;
+    const auto gruppe = [&folge](const RadioGroup* g) {
+        for (int i = 0; i < g->Count(); ++i) folge.append(g->Item(i));
+    };
+    // The dialog's own order from "Übernehmen", where the focus starts; the Meister's
+    // level follows the choice of strength it belongs to.
+    folge.append({OKButton, AbbruchButton});
+    gruppe(RSchwierigkeit);
+    folge.append(CMeisterStufe);
+    gruppe(RGegner);
     folge.append({ESpieler1, ESpieler2, ProZug, ProSpiel, UpDown, LadenButton});
     for (qsizetype i = 1; i < folge.size(); ++i) setTabOrder(folge.at(i - 1), folge.at(i));
+}
+
+void TOptionenform::SetzeFaktor(qreal faktor) {
+    faktor_ = faktor;
+    SkaliereDialog(this, faktor);
 }
 
 void TOptionenform::SetzeLader(Lader laden) {
@@ -309,7 +329,8 @@ void TOptionenform::FormCreate() {
 // Sets every control from the game data, so that changes of an opening that was not
 // confirmed are gone.
 void TOptionenform::FormShow() {
-    move(d_.FensterLinks + 18, d_.FensterOben + 160);
+    move(d_.FensterLinks + static_cast<int>(std::lround(18 * faktor_)),
+         d_.FensterOben + static_cast<int>(std::lround(160 * faktor_)));
     const bool mensch = d_.Gegner != 0;
     RGegner->SetItemIndex(mensch ? 1 : 0);
     ESpieler1->setText(Text(d_.Name1));
@@ -319,19 +340,18 @@ void TOptionenform::FormShow() {
     CMeisterStufe->setCurrentIndex(d_.Staerke > MeisterStaerke && d_.Staerke <= MaxStaerke
                                        ? d_.Staerke - MeisterStaerke - 1
                                        : MeisterStufen);
-    StufeImTabLauf();
     const QSignalBlocker zug(ProZug), spiel(ProSpiel);
     ProZug->setChecked(d_.ZeitModus == 1);
     ProSpiel->setChecked(d_.ZeitModus == 2);
     SAnzahl->setText(d_.ZeitModus == 0 ? QStringLiteral("0") : QString::number(d_.Sekunden));
     SetzeGegnerZustand(mensch, d_.ZeitModus != 0);
+    StufeImTabLauf();
     OKButton->setFocus();
 }
 
 void TOptionenform::StufeImTabLauf() {
     const bool meister = RSchwierigkeit->ItemIndex() == Staerken - 1;
     CMeisterStufe->setFocusPolicy(meister ? Qt::StrongFocus : Qt::ClickFocus);
-    if (meister) setTabOrder(RSchwierigkeit->Item(Staerken - 1), CMeisterStufe);
 }
 
 void TOptionenform::SetzeGegnerZustand(bool mensch, bool zeitGewaehlt) {

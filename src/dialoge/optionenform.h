@@ -43,6 +43,11 @@ public:
 
     explicit TOptionenform(TDaten& d, QWidget* parent = nullptr);
 
+    // The dialog at the program's dialog scale (DialogFaktor); it keeps its place
+    // beside the main window at that scale too.
+    void SetzeFaktor(qreal faktor);
+    qreal Faktor() const { return faktor_; }
+
     // After the first opening the right-hand button only returns to the game.
     void ErsteOeffnungVorbei();
     void SetzeLader(Lader laden);
@@ -95,6 +100,7 @@ private:
     TDaten& d_;
     Lader laden_;
     Modalergebnis abbruchErgebnis_ = mrAbort;
+    qreal faktor_ = 1;
 
     QPushButton* OKButton = nullptr;
     QPushButton* AbbruchButton = nullptr;

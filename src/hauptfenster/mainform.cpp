@@ -210,6 +210,7 @@ void TMainform::SetzeDialoge(TOptionenform* optionen, TSiegForm* sieger) {
     SiegForm = sieger;
     connect(optionen, &TOptionenform::BeendenAngefordert, this, [this] { Beenden(); });
     connect(sieger, &TSiegForm::BeendenAngefordert, this, [this] { Beenden(); });
+    DialogeSkalieren();
 }
 
 }  // namespace lindenhof

@@ -127,6 +127,11 @@ public:
     TStudie* Studie() const { return studie; }
     bool StudieOffen() const;
     TZugliste* Zugliste() const;
+    // Full screen (F11): the board fitted to the whole screen; F11 or Esc goes back to
+    // the size and place from before.
+    void VollbildClick();
+    void SetzeVollbild(bool an);
+    bool IstVollbild() const { return vollbild; }
 
     // Learning from a game: opens the study panel at the analysis and weighs the game
     // shown (the running one, or the one just finished until the player picks another).
@@ -190,6 +195,7 @@ public:
     QAction* ZuglisteAnzeigen = nullptr;
     QAction* PartieAnalysieren = nullptr;
     QAction* Tastatur1 = nullptr;
+    QAction* Vollbild = nullptr;
     QMenu* GroesseMenue = nullptr;
     QTimer* Uhr = nullptr;
     TAnsage* Ansage = nullptr;  // the spoken line for screen readers
@@ -262,6 +268,9 @@ private:
     void Skaliere(QWidget* w, const QRect& basis, int schrift, bool fett = false);
     void HalteAufDemBildschirm(QPoint ort);
     QSize Rahmen() const;
+    qreal VollbildGroesse() const;
+    // The dialogs follow the window's size and the system font.
+    void DialogeSkalieren();
 
     TDaten d;
     TVerlauf verlauf;
@@ -280,6 +289,14 @@ private:
     std::vector<Skaliert> skaliert;
     qreal groesse = 1;
     bool anpassen = false;  // the size follows the screen
+    // In full screen: the size and place to go back to, which are also what is
+    // remembered.
+    bool vollbild = false;
+    struct VorDemVollbild {
+        qreal groesse = 1;
+        bool anpassen = false;
+        QPoint ort;
+    } vorVollbild;
     bool merken = false;    // settings are remembered
     bool beendet = false;
     bool sitzungEndet = false;

@@ -4,6 +4,7 @@
 // are in mainform_zusaetze.cpp.
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "dialoge/hilfe.h"
 #include "dialoge/optionenform.h"
@@ -82,10 +83,13 @@ void TMainform::HilfeClick() {
 // The About box centred over the main window, kept inside the screen's top-left.
 void TMainform::InfoClick() {
     const QRect g = frameGeometry();
+    const auto s = [f = InfoBoxDlg.Faktor](int wert) {
+        return static_cast<int>(std::lround(wert * f));
+    };
     InfoBoxDlg.Left =
-        static_cast<std::uint16_t>(std::clamp(g.x() + (g.width() - 285) / 2, 0, 65535));
+        static_cast<std::uint16_t>(std::clamp(g.x() + (g.width() - s(285)) / 2, 0, 65535));
     InfoBoxDlg.Top =
-        static_cast<std::uint16_t>(std::clamp(g.y() + (g.height() - 290) / 2, 0, 65535));
+        static_cast<std::uint16_t>(std::clamp(g.y() + (g.height() - s(290)) / 2, 0, 65535));
     InfoBoxDlg.Execute(this);
 }
 

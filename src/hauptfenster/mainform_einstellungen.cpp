@@ -49,9 +49,10 @@ void TMainform::SpeichereEinstellungen() const {
         {QStringLiteral("Optionen/TonAn"), d.MitTon != 0},
         {QStringLiteral("Optionen/LetztenZugMarkieren"), Markieren->isChecked()},
         {QStringLiteral("Optionen/Spieler1MitTastatur"), Tastatur1->isChecked()},
-        {QStringLiteral("Optionen/Groesse"), anpassen ? 0.0 : groesse},
+        {QStringLiteral("Optionen/Groesse"),
+         vollbild ? (vorVollbild.anpassen ? 0.0 : vorVollbild.groesse) : anpassen ? 0.0 : groesse},
         {QStringLiteral("Optionen/Zugliste"), ZuglisteAnzeigen->isChecked()},
-        {QStringLiteral("Fenster/Position"), pos()},
+        {QStringLiteral("Fenster/Position"), vollbild ? vorVollbild.ort : pos()},
     });
     if (!ok && gewaehltesEnde) MeldeEinstellungsFehler(nullptr);
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "dialoge/dialogparts.h"
 #include "dialoge/sieg.h"
 #include "hauptfenster/mainform.h"
 #include "hauptfenster/mainform_schrift.h"
@@ -116,13 +117,13 @@ void TMainform::ZeichneRahmen(int feld, Farbe f) {
 void TMainform::Meldung(const std::string& text, int dx, int dy) {
     ZeigeRegelMeldung(this, QString::fromStdString(text),
                       static_cast<int>(std::lround(dx * groesse)),
-                      static_cast<int>(std::lround(dy * groesse)));
+                      static_cast<int>(std::lround(dy * groesse)), groesse);
 }
 
 bool TMainform::Frage(const std::string& text, int dx, int dy) {
     return ZeigeFrage(this, QString::fromStdString(text),
                       static_cast<int>(std::lround(dx * groesse)),
-                      static_cast<int>(std::lround(dy * groesse)));
+                      static_cast<int>(std::lround(dy * groesse)), groesse);
 }
 
 // The winner dialog centred over the main window's outer frame.
@@ -139,7 +140,9 @@ bool TMainform::ZeigeSieger(const std::string& name) {
     SiegAnsagen(name);
     SiegForm->SetzeSiegerName(QString::fromStdString(name));
     const QRect g = frameGeometry();
-    SiegForm->move(g.x() + (g.width() - 290) / 2, g.y() + (g.height() - 190) / 2);
+    const qreal f = DialogFaktor(groesse);
+    SiegForm->move(g.x() + (g.width() - static_cast<int>(std::lround(290 * f))) / 2,
+                   g.y() + (g.height() - static_cast<int>(std::lround(190 * f))) / 2);
     return SiegForm->exec() == mrYes;
 }
 

@@ -1,6 +1,6 @@
 // The main window's size: the Größe menu, the client area and its labels scaled to the
-// chosen size, only sizes that fit the screen offered, and the window kept on the
-// screen.
+// chosen size, only sizes that fit the screen offered, the window kept on the screen,
+// full screen (F11), and the program's dialogs at the scale of the window.
 #include <QAction>
 #include <QActionGroup>
 #include <QGuiApplication>
@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialoge/dialogparts.h"
+#include "dialoge/optionenform.h"
+#include "dialoge/sieg.h"
 #include "hauptfenster/mainform.h"
 #include "hauptfenster/mainform_schrift.h"
 #include "studie/studie.h"
@@ -50,35 +53,65 @@ void TMainform::ErzeugeGroessenMenue() {
         a->setChecked(g.faktor == 1.0);
         groessen->addAction(a);
         connect(a, &QAction::triggered, this, [this, f = g.faktor] {
+            // A size chosen in full screen is the size of the window again.
+            if (vollbild) SetzeVollbild(false);
             SetzeGroesse(f);
             SpeichereEinstellungen();
         });
     }
+    GroesseMenue->addSeparator();
+    Vollbild = GroesseMenue->addAction(QStringLiteral("&Vollbild"), this, &TMainform::VollbildClick);
+    Vollbild->setObjectName(QStringLiteral("Vollbild"));
+    Vollbild->setCheckable(true);
+    Vollbild->setShortcut(QKeySequence(Qt::Key_F11));
 }
 
 void TMainform::SetzeGroesse(qreal faktor) {
     anpassen = faktor <= 0;
     groesse = anpassen ? PassendeGroesse() : std::clamp(faktor, KleinsteGroesse, GroessteGroesse);
     for (QAction* a : groessen->actions())
-        a->setChecked(anpassen ? a->data().toReal() == 0 : a->data().toReal() == groesse);
+        a->setChecked(!vollbild &&
+                      (anpassen ? a->data().toReal() == 0 : a->data().toReal() == groesse));
     const auto s = [this](int wert) { return static_cast<int>(std::lround(wert * groesse)); };
-    client->setFixedSize(s(440), s(540));
-    if (StudieOffen()) studie->SetzeGroesse(groesse, StudienBreite(), s(540));
+    // In full screen the grey client area covers the screen under the menu bar, beside
+    // the study panel where it is open, and the board with its score stands in its
+    // middle.
+    const QSize flaeche(s(440), s(540));
+    QSize platz = flaeche;
+    int vollbildStudie = 0;
+    if (const QScreen* schirm = screen(); vollbild && schirm) {
+        const QSize frei =
+            schirm->geometry().size() - QSize(0, menuBar()->sizeHint().height());
+        if (StudieOffen())
+            vollbildStudie = std::clamp(s(TStudie::Breite), 0,
+                                        std::max(0, frei.width() - flaeche.width()));
+        platz = (frei - QSize(vollbildStudie, 0)).expandedTo(flaeche);
+    }
+    const QPoint versatz((platz.width() - flaeche.width()) / 2,
+                         (platz.height() - flaeche.height()) / 2);
+    client->setFixedSize(platz);
+    if (StudieOffen())
+        studie->SetzeGroesse(groesse, vollbild ? vollbildStudie : StudienBreite(), platz.height());
     PSpielfeld->SetzeGroesse(groesse);
-    PSpielfeld->move(s(5), s(5));
+    PSpielfeld->move(versatz + QPoint(s(5), s(5)));
     for (const Skaliert& k : skaliert) {
-        k.w->setGeometry(s(k.basis.x()), s(k.basis.y()), s(k.basis.width()), s(k.basis.height()));
+        const QPoint ort = k.w->parentWidget() == client ? versatz : QPoint();
+        k.w->setGeometry(ort.x() + s(k.basis.x()), ort.y() + s(k.basis.y()), s(k.basis.width()),
+                         s(k.basis.height()));
         k.w->setFont(Schrift(s(k.schrift), k.fett));
     }
     for (QLabel* l : {Sek1, sek2, LSpieler2}) PasseBreiteAn(l);
     for (QLabel* l : {LSpieler1, LSpieler2})
         ZeigeAmZug(l, l->palette().color(QPalette::WindowText) == AlsFarbe(Farbe::Rot));
+    DialogeSkalieren();
     // Before the window is shown its layout waits for the first show; the size is
-    // needed now to keep the window on the screen.
+    // needed now to keep the window on the screen. In full screen the screen holds it.
     centralWidget()->layout()->activate();
     layout()->activate();
-    adjustSize();
-    HalteAufDemBildschirm(pos());
+    if (!vollbild) {
+        adjustSize();
+        HalteAufDemBildschirm(pos());
+    }
     GroessenFreigeben();
 }
 
@@ -90,6 +123,15 @@ int TMainform::StudienBreite() const {
     if (!s) return wunsch;
     const int frei = s->availableGeometry().width() - Rahmen().width() - client->width();
     return std::max(0, std::min(wunsch, frei));
+}
+
+// The settings dialog and the winner dialog exist for the whole run; the About box
+// is made for each showing at the scale of the moment.
+void TMainform::DialogeSkalieren() {
+    const qreal f = DialogFaktor(groesse);
+    if (Optionenform) Optionenform->SetzeFaktor(f);
+    if (SiegForm) SkaliereDialog(SiegForm, f);
+    InfoBoxDlg.Faktor = f;
 }
 
 // A remembered size that is no number, out of range or too large for the screen gives
@@ -155,6 +197,45 @@ void TMainform::HalteAufDemBildschirm(QPoint ort) {
 QSize TMainform::Rahmen() const {
     const QSize rahmen = frameGeometry().size() - geometry().size();
     return rahmen.height() > 0 ? rahmen : QSize(10, 40);
+}
+
+// The board as large as the whole screen holds it under the menu bar, without a frame.
+qreal TMainform::VollbildGroesse() const {
+    const QScreen* s = screen();
+    if (!s) return groesse;
+    const QRect platz = s->geometry();
+    const int menue = menuBar()->sizeHint().height();
+    const qreal f = std::min(platz.width() / 440.0, (platz.height() - menue) / 540.0);
+    return std::clamp(std::floor(f * 20) / 20, KleinsteGroesse, GroessteGroesse);
+}
+
+void TMainform::VollbildClick() {
+    SetzeVollbild(!vollbild);
+}
+
+// The window gives up its fixed size while it fills the screen; the board stands in
+// the middle of it. Going back restores the size and the place from before.
+void TMainform::SetzeVollbild(bool an) {
+    Vollbild->setChecked(an);
+    if (an == vollbild) return;
+    if (an) {
+        vorVollbild = {groesse, anpassen, pos()};
+        vollbild = true;
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        SetzeGroesse(VollbildGroesse());
+        // The window covers the screen itself where no window manager does it for
+        // the full-screen state.
+        if (const QScreen* s = screen()) setGeometry(s->geometry());
+        showFullScreen();
+    } else {
+        vollbild = false;
+        showNormal();
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        SetzeGroesse(vorVollbild.anpassen ? 0 : vorVollbild.groesse);
+        HalteAufDemBildschirm(vorVollbild.ort);
+    }
 }
 
 qreal TMainform::PassendeGroesse() const {

@@ -44,6 +44,8 @@ void TMainform::ErzeugeMenue() {
     SpielMenue = menuBar()->addMenu(QStringLiteral("&Spiel"));
     Befehl(SpielMenue, M::NewGame, "&Neues Turnier",
            [this] { NewGameClick(Menue(Menuepunkt::NewGame)); });
+    // The keys every desktop program has; Qt shows them beside the entries' texts.
+    Menue(M::NewGame)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     Befehl(SpielMenue, M::Unendschieden, "&Unendschieden anbieten",
            [this] { UnendschiedenClick(); });
     Befehl(SpielMenue, M::Aufgeben, "Spiel &aufgeben", [this] { AufgebenClick(); });
@@ -65,6 +67,7 @@ void TMainform::ErzeugeMenue() {
     Befehl(SpielMenue, M::SaveGame, "Turnier s&peichern", [this] { SaveGameClick(); });
     SpielMenue->addSeparator()->setObjectName(QStringLiteral("N1"));
     Befehl(SpielMenue, M::Beenden, "&Beenden", [this] { BeendenClick(); });
+    Menue(M::Beenden)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     OptionenMenue = menuBar()->addMenu(QStringLiteral("&Optionen"));
     Umschalter(M::Zughilfe, "&Zughilfe anzeigen", false, [this] { ZughilfeClick(); });

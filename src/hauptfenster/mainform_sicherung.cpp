@@ -62,7 +62,7 @@ bool TMainform::BieteFortsetzungAn() {
         sicherung->Ablehnen();
         return false;
     }
-    const TAntwort antwort = ZeigeFrageMittig(this, QString::fromUtf8(FortsetzungText));
+    const TAntwort antwort = ZeigeFrageMittig(this, QString::fromUtf8(FortsetzungText), groesse);
     // The program is ending without the player's answer: the file stays for next time.
     if (beendet) return true;
     if (antwort != TAntwort::Ja) {

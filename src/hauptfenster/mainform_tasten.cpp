@@ -14,6 +14,8 @@
 namespace lindenhof {
 
 bool TMainform::eventFilter(QObject* watched, QEvent* event) {
+    // A new system font changes the dialogs' scale.
+    if (event->type() == QEvent::ApplicationFontChange && watched == this) DialogeSkalieren();
     if (event->type() == QEvent::KeyPress && IstErsterEmpfaenger(watched)) {
         TasteGedrueckt(*static_cast<QKeyEvent*>(event));
     }
@@ -39,13 +41,18 @@ bool TMainform::IstErsterEmpfaenger(const QObject* watched) const {
 void TMainform::TasteGedrueckt(const QKeyEvent& taste) {
     // The keys of the study panel, once the player has gone into it, are its own.
     if (studie->HatFokus()) return;
-    // While the board shows an analysed position it takes no keys; Escape ends that, and
-    // the arrows, Pos1 and Ende step through the game analysed.
+    // While the board shows an analysed position it takes no keys; Escape ends that
+    // first (and only the next one leaves full screen), and the arrows, Pos1 and Ende
+    // step through the game analysed.
     if (Spielfeld->AnsichtAktiv()) {
         if (taste.key() == Qt::Key_Escape)
             ZurueckZumSpiel();
         else if (taste.modifiers() == Qt::NoModifier)
             studie->Analyse()->Schritt(taste.key());
+        return;
+    }
+    if (taste.key() == Qt::Key_Escape && vollbild) {
+        SetzeVollbild(false);
         return;
     }
     if (const auto code = VirtuellerTastencode(taste)) spiel.FormKeyDown(*code);

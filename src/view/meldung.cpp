@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace lindenhof {
 
@@ -27,6 +28,16 @@ public:
 
     // Left by Escape or by closing the window rather than by a button.
     bool Offen() const { return offen; }
+    // Text and buttons grow with the main window; the box lays itself out anew.
+    void SetzeGroesse(qreal groesse) {
+        if (groesse <= 1) return;
+        QFont schrift = QApplication::font();
+        if (schrift.pointSizeF() > 0)
+            schrift.setPointSizeF(schrift.pointSizeF() * groesse);
+        else
+            schrift.setPixelSize(static_cast<int>(std::lround(schrift.pixelSize() * groesse)));
+        setFont(schrift);
+    }
 
 protected:
     // QMessageBox lets both click its escape button: that answer is kept apart here.
@@ -79,9 +90,10 @@ std::optional<QPoint> Ecke(QWidget* hauptfenster, int dx, int dy) {
 }
 
 TAntwort Frage(QWidget* hauptfenster, const QString& text, std::optional<QPoint> ecke,
-               bool mittig) {
+               bool mittig, qreal groesse) {
     TMeldungsBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), text, hauptfenster, ecke,
                      mittig);
+    box.SetzeGroesse(groesse);
     box.setProperty(RegelboxMarke, !mittig);
     QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
@@ -94,9 +106,11 @@ TAntwort Frage(QWidget* hauptfenster, const QString& text, std::optional<QPoint>
 
 }  // namespace
 
-void ZeigeRegelMeldung(QWidget* hauptfenster, const QString& text, int dx, int dy) {
+void ZeigeRegelMeldung(QWidget* hauptfenster, const QString& text, int dx, int dy,
+                       qreal groesse) {
     TMeldungsBox box(QMessageBox::Information, QStringLiteral("Information"), text, hauptfenster,
                      Ecke(hauptfenster, dx, dy));
+    box.SetzeGroesse(groesse);
     box.setProperty(RegelboxMarke, true);
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     box.exec();
@@ -108,13 +122,13 @@ void SchliesseRegelBoxen(QWidget* hauptfenster) {
         if (box->property(RegelboxMarke).toBool() && box->isVisible()) box->done(QDialog::Rejected);
 }
 
-bool ZeigeFrage(QWidget* hauptfenster, const QString& text, int dx, int dy) {
+bool ZeigeFrage(QWidget* hauptfenster, const QString& text, int dx, int dy, qreal groesse) {
     // A rule question left by Escape or closed is answered "&Nein", as ever.
-    return Frage(hauptfenster, text, Ecke(hauptfenster, dx, dy), false) == TAntwort::Ja;
+    return Frage(hauptfenster, text, Ecke(hauptfenster, dx, dy), false, groesse) == TAntwort::Ja;
 }
 
-TAntwort ZeigeFrageMittig(QWidget* hauptfenster, const QString& text) {
-    return Frage(hauptfenster, text, std::nullopt, true);
+TAntwort ZeigeFrageMittig(QWidget* hauptfenster, const QString& text, qreal groesse) {
+    return Frage(hauptfenster, text, std::nullopt, true, groesse);
 }
 
 void ZeigeFehlerBox(QWidget* parent, const QString& text, std::optional<QPoint> obenLinks) {

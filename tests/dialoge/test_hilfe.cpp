@@ -523,6 +523,36 @@ TEST_F(HilfeFenster, TheMenuCommandKeepsToOneWindow) {
     EXPECT_TRUE(fenster.first()->isVisible());
 }
 
+// The section "Tastenkürzel" names every key of the main window's commands as the menu
+// shows it, with the German name of Ctrl, and the written contents list leads to it.
+TEST(HilfeText, TastenkuerzelNennenJedeTasteDesHauptfensters) {
+    QFile datei(HilfeQuelle());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(datei.readAll());
+    ASSERT_TRUE(html.contains(QStringLiteral("<li><a href=\"#tastenkuerzel\">Tastenkürzel</a></li>")));
+    const qsizetype anfang = html.indexOf(QStringLiteral("<a name=\"tastenkuerzel\">"));
+    ASSERT_GE(anfang, 0);
+    QTextDocument dokument;
+    dokument.setHtml(html.mid(anfang));
+    const QString abschnitt = dokument.toPlainText().simplified();
+
+    TMainform w(TMainform::Umgebung{Bildschirm{1024, 768, 24}, false, false});
+    int tasten = 0;
+    for (const QAction* a : w.findChildren<QAction*>()) {
+        for (const QKeySequence& k : a->shortcuts()) {
+            const QString name = k.toString(QKeySequence::PortableText)
+                                     .replace(QStringLiteral("Ctrl+"), QStringLiteral("Strg+"));
+            EXPECT_TRUE(abschnitt.contains(name))
+                << name.toStdString() << " (" << a->objectName().toStdString() << ")";
+            ++tasten;
+        }
+    }
+    EXPECT_GE(tasten, 8);  // Ctrl+N, Ctrl+Z, F2, Ctrl+Q, F11, F1, F3, F6
+    // The keys that are no command's: the board's, Esc and the menus' letters.
+    for (const char* taste : {"Pfeiltasten", "Leertaste", "Esc", "Alt+S", "Tab"})
+        EXPECT_TRUE(abschnitt.contains(QString::fromUtf8(taste))) << taste;
+}
+
 // Every command of the menus, down to the entries of a submenu, is named in the help.
 TEST(HilfeText, NamesEveryMenuCommand) {
     QFile datei(HilfeQuelle());

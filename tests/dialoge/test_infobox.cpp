@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -79,6 +80,38 @@ TEST(InfoBox, ShowsNameVersionIconAndMakerAndIsFreedAfterwards) {
         }
     });
     EXPECT_EQ(box.data(), nullptr);
+}
+
+// At the program's dialog scale the box and everything in it grow by that factor, and
+// its centre stays where a box of full height at that scale would have it.
+TEST(InfoBox, GrowsWithTheDialogScale) {
+    TInfoBoxDlg dlg;
+    dlg.Left = 100;
+    dlg.Top = 50;
+    QSize bei1;
+    QRect knopf1;
+    int schrift1 = 0;
+    for (const qreal f : {1.0, 2.0, 1.5}) {
+        dlg.Faktor = f;
+        ZeigeUnd(dlg, [&](TInfoBox& b) {
+            const auto mal = [f](int wert) { return static_cast<int>(std::lround(wert * f)); };
+            auto* ok = b.findChild<QPushButton*>("OKButton");
+            auto* name = b.findChild<QLabel*>("ProgramName");
+            if (f == 1.0) {
+                bei1 = b.size();
+                knopf1 = ok->geometry();
+                schrift1 = name->font().pixelSize();
+                EXPECT_EQ(b.width(), 277);
+            }
+            EXPECT_EQ(b.size(), QSize(mal(bei1.width()), mal(bei1.height()))) << f;
+            EXPECT_EQ(ok->geometry(), QRect(mal(knopf1.x()), mal(knopf1.y()), mal(knopf1.width()),
+                                            mal(knopf1.height())))
+                << f;
+            EXPECT_EQ(name->font().pixelSize(), mal(schrift1)) << f;
+            EXPECT_EQ(b.findChild<QLabel*>("ProgramIcon")->size(), QSize(mal(32), mal(32)));
+            EXPECT_EQ(b.pos(), QPoint(100, 50 + (mal(TInfoBox::VolleHoehe) - b.height()) / 2));
+        });
+    }
 }
 
 TEST(InfoBox, OtherNamesGoIntoCaptionAndVersionLine) {

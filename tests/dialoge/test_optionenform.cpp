@@ -15,11 +15,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <stdexcept>
 
 #include "dialoge/dialogparts.h"
@@ -322,38 +324,125 @@ TEST_F(OptionenTest, ControlsCarryTheirGermanNamesForAssistiveTools) {
     }
 }
 
-// Tab visits the enabled controls in the form's order and enters a radio group at
-// its chosen item.
-TEST_F(OptionenTest, TabRunsFromUebernehmenToTunierLaden) {
-    auto folge = [this] {
+// Tab walks the dialog in its own order from "Übernehmen", where the focus starts: the
+// buttons, the strength (and the Meister's level while the Meister is chosen), the
+// opponent, the names, the thinking time, "Tunier laden". It enters a radio group at
+// its chosen item and reaches every enabled control that takes the keyboard.
+TEST_F(OptionenTest, TabWalksTheDialogsOrderThroughEveryEnabledControl) {
+    struct Fall {
+        int gegner, zeitModus, staerke;
+        const char* folge;
+    };
+    const Fall faelle[] = {
+        {0, 0, 1, "OKButton AbbruchButton Mittel Computer ESpieler1 LadenButton OKButton"},
+        {1, 1, 1,
+         "OKButton AbbruchButton Mensch ESpieler1 ESpieler2 ProZug ProSpiel UpDown LadenButton "
+         "OKButton"},
+        {1, 0, 1,
+         "OKButton AbbruchButton Mensch ESpieler1 ESpieler2 ProZug ProSpiel LadenButton "
+         "OKButton"},
+        {0, 0, 5,
+         "OKButton AbbruchButton Meister CMeisterStufe Computer ESpieler1 LadenButton "
+         "OKButton"},
+    };
+    for (const Fall& f : faelle) {
+        d.Gegner = static_cast<std::uint8_t>(f.gegner);
+        d.ZeitModus = static_cast<std::uint8_t>(f.zeitModus);
+        d.Sekunden = f.zeitModus ? 10 : 0;
+        d.Staerke = static_cast<std::uint8_t>(f.staerke);
         dlg.show();
         QApplication::setActiveWindow(&dlg);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
         QStringList namen;
-        for (int i = 0; i < 10; ++i) {
-            QWidget* f = QApplication::focusWidget();
-            if (f == nullptr) break;
-            namen << f->objectName();
-            QTest::keyClick(f, Qt::Key_Tab);
+        QSet<QWidget*> besucht;
+        for (int i = 0; i < 12; ++i) {
+            QWidget* fokus = QApplication::focusWidget();
+            if (fokus == nullptr) break;
+            namen << fokus->objectName();
+            if (besucht.contains(fokus)) break;  // round once
+            besucht.insert(fokus);
+            QTest::keyClick(fokus, Qt::Key_Tab);
+        }
+        EXPECT_EQ(namen.join(' ').toStdString(), f.folge) << f.gegner << f.zeitModus << f.staerke;
+        // Backtab walks the same way back.
+        QStringList zurueck;
+        for (int i = 0; i < namen.size() - 1; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            zurueck.prepend(QApplication::focusWidget()->objectName());
+        }
+        EXPECT_EQ(zurueck, namen.mid(0, namen.size() - 1)) << f.gegner << f.zeitModus;
+        // No enabled control that takes the keyboard is left out; of a radio group only
+        // its chosen item takes it.
+        for (QWidget* w : dlg.findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&dlg) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            EXPECT_TRUE(besucht.contains(w)) << w->objectName().toStdString();
         }
         dlg.hide();
-        return namen.join(' ');
+    }
+}
+
+// The dialog grows with the program's size from what it was made at, places, fonts and
+// pictures alike, and is exactly that again at 100 %.
+TEST_F(OptionenTest, GrowsWithTheDialogScaleAndIsAsMadeAtOne) {
+    Zeige();
+    auto* ok = Teil<QPushButton>(dlg, "OKButton");
+    auto* anzahl = Teil<QLabel>(dlg, "SAnzahl");
+    auto* namen = Teil<QGroupBox>(dlg, "GroupBox1");
+    const QRect okBasis = ok->geometry(), namenBasis = namen->geometry();
+    const int anzahlBasis = anzahl->font().pixelSize();
+    ASSERT_EQ(dlg.size(), QSize(407, 257));
+    struct Fall {
+        qreal faktor;
+        QSize groesse;
+        int schrift;
     };
-    EXPECT_EQ(folge(),
-              "OKButton AbbruchButton Computer Mittel ESpieler1 LadenButton "
-              "OKButton AbbruchButton Computer Mittel");
-    d.Gegner = 1;
-    d.ZeitModus = 1;
-    EXPECT_EQ(folge(),
-              "OKButton AbbruchButton Mensch ESpieler1 ESpieler2 ProZug ProSpiel UpDown "
-              "LadenButton OKButton");
-    // With the Meister chosen, its level follows it.
-    d.Gegner = 0;
-    d.ZeitModus = 0;
-    d.Staerke = 5;
-    EXPECT_EQ(folge(),
-              "OKButton AbbruchButton Computer Meister CMeisterStufe ESpieler1 LadenButton "
-              "OKButton AbbruchButton Computer");
+    for (const Fall& f : {Fall{2.0, {814, 514}, 22}, Fall{1.5, {611, 386}, 17},
+                          Fall{1.64, {667, 421}, 18}, Fall{1.0, {407, 257}, 11}}) {
+        dlg.SetzeFaktor(f.faktor);
+        const auto mal = [&f](int wert) { return static_cast<int>(std::lround(wert * f.faktor)); };
+        EXPECT_EQ(dlg.size(), f.groesse) << f.faktor;
+        EXPECT_EQ(dlg.font().pixelSize(), f.schrift) << f.faktor;
+        EXPECT_EQ(anzahl->font().pixelSize(), mal(anzahlBasis)) << f.faktor;
+        EXPECT_EQ(ok->geometry(), QRect(mal(okBasis.x()), mal(okBasis.y()), mal(okBasis.width()),
+                                        mal(okBasis.height())))
+            << f.faktor;
+        EXPECT_EQ(namen->geometry().topLeft(), QPoint(mal(namenBasis.x()), mal(namenBasis.y())));
+        EXPECT_EQ(ok->iconSize(), QSize(mal(16), mal(16))) << f.faktor;
+        // Every text still stands whole inside its control and every control inside
+        // the dialog.
+        for (auto* label : dlg.findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisibleTo(&dlg)) continue;
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << label->objectName().toStdString() << " at " << f.faktor;
+        }
+        for (auto* w : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(dlg.rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(ok->geometry(), okBasis);
+    EXPECT_EQ(anzahl->font().pixelSize(), anzahlBasis);
+    // It stands beside the main window as far as the board grew.
+    dlg.hide();
+    dlg.SetzeFaktor(2);
+    Zeige();
+    EXPECT_EQ(dlg.pos(), QPoint(100 + 36, 50 + 320));
+}
+
+// The dialogs' scale: the main window's size, never below 100 %, times how much the
+// system font is larger than 11 pt.
+TEST(DialogFaktor, FollowsTheSizeAndALargerSystemFont) {
+    const QFont vorher = QApplication::font();
+    struct Fall {
+        qreal punkte, groesse, faktor;
+    };
+    for (const Fall& f : {Fall{9, 1, 1}, Fall{11, 1, 1}, Fall{11, 2, 2}, Fall{9, 0.75, 1},
+                          Fall{9, 1.5, 1.5}, Fall{18, 1, 18 / 11.0}, Fall{22, 2, 4}}) {
+        QFont schrift = vorher;
+        schrift.setPointSizeF(f.punkte);
+        QApplication::setFont(schrift);
+        EXPECT_NEAR(DialogFaktor(f.groesse), f.faktor, 1e-6) << f.punkte << " pt, " << f.groesse;
+    }
+    QApplication::setFont(vorher);
 }
 
 // What every showing makes of the stored settings, whatever was there before.

@@ -278,15 +278,16 @@ cursor_auf() {
     rahmen_da "$1" "$2"
 }
 
-# Two people: "&Neues Turnier" by keyboard, "Mensch" chosen (the opponent's radio group
-# is the second stop of Tab, Down switches), Enter; player 1 clicks point 4; player 2 moves the
+# Two people: "&Neues Turnier" by keyboard, "Mensch" chosen (Tab goes from "Übernehmen"
+# to "Zum Spiel zurück", the strength and then the opponent's radio group, the third
+# stop; Down switches), Enter; player 1 clicks point 4; player 2 moves the
 # cursor from point 1 two steps right and places a stone on point 3 with Space.
 zwei_spieler_pruefen() {
     if ! menuebefehl n "Einstellungen Lindenhof"; then
         misslungen "Alt+S, N opens the settings dialog"
         return
     fi
-    xdotool key --delay 80 Tab Tab Down Return
+    xdotool key --delay 80 Tab Tab Tab Down Return
     if ! warte_bis 5 fenster_weg "$spiel" "Einstellungen Lindenhof"; then
         misslungen "Enter starts a tournament of two people"
         return

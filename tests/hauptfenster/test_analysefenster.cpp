@@ -428,5 +428,33 @@ TEST_F(Analysefenster, AbbrechenBehaeltDasGewogene) {
     EXPECT_EQ(fenster->Liste->topLevelItemCount(), 2);
 }
 
+// In full screen Esc first ends a position shown from the analysis, and only the next
+// Esc leaves full screen.
+TEST_F(Analysefenster, EscBeendetErstDieStellungDannDasVollbild) {
+    Erzeuge();
+    ZweiZuege();
+    w->PartieAnalysieren->trigger();
+    ASSERT_TRUE(AnalyseFertig());
+    w->SetzeVollbild(true);
+    const QImage spiel = w->Spielfeld->Gezeigt();
+    w->ZeigeAnalysierteStellung(0);
+    ASSERT_TRUE(w->Spielfeld->AnsichtAktiv());
+    QApplication::setActiveWindow(w.get());
+    Druecke(Qt::Key_Escape);
+    EXPECT_FALSE(w->Spielfeld->AnsichtAktiv());
+    EXPECT_EQ(w->Spielfeld->Gezeigt(), spiel);
+    EXPECT_TRUE(w->IstVollbild());
+    // The analysis list still has the keyboard: the next Escape gives it back to the
+    // board, and only the one after leaves full screen.
+    QApplication::setActiveWindow(w.get());
+    Druecke(Qt::Key_Escape);
+    EXPECT_FALSE(w->Studie()->HatFokus());
+    EXPECT_TRUE(w->IstVollbild());
+    QApplication::setActiveWindow(w.get());
+    Druecke(Qt::Key_Escape);
+    EXPECT_FALSE(w->IstVollbild());
+    EXPECT_EQ(w->Groesse(), 1.0);
+}
+
 }  // namespace
 }  // namespace lindenhof

@@ -122,7 +122,8 @@ TEST_F(MainformTest, MenueHatAllePunkteMitHakenUndFreigabe) {
     for (const QAction* a : optionen[6]->menu()->actions())
         groessen << (a->isChecked() ? "*" : "") + a->text();
     EXPECT_EQ(groessen,
-              QStringList({"&75 %", "*&100 %", "1&50 %", "&200 %", "An den Bildschirm &anpassen"}));
+              QStringList({"&75 %", "*&100 %", "1&50 %", "&200 %", "An den Bildschirm &anpassen",
+                           "", "&Vollbild"}));
     EXPECT_EQ(optionen[7]->text(), "&Spieler 1 mit Tastatur");
     EXPECT_FALSE(optionen[7]->isChecked());
     // Every item of a menu has a letter of its own.

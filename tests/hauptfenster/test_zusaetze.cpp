@@ -904,6 +904,26 @@ TEST_F(Zusaetze, F6BringtDieTastaturInDieZugliste) {
     }
 }
 
+// What is remembered in full screen is the size and the place to go back to; the next
+// start is not in full screen.
+TEST_F(Zusaetze, VollbildMerktDieGroesseVonVorher) {
+    Erzeuge();
+    w->LadeEinstellungen();
+    w->SetzeGroesse(0.75);
+    w->move(123, 77);
+    w->SetzeVollbild(true);
+    ASSERT_NE(w->Groesse(), 0.75);
+    w->Markieren->trigger();  // written while in full screen
+    w->close();
+
+    Erzeuge();
+    w->LadeEinstellungen();
+    EXPECT_FALSE(w->IstVollbild());
+    EXPECT_EQ(w->Groesse(), 0.75);
+    EXPECT_EQ(w->pos(), QPoint(123, 77));
+    EXPECT_FALSE(w->Markieren->isChecked());
+}
+
 // Against the computer player 1 can place with the keys when the switch is on; the
 // board then reports the point under the frame to assistive tools, and the score
 // panel says who is to move and what is left to place.

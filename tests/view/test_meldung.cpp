@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "view/meldung.h"
@@ -86,6 +88,45 @@ TEST_F(Meldung, RuleMessageBox) {
         QStringLiteral("Bitte wähle zum Setzen eines neuen\r\rSteines ein leeres Feld aus."), 65,
         220);
     EXPECT_TRUE(a.gesehen);
+}
+
+// The boxes of the main window grow with its size above 100 %, text and buttons; at
+// 100 % and below they have the system font as any box.
+TEST_F(Meldung, BoxesGrowWithTheWindowsSize) {
+    struct Fall {
+        qreal groesse, schrift;
+    };
+    const qreal system = QFontInfo(QApplication::font()).pointSizeF();
+    QSize bei100;
+    for (const Fall& f : {Fall{1, 1}, Fall{0.75, 1}, Fall{2, 2}, Fall{1.5, 1.5}}) {
+        QSize groesse;
+        const auto pruefe = [&](QMessageBox& box) {
+            EXPECT_NEAR(QFontInfo(box.font()).pointSizeF(), system * f.schrift, 0.6) << f.groesse;
+            for (QAbstractButton* b : box.buttons())
+                EXPECT_NEAR(QFontInfo(b->font()).pointSizeF(), system * f.schrift, 0.6);
+            groesse = box.size();
+        };
+        {
+            Antwort a(QStringLiteral("OK"), pruefe);
+            ZeigeRegelMeldung(&hauptfenster, QStringLiteral("Bitte einen gegnerischen Stein entfernen."),
+                              90, 220, f.groesse);
+            EXPECT_TRUE(a.gesehen);
+        }
+        if (f.groesse == 1) bei100 = groesse;
+        if (f.groesse > 1) {
+            // The box grows up to its widest (Qt's: half the screen, at most 500 pixels);
+            // a longer text then wraps.
+            const int breiteste = std::min(hauptfenster.screen()->geometry().width() / 2, 500);
+            EXPECT_GT(groesse.height(), bei100.height()) << f.groesse;
+            EXPECT_GE(groesse.width(),
+                      std::min(breiteste, static_cast<int>(bei100.width() * f.groesse)))
+                << f.groesse;
+        } else {
+            EXPECT_EQ(groesse, bei100);
+        }
+        Antwort a(QStringLiteral("&Ja"), pruefe);
+        EXPECT_EQ(ZeigeFrageMittig(&hauptfenster, QStringLiteral("Weiter?"), f.groesse), TAntwort::Ja);
+    }
 }
 
 TEST_F(Meldung, NegativeCoordinatesFallBackToTheScreenCentre) {
