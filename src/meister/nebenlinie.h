@@ -15,8 +15,8 @@
 namespace lindenhof::meister {
 
 struct NebenlinienAuftrag {
-    Auftrag auftrag;         // the side line's position and its earlier positions
-    Profil profil;           // the level of the game's Meister (its Staerke)
+    Auftrag auftrag;          // the side line's position and its earlier positions
+    Profil profil;            // the level of the game's Meister (its Staerke)
     std::uint64_t stand = 0;  // the side line's Stand() the job was made at
 };
 

@@ -84,13 +84,20 @@ std::string AblehnungsText(TAblehnung a) {
     const auto nr = static_cast<int>(a);
     if (nr >= 1 && nr <= 7) return std::string(FehlerText[nr]);
     switch (a) {
-        case TAblehnung::SpielVorbei: return "Das Spiel ist beendet.";
-        case TAblehnung::NichtAmZug: return "Der andere Spieler ist am Zug.";
-        case TAblehnung::KeinFeld: return "Das Feld gibt es nicht.";
-        case TAblehnung::FalscheArt: return "Dieser Zug passt nicht zur Phase des Spiels.";
-        case TAblehnung::ZuWenigEntfernt: return "Die Mühle erlaubt es, mehr Steine zu entfernen.";
-        case TAblehnung::ZuVielEntfernt: return "So viele Steine darf der Zug nicht entfernen.";
-        default: return "";
+        case TAblehnung::SpielVorbei:
+            return "Das Spiel ist beendet.";
+        case TAblehnung::NichtAmZug:
+            return "Der andere Spieler ist am Zug.";
+        case TAblehnung::KeinFeld:
+            return "Das Feld gibt es nicht.";
+        case TAblehnung::FalscheArt:
+            return "Dieser Zug passt nicht zur Phase des Spiels.";
+        case TAblehnung::ZuWenigEntfernt:
+            return "Die Mühle erlaubt es, mehr Steine zu entfernen.";
+        case TAblehnung::ZuVielEntfernt:
+            return "So viele Steine darf der Zug nicht entfernen.";
+        default:
+            return "";
     }
 }
 
@@ -127,8 +134,7 @@ TAblehnung TNebenlinie::Ziehe(const TZugInfo& zug) {
         TDaten probe = daten;
         TStillesFenster still;
         Spiel versuch(probe, still, &ohneRemis);
-        if (const TAblehnung a = Ausfuehren(probe, versuch, zug); a != TAblehnung::Keine)
-            return a;
+        if (const TAblehnung a = Ausfuehren(probe, versuch, zug); a != TAblehnung::Keine) return a;
     }
     Ausfuehren(daten, *spiel, zug);
     NachDemZug();

@@ -21,6 +21,16 @@ TStellung Lage(std::string_view brett, int spieler, int vorrat1 = 0, int vorrat2
     return TStellung::Aus(r.d);
 }
 
+// The record of a game loaded after player 1's 6-3 closed a mill: a removal is owed.
+TStellung MittenImZug() {
+    test::Runde r;
+    r.Stelle("11. ..1. 22...2 2...11 2....2 2..1 .2.", 1);
+    r.d.VonFeld = 6;
+    r.d.ZielFeld = 3;
+    r.s.ZugAbschliessen();
+    return TStellung::Aus(r.d);
+}
+
 TKopf Kopf() {
     TKopf k;
     k.Name1 = TName::AusUtf8("Anna");
@@ -41,6 +51,7 @@ TEST(NebenlinieMeister, BeideSeitenSpielenBisZumEnde) {
         {"Setzphase", Lage("11. .... 22.... ...... ...... .... ...", 1, 7, 7)},
         {"Zugphase", Lage("11. ..1. 22...2 2...11 2....2 2..1 .2.", 1)},
         {"Sprungphase", Lage("1.. .... 1..... .1.... ...... 2222 ..2", 2)},
+        {"Entfernen offen", MittenImZug()},
     };
     for (const Anfang& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -62,16 +73,17 @@ TEST(NebenlinieMeister, BeideSeitenSpielenBisZumEnde) {
             const TStellung vorher = n.Stellung();
             ASSERT_TRUE(WendeAn(n, *auftrag, e)) << AlsZugInfo(e.zug, n).Text();
             // The rules reached the position the search expected.
-            EXPECT_EQ(AusTStellung(n.Stellung()).Brett, Ausfuehren(AusTStellung(vorher), e.zug).Brett);
+            EXPECT_EQ(AusTStellung(n.Stellung()).Brett,
+                      Ausfuehren(AusTStellung(vorher), e.zug).Brett);
         }
         ASSERT_TRUE(n.Vorbei());
         EXPECT_FALSE(AuftragFuer(n));
         EXPECT_EQ(n.Zuege().size() + 1, n.Stellungen().size());
         // The loser is the player the position after the last turn calls lost.
         const Stellung ende = AusTStellung(n.Stellungen().back());
-        EXPECT_TRUE(Verloren(BaueStellung(ende.Brett[0], ende.Brett[1], ende.Vorrat[0],
-                                          ende.Vorrat[1], ende.Steine[0], ende.Steine[1],
-                                          3 - n.Ende()->Sieger)));
+        EXPECT_TRUE(
+            Verloren(BaueStellung(ende.Brett[0], ende.Brett[1], ende.Vorrat[0], ende.Vorrat[1],
+                                  ende.Steine[0], ende.Steine[1], 3 - n.Ende()->Sieger)));
     }
 }
 

@@ -1,8 +1,6 @@
 // Side lines played by hand: whole turns checked against the rules, refusals that
 // change nothing, take-back, the course, the end of the side line's game, and the game
 // the side line began from left exactly as it was.
-#include "rules/nebenlinie.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "lage.h"
+#include "rules/nebenlinie.h"
 #include "rules/texte.h"
 
 namespace lindenhof::test {
@@ -215,10 +214,16 @@ struct Endfall {
 TEST(Nebenlinie, EndeDesSpiels) {
     const Endfall faelle[] = {
         // Player 2 has three stones; the mill 1-2-3 takes one of them.
-        {"zwei Steine", "11. ..1. 2....2 .....1 ...... 2..1 ...", 1, Zug(6, 3, {8}),
+        {"zwei Steine",
+         "11. ..1. 2....2 .....1 ...... 2..1 ...",
+         1,
+         Zug(6, 3, {8}),
          {1, TEnde::Grund::ZweiSteine}},
         // Player 2's four stones in the corner 1, 2, 3, 4; 11-5 shuts the last gap.
-        {"kein Zug", "222 2.1. 1.11.. ...... ...... ...1 ...", 1, Zug(11, 5),
+        {"kein Zug",
+         "222 2.1. 1.11.. ...... ...... ...1 ...",
+         1,
+         Zug(11, 5),
          {1, TEnde::Grund::KeinZug}},
     };
     for (const Endfall& fall : faelle) {
@@ -300,6 +305,24 @@ TEST(Nebenlinie, AusDerSprungphase) {
     EXPECT_EQ(n.Ziehe(Zug(19, 21, {28})), TAblehnung::InMuehle);
     ASSERT_EQ(n.Ziehe(Zug(19, 21, {32})), TAblehnung::Keine);
     EXPECT_EQ(n.Stellung().Steine[2], 4);
+}
+
+// A record loaded after 6-3 closed a mill: the side line begins owing the removal.
+TEST(Nebenlinie, AusEinemZugMitOffenemEntfernen) {
+    Runde r;
+    r.Stelle(MittelBrettOhne3, 1);
+    r.d.VonFeld = 6;
+    r.d.ZielFeld = 3;
+    r.s.ZugAbschliessen();
+    ASSERT_EQ(r.d.Phase, 4);
+    TNebenlinie n(TStellung::Aus(r.d), TKopf::Aus(r.d));
+    EXPECT_EQ(n.Ziehe(Zug(6, 5)), TAblehnung::FalscheArt);
+    EXPECT_EQ(n.Ziehe(Zug(0, 0)), TAblehnung::ZuWenigEntfernt);
+    EXPECT_EQ(n.Ziehe(Zug(0, 0, {14})), TAblehnung::InMuehle);
+    ASSERT_EQ(n.Ziehe(Zug(0, 0, {8})), TAblehnung::Keine);
+    EXPECT_EQ(n.Zuege()[0].Text(), "x8");
+    EXPECT_EQ(n.Stellung().Spieler, 2);
+    EXPECT_EQ(n.Stellung().Phase, 2);
 }
 
 // Against the computer the rules would offer a draw after ten turns without a mill;
