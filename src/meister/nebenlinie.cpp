@@ -1,11 +1,18 @@
 #include "meister/nebenlinie.h"
 
+#include <utility>
+#include <vector>
+
 namespace lindenhof::meister {
 
 std::optional<NebenlinienAuftrag> AuftragFuer(const TNebenlinie& n) {
     if (!n.MeisterAmZug()) return std::nullopt;
-    return NebenlinienAuftrag{AuftragAus(n.Daten(), &n.Verlauf()),
-                              Profil::FuerStaerke(n.Daten().Staerke), n.Stand()};
+    NebenlinienAuftrag a{AuftragAus(n.Daten(), &n.Verlauf()),
+                         Profil::FuerStaerke(n.Daten().Staerke), n.Stand()};
+    std::vector<Stellung> vorher = AusStellungen(n.Vorher());
+    vorher.insert(vorher.end(), a.auftrag.vorher.begin(), a.auftrag.vorher.end());
+    a.auftrag.vorher = std::move(vorher);
+    return a;
 }
 
 TZugInfo AlsZugInfo(const Zug& z, const TNebenlinie& n) {

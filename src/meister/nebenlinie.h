@@ -14,8 +14,9 @@
 
 namespace lindenhof::meister {
 
+// The earlier positions of the job are the game's before the side line, then its own.
 struct NebenlinienAuftrag {
-    Auftrag auftrag;          // the side line's position and its earlier positions
+    Auftrag auftrag;
     Profil profil;            // the level of the game's Meister (its Staerke)
     std::uint64_t stand = 0;  // the side line's Stand() the job was made at
 };

@@ -1,5 +1,7 @@
 #include "nebenlinie.h"
 
+#include <utility>
+
 #include "tabellen.h"
 #include "texte.h"
 
@@ -101,7 +103,8 @@ std::string AblehnungsText(TAblehnung a) {
     }
 }
 
-TNebenlinie::TNebenlinie(const TStellung& beginn, const TKopf& kopf) {
+TNebenlinie::TNebenlinie(const TStellung& beginn, const TKopf& kopf, std::vector<TStellung> vorher)
+    : vorher(std::move(vorher)) {
     beginn.SchreibeIn(daten);
     daten.Name1 = kopf.Name1;
     daten.Name2 = kopf.Name2;

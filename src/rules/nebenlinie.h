@@ -103,7 +103,9 @@ class TNebenlinie {
 public:
     // From a position at the start of a turn (as the course holds it). A position whose
     // player to move has already lost ends the side line at once, without a turn.
-    TNebenlinie(const TStellung& beginn, const TKopf& kopf);
+    // `vorher` are the game's positions before it, oldest first: the course does not
+    // list them, the Meister's repetition test knows them.
+    TNebenlinie(const TStellung& beginn, const TKopf& kopf, std::vector<TStellung> vorher = {});
     TNebenlinie(const TNebenlinie&) = delete;
     TNebenlinie& operator=(const TNebenlinie&) = delete;
 
@@ -121,6 +123,7 @@ public:
     const TVerlauf& Verlauf() const { return verlauf; }
     const std::vector<TStellung>& Stellungen() const { return verlauf.Stellungen(); }
     const std::vector<TZugInfo>& Zuege() const { return verlauf.Zuege(); }
+    const std::vector<TStellung>& Vorher() const { return vorher; }
     // Counts every change (a turn, a take-back): an answer planned for an earlier count
     // belongs to another position.
     std::uint64_t Stand() const { return stand; }
@@ -141,6 +144,7 @@ private:
     void NachDemZug();
 
     TDaten daten;
+    std::vector<TStellung> vorher;
     TStillesFenster fenster;
     TVerlauf verlauf;
     // Declines every draw offer: nobody in a side line is asked a question.

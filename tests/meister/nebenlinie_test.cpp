@@ -138,6 +138,23 @@ TEST(NebenlinieMeister, VeralteteAntwortVerfaellt) {
     }
 }
 
+// The repetition test sees the game before the side line and the side line's own turns.
+TEST(NebenlinieMeister, AuftragKenntDieVorgeschichte) {
+    const TStellung spiel0 = Lage("11. ..1. 22...2 2...11 2....2 2..1 .2.", 1);
+    const TStellung spiel1 = Lage("11. ..1. 22...2 2...11 2....2 2..1 .2.", 2);
+    TNebenlinie n(spiel1, Kopf(), {spiel0});
+    n.SetzeSpieler(1, TSpielerArt::Meister);
+    TZugInfo z;
+    z.Von = 8;
+    z.Nach = 4;
+    ASSERT_EQ(n.Ziehe(z), TAblehnung::Keine);
+    const auto auftrag = AuftragFuer(n);
+    ASSERT_TRUE(auftrag);
+    const std::vector<Stellung> erwartet = {AusTStellung(spiel0), AusTStellung(spiel1)};
+    EXPECT_EQ(auftrag->auftrag.vorher, erwartet);
+    EXPECT_EQ(auftrag->auftrag.stellung, AusTStellung(n.Stellung()));
+}
+
 TEST(NebenlinieMeister, MeisterZiehtNurAmZug) {
     TNebenlinie n(Lage("11. ..1. 22...2 2...11 2....2 2..1 .2.", 1), Kopf());
     Planer planer(1);
