@@ -1,7 +1,8 @@
 // The table of an ending's turns against the rules and the tables themselves: every
 // turn the rules accept appears once, each outcome is the value the tables give the
 // position the rules reach after it, and the best turn keeps the position's own value.
-// 3 v 4 and 4 v 3 are checked where the folder holds them (the build makes 3 v 3 only).
+// 3 v 4, 4 v 3 and 4 v 4 are checked where the folder holds them (the build makes 3 v 3
+// only).
 #include "endspiel/zugtafel.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +138,8 @@ TEST(Zugtafel, GleichDenRegelnUndDenTafeln) {
     if (!e.Hat(3, 3)) GTEST_SKIP() << "no 3 v 3 tables (LINDENHOF_ENDSPIELE)";
     std::mt19937 wuerfel(11);
     int geprueft = 0;
-    for (const auto& [am, gegen] : {std::pair{3, 3}, std::pair{3, 4}, std::pair{4, 3}}) {
+    for (const auto& [am, gegen] : {std::pair{3, 3}, std::pair{3, 4}, std::pair{4, 3},
+                                     std::pair{4, 4}}) {
         if (!e.Hat(am, gegen) || !e.Hat(gegen, am)) continue;
         for (int i = 0; i < 50; ++i) {
             const int spieler = 1 + i % 2;
