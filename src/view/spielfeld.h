@@ -5,8 +5,11 @@
 // Mouse events are handed on in board pixels, whatever the size.
 #pragma once
 
+#include <QFont>
 #include <QFrame>
 #include <QImage>
+#include <QRectF>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -31,7 +34,15 @@ struct TTipp {
     // The exact outcome where a solved ending knows it ("Gewinn in 5 Zügen"), shown in
     // words beside the arrow; empty otherwise.
     std::string ausgang;
+    // Whose turns the outcome counts: the name of the player to move, put in front of
+    // the words ("Anna: Gewinn in 5 Zügen"); empty shows the words alone.
+    std::string fuer;
 };
+
+// The words of the hint's label, and where on the board (in board pixels) it stands
+// when drawn with the given font.
+QString TippAusgangText(const TTipp& zug);
+QRectF TippAusgangFeld(const TTipp& zug, const QFont& schrift);
 
 class TSpielfeld : public QWidget {
     Q_OBJECT
