@@ -73,10 +73,15 @@ public:
                              seite, seite);
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
-        p->setPen(Qt::NoPen);
+        const bool gewaehlt = (opt.state & QStyle::State_Selected) != 0;
+        // On the selection's colour the shape keeps a light edge, so that it still stands
+        // out when its own colour is close to the selection's.
+        if (gewaehlt)
+            p->setPen(QPen(opt.palette.color(QPalette::HighlightedText), 1.2));
+        else
+            p->setPen(Qt::NoPen);
         p->setBrush(Farbe(a));
         p->drawPath(Zeichen(a, quadrat));
-        const bool gewaehlt = (opt.state & QStyle::State_Selected) != 0;
         p->setPen(opt.palette.color(gewaehlt ? QPalette::HighlightedText : QPalette::Text));
         p->setFont(opt.font);
         const QRect textFeld = opt.rect.adjusted(seite + abstand * 2, 0, -abstand, 0);

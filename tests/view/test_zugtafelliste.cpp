@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QImage>
@@ -96,6 +100,26 @@ TEST_F(ZugtafelListe, GewinnRemisUndVerlustSindVerschiedeneFormen) {
     EXPECT_GT(vOben, vUnten * 2) << "a loss points down";
     EXPECT_LE(std::abs(rOben - rUnten), 1) << "a draw is round";
     EXPECT_GT(rOben, 0);
+}
+
+// The shapes grow with the list's font, which the caller scales with the window.
+TEST_F(ZugtafelListe, FormenFolgenDerSchrift) {
+    liste.clearSelection();
+    const auto hoehe = [](const std::vector<std::vector<bool>>& m) {
+        return std::count_if(m.begin(), m.end(), [](const std::vector<bool>& r) {
+            return std::find(r.begin(), r.end(), true) != r.end();
+        });
+    };
+    QFont schrift = liste.font();
+    schrift.setPixelSize(10);
+    liste.setFont(schrift);
+    QApplication::processEvents();
+    const auto klein = hoehe(Form(0));
+    schrift.setPixelSize(30);
+    liste.setFont(schrift);
+    QApplication::processEvents();
+    const auto gross = hoehe(Form(0));
+    EXPECT_GE(gross, klein * 2) << klein << " and " << gross << " rows";
 }
 
 TEST_F(ZugtafelListe, EnterUndDoppelklickWaehlenDenZug) {
