@@ -81,6 +81,10 @@ public:
     bool TippLaeuft() const { return !tipp.empty(); }
     const std::vector<std::uint8_t>& Tipp() const { return tipp; }
     const std::string& TippAusgang() const { return tippZug.ausgang; }
+    // The words on the outcome's label, the player's name in front; empty without one.
+    QString TippBeschriftung() const {
+        return tippZug.ausgang.empty() ? QString() : TippAusgangText(tippZug);
+    }
     // The visible picture with the hint as the widget shows it at this moment.
     QImage Gezeigt() const;
     // An analysed position shown in place of the game: its stones with the played turn
