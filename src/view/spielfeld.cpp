@@ -137,8 +137,8 @@ QRectF TippAusgangFeld(const TTipp& zug, const QFont& schrift) {
     const QPointF ziel = FeldMitte(zug.nach);
     qreal y = ziel.y() - 25 - 6 - groesse.height();
     if (y < 2) y = ziel.y() + 25 + 6;
-    const qreal x = std::clamp(ziel.x() - groesse.width() / 2, 2.0,
-                               std::max(2.0, 421 - 2 - groesse.width()));
+    const qreal x =
+        std::clamp(ziel.x() - groesse.width() / 2, 2.0, std::max(2.0, 421 - 2 - groesse.width()));
     return {QPointF(x, y), groesse};
 }
 

@@ -31,16 +31,16 @@ QPainterPath Zeichen(TZugtafelZeile::Art art, const QRectF& q) {
     QPainterPath pfad;
     switch (art) {
         case TZugtafelZeile::Art::Gewinn:
-            pfad.addPolygon(QPolygonF{q.bottomLeft(), QPointF(q.center().x(), q.top()),
-                                      q.bottomRight()});
+            pfad.addPolygon(
+                QPolygonF{q.bottomLeft(), QPointF(q.center().x(), q.top()), q.bottomRight()});
             break;
         case TZugtafelZeile::Art::Verlust:
-            pfad.addPolygon(QPolygonF{q.topLeft(), q.topRight(),
-                                      QPointF(q.center().x(), q.bottom())});
+            pfad.addPolygon(
+                QPolygonF{q.topLeft(), q.topRight(), QPointF(q.center().x(), q.bottom())});
             break;
         case TZugtafelZeile::Art::Remis:
-            pfad.addEllipse(q.adjusted(q.width() * 0.1, q.height() * 0.1, -q.width() * 0.1,
-                                       -q.height() * 0.1));
+            pfad.addEllipse(
+                q.adjusted(q.width() * 0.1, q.height() * 0.1, -q.width() * 0.1, -q.height() * 0.1));
             break;
     }
     pfad.closeSubpath();

@@ -12,7 +12,7 @@ namespace lindenhof {
 // One row as the caller hands it over: plain data, whatever worked it out.
 struct TZugtafelZeile {
     enum class Art { Gewinn, Remis, Verlust };
-    std::string zug;      // "9-12", "3:17 x4"
+    std::string zug;  // "9-12", "3:17 x4"
     Art art = Art::Remis;
     int zuege = 0;        // turns to the end, none for a draw
     std::string ausgang;  // "Gewinn in 5 Zügen", "Remis", "Verlust in 9 Zügen"

@@ -118,8 +118,10 @@ TEST(Zugtafel, AusgewaehlteStellungen) {
         const char* erster;  // the best turn and its outcome
     };
     const Fall faelle[] = {
-        {"Sprung in die Mühle", Punkte({1, 2, 20}), Punkte({14, 30, 31}), 1, "20:3 x14: Gewinn in 1 Zug"},
-        {"dieselbe für Spieler 2", Punkte({14, 30, 31}), Punkte({1, 2, 20}), 2, "20:3 x14: Gewinn in 1 Zug"},
+        {"Sprung in die Mühle", Punkte({1, 2, 20}), Punkte({14, 30, 31}), 1,
+         "20:3 x14: Gewinn in 1 Zug"},
+        {"dieselbe für Spieler 2", Punkte({14, 30, 31}), Punkte({1, 2, 20}), 2,
+         "20:3 x14: Gewinn in 1 Zug"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -138,8 +140,8 @@ TEST(Zugtafel, GleichDenRegelnUndDenTafeln) {
     if (!e.Hat(3, 3)) GTEST_SKIP() << "no 3 v 3 tables (LINDENHOF_ENDSPIELE)";
     std::mt19937 wuerfel(11);
     int geprueft = 0;
-    for (const auto& [am, gegen] : {std::pair{3, 3}, std::pair{3, 4}, std::pair{4, 3},
-                                     std::pair{4, 4}}) {
+    for (const auto& [am, gegen] :
+         {std::pair{3, 3}, std::pair{3, 4}, std::pair{4, 3}, std::pair{4, 4}}) {
         if (!e.Hat(am, gegen) || !e.Hat(gegen, am)) continue;
         for (int i = 0; i < 50; ++i) {
             const int spieler = 1 + i % 2;

@@ -374,9 +374,8 @@ Beschriftung Miss(const QImage& bild, const QRectF& feld) {
             ++haeufig[p];
             hellste = std::max(hellste, Leuchtdichte(p));
         }
-    const auto kasten = std::max_element(haeufig.begin(), haeufig.end(), [](auto& a, auto& b) {
-        return a.second < b.second;
-    })->first;
+    const auto meiste = [](const auto& a, const auto& b) { return a.second < b.second; };
+    const QRgb kasten = std::max_element(haeufig.begin(), haeufig.end(), meiste)->first;
     return {kasten, Kontrast(hellste, Leuchtdichte(kasten))};
 }
 

@@ -1,17 +1,16 @@
 // The list of an ending's turns: its rows in the given order, what a screen reader
 // reads, shapes that tell the outcomes apart without their colours, and the turn the
 // player follows by Enter or a double click.
-#include "view/zugtafelliste.h"
-
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
 #include <algorithm>
 #include <cstdlib>
 
-#include <QApplication>
-#include <QSignalSpy>
-#include <QTest>
-#include <QImage>
+#include "view/zugtafelliste.h"
 
 namespace lindenhof {
 namespace {
@@ -47,8 +46,10 @@ protected:
             for (int x = feld.left(); x <= feld.right(); ++x) {
                 const QRgb p = bild.pixel(x, y);
                 reihe.push_back(std::abs(qGray(p) - qGray(grund)) > 40 ||
-                                std::abs(qRed(p) - qRed(grund)) + std::abs(qGreen(p) - qGreen(grund)) +
-                                        std::abs(qBlue(p) - qBlue(grund)) > 120);
+                                std::abs(qRed(p) - qRed(grund)) +
+                                        std::abs(qGreen(p) - qGreen(grund)) +
+                                        std::abs(qBlue(p) - qBlue(grund)) >
+                                    120);
             }
             maske.push_back(reihe);
         }
