@@ -23,7 +23,7 @@ QByteArray AlsBytes(const std::vector<std::uint8_t>& b) {
 }
 
 TTipp AlsTipp(const TZugInfo& z) {
-    return TTipp{z.Von, z.Nach, z.Weg, {}};
+    return TTipp{z.Von, z.Nach, z.Weg, {}, {}};
 }
 
 }  // namespace

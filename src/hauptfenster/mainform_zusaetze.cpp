@@ -47,11 +47,13 @@ void TMainform::TippClick() {
     if (!TippMoeglich(d)) return;
     Spielfeld->BeendeTipp();
     denker->Tipp(d, [this](const meister::Zug& zug) {
-        TTipp tipp{zug.von, zug.nach, {}, {}};
+        TTipp tipp{zug.von, zug.nach, {}, {}, {}};
         for (int i = 0; i < zug.anzahlWeg; ++i)
             tipp.weg.push_back(zug.weg[static_cast<std::size_t>(i)]);
         // The answer may come while a stone has been picked up since.
         tipp.ausgang = denker->Ausgang(WieGezeigt(d)).value_or(std::string());
+        // The outcome counts the turns of the player to move, who is named on the label.
+        tipp.fuer = d.Spieler == 1 ? verlauf.Name1() : verlauf.Name2();
         Spielfeld->ZeigeTippZug(tipp);
     });
 }

@@ -31,6 +31,12 @@ std::optional<Maustaste> Knopf(Qt::MouseButton b) {
     }
 }
 
+QFont AusgangSchrift(QFont schrift) {
+    schrift.setPixelSize(13);
+    schrift.setBold(true);
+    return schrift;
+}
+
 constexpr int TippTakt = 250;     // ms between two beats of the hint
 constexpr int TippSchritte = 12;  // three seconds
 
@@ -58,27 +64,18 @@ void Zweifach(QPainter& p, const QColor& hell, const QColor& dunkel, qreal breit
 // better one, told apart by more than their colour.
 enum class Strich { Tipp, Gespielt, Besser };
 
-// The outcome in words on a dark label beside the arrow's target: above the ring, or
-// below it near the top edge, and whole on the board.
-void MaleAusgang(QPainter& p, const TTipp& zug, int deckung) {
-    QFont schrift = p.font();
-    schrift.setPixelSize(13);
-    schrift.setBold(true);
+// The outcome in words on a dark label with a light border beside the arrow's target:
+// above the ring, or below it near the top edge, and whole on the board. The label is
+// opaque and does not pulse, so its words read the same over sky, clouds and stones.
+void MaleAusgang(QPainter& p, const TTipp& zug) {
+    const QFont schrift = AusgangSchrift(p.font());
     p.setFont(schrift);
-    const QString text = QString::fromStdString(zug.ausgang);
-    const QFontMetricsF mass(schrift);
-    const QSizeF groesse(mass.horizontalAdvance(text) + 12, mass.height() + 6);
-    const QPointF ziel = FeldMitte(zug.nach);
-    qreal y = ziel.y() - 25 - 6 - groesse.height();
-    if (y < 2) y = ziel.y() + 25 + 6;
-    const qreal x = std::clamp(ziel.x() - groesse.width() / 2, 2.0,
-                               std::max(2.0, 421 - 2 - groesse.width()));
-    const QRectF feld(QPointF(x, y), groesse);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 32, 0, deckung * 200 / 255));
+    const QRectF feld = TippAusgangFeld(zug, schrift);
+    p.setPen(QPen(QColor(236, 244, 228), 1.5));
+    p.setBrush(QColor(0, 40, 0));
     p.drawRoundedRect(feld, 5, 5);
-    p.setPen(QColor(255, 255, 255, deckung));
-    p.drawText(feld, Qt::AlignCenter, text);
+    p.setPen(Qt::white);
+    p.drawText(feld, Qt::AlignCenter, TippAusgangText(zug));
 }
 
 // The hint in board pixels: the target ringed in green, outside the stone and inside
@@ -131,7 +128,7 @@ void MaleTipp(QPainter& p, const TTipp& zug, bool stark, Strich strich = Strich:
             p.drawLine(m + QPointF(-15, 15), m + QPointF(15, -15));
         });
     }
-    if (!zug.ausgang.empty() && IstFeld(zug.nach)) MaleAusgang(p, zug, deckung);
+    if (!zug.ausgang.empty() && IstFeld(zug.nach)) MaleAusgang(p, zug);
     p.restore();
 }
 
@@ -148,6 +145,24 @@ QColor Farbwert(Farbe f) {
 }
 
 }  // namespace
+
+QString TippAusgangText(const TTipp& zug) {
+    const QString ausgang = QString::fromStdString(zug.ausgang);
+    if (zug.fuer.empty()) return ausgang;
+    return QString::fromStdString(zug.fuer) + QStringLiteral(": ") + ausgang;
+}
+
+QRectF TippAusgangFeld(const TTipp& zug, const QFont& schrift) {
+    const QFont fett = AusgangSchrift(schrift);
+    const QFontMetricsF mass(fett);
+    const QSizeF groesse(mass.horizontalAdvance(TippAusgangText(zug)) + 12, mass.height() + 6);
+    const QPointF ziel = FeldMitte(zug.nach);
+    qreal y = ziel.y() - 25 - 6 - groesse.height();
+    if (y < 2) y = ziel.y() + 25 + 6;
+    const qreal x =
+        std::clamp(ziel.x() - groesse.width() / 2, 2.0, std::max(2.0, 421 - 2 - groesse.width()));
+    return {QPointF(x, y), groesse};
+}
 
 TSpielfeld::TSpielfeld(const TDaten& daten, QWidget* parent) : QWidget(parent), d(daten) {
     InstalliereSpielfeldZugang();
@@ -265,7 +280,7 @@ void TSpielfeld::MaleTipps(QPainter& p) const {
         MaleTipp(p, tippZug, stark);
         return;
     }
-    for (std::uint8_t feld : tipp) MaleTipp(p, TTipp{0, feld, {}, {}}, stark);
+    for (std::uint8_t feld : tipp) MaleTipp(p, TTipp{0, feld, {}, {}, {}}, stark);
 }
 
 QImage TSpielfeld::Gezeigt() const {

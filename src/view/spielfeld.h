@@ -5,8 +5,11 @@
 // Mouse events are handed on in board pixels, whatever the size.
 #pragma once
 
+#include <QFont>
 #include <QFrame>
 #include <QImage>
+#include <QRectF>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -31,7 +34,15 @@ struct TTipp {
     // The exact outcome where a solved ending knows it ("Gewinn in 5 Zügen"), shown in
     // words beside the arrow; empty otherwise.
     std::string ausgang;
+    // Whose turns the outcome counts: the name of the player to move, put in front of
+    // the words ("Anna: Gewinn in 5 Zügen"); empty shows the words alone.
+    std::string fuer;
 };
+
+// The words of the hint's label, and where on the board (in board pixels) it stands
+// when drawn with the given font.
+QString TippAusgangText(const TTipp& zug);
+QRectF TippAusgangFeld(const TTipp& zug, const QFont& schrift);
 
 class TSpielfeld : public QWidget {
     Q_OBJECT
@@ -70,6 +81,10 @@ public:
     bool TippLaeuft() const { return !tipp.empty(); }
     const std::vector<std::uint8_t>& Tipp() const { return tipp; }
     const std::string& TippAusgang() const { return tippZug.ausgang; }
+    // The words on the outcome's label, the player's name in front; empty without one.
+    QString TippBeschriftung() const {
+        return tippZug.ausgang.empty() ? QString() : TippAusgangText(tippZug);
+    }
     // The visible picture with the hint as the widget shows it at this moment.
     QImage Gezeigt() const;
     // An analysed position shown in place of the game: its stones with the played turn

@@ -298,6 +298,10 @@ TEST_F(Zusaetze, TippNenntImEndspielDenAusgang) {
     w->TippAktion->trigger();
     ASSERT_TRUE(Warte([this] { return w->Spielfeld->TippLaeuft(); }, 10000));
     EXPECT_EQ(w->Spielfeld->TippAusgang(), "Gewinn in 1 Zug");
+    // The label says whose turns it counts: those of player 1, who is to move.
+    ASSERT_FALSE(w->Verlauf().Name1().empty());
+    EXPECT_EQ(w->Spielfeld->TippBeschriftung(),
+              QString::fromStdString(w->Verlauf().Name1()) + QStringLiteral(": Gewinn in 1 Zug"));
     const std::vector<std::uint8_t> tipp = w->Spielfeld->Tipp();
     ASSERT_EQ(tipp.size(), 3u);
     EXPECT_EQ(tipp[0], 20);

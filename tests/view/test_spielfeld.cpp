@@ -6,8 +6,11 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -324,7 +327,7 @@ TEST(Spielfeld, HintShowsTargetArrowAndRemovalApart) {
     d.Feld[9] = 2;
     TSpielfeld feld(d);
     feld.SpielfeldPaint();
-    feld.ZeigeTippZug(TTipp{1, 2, {9}, {}});
+    feld.ZeigeTippZug(TTipp{1, 2, {9}, {}, {}});
     const QImage bild = feld.Gezeigt();
     const auto farbe = [&](QPointF p) { return test::Farbe(bild, qRound(p.x()), qRound(p.y())); };
     const QColor ring = farbe(FeldMitte(2) + QPointF(25, 0));
@@ -348,7 +351,7 @@ TEST(Spielfeld, GespielterUndBessererZugNichtNurDurchDieFarbe) {
     d.Feld[1] = 1;
     TSpielfeld feld(d);
     feld.SpielfeldPaint();
-    const TTipp zug{1, 2, {}, {}};
+    const TTipp zug{1, 2, {}, {}, {}};
     const auto bild = [&](const TTipp& gespielt, const TTipp& besser) {
         feld.ZeigeAnsicht(d, gespielt, besser);
         return feld.AnsichtGezeigt();
@@ -370,6 +373,88 @@ TEST(Spielfeld, GespielterUndBessererZugNichtNurDurchDieFarbe) {
     }
     EXPECT_GT(beide, 200);     // both draw ring and arrow of the same turn
     EXPECT_GT(nurEiner, 200);  // but not in the same pattern and shape
+}
+
+// The relative luminance of a colour and the contrast of two of them, as the guidelines
+// for readable text reckon them.
+double Leuchtdichte(QRgb p) {
+    const auto kanal = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(qRed(p)) + 0.7152 * kanal(qGreen(p)) + 0.0722 * kanal(qBlue(p));
+}
+
+double Kontrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The label of a solved ending's hint, measured where it stands: the words against the
+// box they stand in (the box's commonest colour, the words' brightest pixel).
+struct Beschriftung {
+    QRgb kasten = 0;
+    double kontrast = 0;
+};
+
+Beschriftung Miss(const QImage& bild, const QRectF& feld) {
+    const QRect innen = feld.toAlignedRect().adjusted(3, 3, -3, -3);
+    std::map<QRgb, int> haeufig;
+    double hellste = 0;
+    for (int y = innen.top(); y <= innen.bottom(); ++y)
+        for (int x = innen.left(); x <= innen.right(); ++x) {
+            const QRgb p = bild.pixel(x, y) | 0xff000000u;
+            ++haeufig[p];
+            hellste = std::max(hellste, Leuchtdichte(p));
+        }
+    const auto meiste = [](const auto& a, const auto& b) { return a.second < b.second; };
+    const QRgb kasten = std::max_element(haeufig.begin(), haeufig.end(), meiste)->first;
+    return {kasten, Kontrast(hellste, Leuchtdichte(kasten))};
+}
+
+// The outcome's label names the player whose turns it counts and reads at 4.5 : 1 or
+// better wherever it stands, over the brightest and the darkest ground of the board and
+// on the hint's faint beat too: its box hides what lies under it.
+TEST(Spielfeld, HintLabelNamesThePlayerAndReadsOnAnyGround) {
+    TDaten d = Leer();
+    for (int p : {1, 5, 12, 20, 27}) d.Feld[p] = 1;
+    for (int p : {3, 9, 16, 24, 30}) d.Feld[p] = 2;
+    TSpielfeld feld(d);
+    feld.SpielfeldPaint();
+    const QImage grund = feld.Gezeigt();
+    const auto tipp = [](int ziel) {
+        return TTipp{0, static_cast<std::uint8_t>(ziel), {}, "Verlust in 25 Zügen", "Anna"};
+    };
+    EXPECT_EQ(TippAusgangText(tipp(1)), QString::fromUtf8("Anna: Verlust in 25 Zügen"));
+    EXPECT_EQ(TippAusgangText(TTipp{0, 1, {}, "Remis", {}}), "Remis");
+
+    // The ground under each place of the label, darkest and brightest.
+    int hell = 1, dunkel = 1;
+    double hellWert = -1, dunkelWert = 2;
+    std::optional<QRgb> kasten;
+    for (int ziel = 1; ziel <= AnzahlFelder; ++ziel) {
+        const QRectF feldRahmen = TippAusgangFeld(tipp(ziel), QFont());
+        const QRect r = feldRahmen.toAlignedRect();
+        double summe = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) summe += Leuchtdichte(grund.pixel(x, y));
+        const double mittel = summe / (r.width() * r.height());
+        if (mittel > hellWert) hellWert = mittel, hell = ziel;
+        if (mittel < dunkelWert) dunkelWert = mittel, dunkel = ziel;
+        feld.ZeigeTippZug(tipp(ziel));
+        const Beschriftung b = Miss(feld.Gezeigt(), feldRahmen);
+        EXPECT_GE(b.kontrast, 4.5) << "target " << ziel;
+        if (!kasten) kasten = b.kasten;
+        EXPECT_EQ(b.kasten, *kasten) << "the box looks the same over any ground, target " << ziel;
+    }
+    EXPECT_GT(hellWert, dunkelWert * 2) << "the board has bright and dark ground to test on";
+    for (int ziel : {hell, dunkel}) {
+        feld.ZeigeTippZug(tipp(ziel));
+        QSignalSpy schlag(feld.TippUhr(), &QTimer::timeout);
+        ASSERT_TRUE(schlag.wait(10000));
+        const Beschriftung b = Miss(feld.Gezeigt(), TippAusgangFeld(tipp(ziel), QFont()));
+        EXPECT_GE(b.kontrast, 4.5) << "faint beat, target " << ziel;
+        EXPECT_EQ(b.kasten, *kasten) << "faint beat, target " << ziel;
+    }
 }
 
 // Assistive tools see 32 points named after their stones, and the keyboard point as
