@@ -382,7 +382,8 @@ def analyse():
                  "2" in zellen(), 60), zellen())
     bilanz = finde(app, None, None, "Anna:")
     pruefe("each player's summary is readable",
-           bilanz is not None and "Grober Fehler" in bilanz.name and "je Zug" in bilanz.name,
+           bilanz is not None and "grobe Fehler" in bilanz.name and "Genauigkeit" in bilanz.name
+           and "je Zug" in bilanz.name,
            bilanz.name if bilanz else None)
     orca_ruhig()
     ab = len(ereignisse)
