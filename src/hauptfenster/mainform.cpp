@@ -49,13 +49,13 @@ QLabel* NeuesLabel(QWidget* parent, const char* name, const char* text, const QR
 
 }  // namespace
 
-TMainform::TMainform(const Umgebung& umgebung, QWidget* parent)
+TMainform::TMainform(const Umgebung& umgebung, QWidget* parent,
+                     std::optional<qreal> gemerkteGroesse)
     : QMainWindow(parent), spiel(d, *this), programmEnde([] { QCoreApplication::exit(0); }) {
     spiel.SetzeVerlauf(&verlauf);
     verlauf.Geaendert = [this] { VerlaufGeaendert(); };
     verlauf.Endet = [this] { PartieBeendet(); };
-    ErzeugeFenster();
-    ErzeugeMenue();
+    ErzeugeFenster(gemerkteGroesse);
     Uhr = new QTimer(this);
     Uhr->setObjectName(QStringLiteral("Uhr"));
     Uhr->setInterval(1000);
@@ -129,7 +129,7 @@ void TMainform::PruefeBildschirm(const Umgebung& u) {
     ZeigeFehlerBox(nullptr, QString::fromUtf8(AnforderungsText), QPoint(b.breite / 2, b.hoehe / 2));
 }
 
-void TMainform::ErzeugeFenster() {
+void TMainform::ErzeugeFenster(std::optional<qreal> gemerkteGroesse) {
     setWindowTitle(QStringLiteral("Lindenhof"));
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
@@ -137,6 +137,11 @@ void TMainform::ErzeugeFenster() {
     client->setFont(Schrift(11));
     SetzeHintergrund(client, Grau);
     setCentralWidget(client);
+    // The menus come before the board: the size the window will take needs the menu
+    // bar's height, and the board's pictures, begun now for that size, are made while
+    // the rest of the window is built.
+    ErzeugeMenue();
+    if (gemerkteGroesse) BereiteBrettVor(*gemerkteGroesse);
     ErzeugeSpielfeld(client);
     ErzeugeSpielstand(client);
     ErzeugeZugang(client);
@@ -190,10 +195,24 @@ void TMainform::Skaliere(QWidget* w, const QRect& basis, int schrift, bool fett)
 }
 
 void TMainform::SetzeDialoge(TOptionenform* optionen, TSiegForm* sieger) {
-    Optionenform = optionen;
+    SetzeDialoge(optionen, std::function<TSiegForm*()>());
     SiegForm = sieger;
-    connect(optionen, &TOptionenform::BeendenAngefordert, this, [this] { Beenden(); });
     connect(sieger, &TSiegForm::BeendenAngefordert, this, [this] { Beenden(); });
+}
+
+void TMainform::SetzeDialoge(TOptionenform* optionen, std::function<TSiegForm*()> macheSieger) {
+    Optionenform = optionen;
+    macheSiegForm = std::move(macheSieger);
+    connect(optionen, &TOptionenform::BeendenAngefordert, this, [this] { Beenden(); });
+}
+
+TSiegForm* TMainform::Siegerdialog() {
+    if (!SiegForm && macheSiegForm) {
+        eigeneSiegForm.reset(std::exchange(macheSiegForm, {})());
+        SiegForm = eigeneSiegForm.get();
+        connect(SiegForm, &TSiegForm::BeendenAngefordert, this, [this] { Beenden(); });
+    }
+    return SiegForm;
 }
 
 }  // namespace lindenhof

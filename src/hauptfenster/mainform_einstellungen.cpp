@@ -8,6 +8,7 @@
 #include "ablage/einstellungen.h"
 #include "ablage/einstellungen_lesen.h"
 #include "hauptfenster/mainform.h"
+#include "view/bilder.h"
 
 namespace lindenhof {
 
@@ -36,6 +37,10 @@ void TMainform::LadeEinstellungen() {
         ZuglisteAnzeigen->setChecked(true);
         QTimer::singleShot(0, this, [this] { ZuglisteClick(); });
     }
+}
+
+void TMainform::BereiteBrettVor(qreal gemerkteGroesse) const {
+    BereiteBilderVor(devicePixelRatioF() * GemerkteGroesse(gemerkteGroesse));
 }
 
 // Written only when something changed; a failed write keeps the old file, and the

@@ -91,6 +91,12 @@ void TMainform::SetzeGemerkteGroesse(qreal faktor) {
     SetzeGroesse(std::isfinite(faktor) && faktor > 0 && Passt(faktor) ? faktor : 0);
 }
 
+qreal TMainform::GemerkteGroesse(qreal faktor) const {
+    return std::isfinite(faktor) && faktor > 0 && Passt(faktor)
+               ? std::clamp(faktor, KleinsteGroesse, GroessteGroesse)
+               : PassendeGroesse();
+}
+
 // Whether the framed window at the size stands wholly on the screen's free area.
 bool TMainform::Passt(qreal faktor) const {
     const QScreen* s = screen();

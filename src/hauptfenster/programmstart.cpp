@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QSessionManager>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
+#include "ablage/einstellungen_lesen.h"
 #include "ablage/sicherung.h"
 #include "ablage/vorratsdatei.h"
 #include "dialoge/optionenform.h"
@@ -35,13 +37,16 @@ int Programmstart(QApplication& app) {
 
     // The painted pictures are kept for the next start only while the disk has room.
     MeldeVorratsdateiAn();
-    TMainform Mainform;
+    // The remembered size is read before the window is built, so that the board's
+    // pictures for it can be loaded or painted meanwhile, on a thread of their own.
+    TMainform Mainform({}, nullptr, LiesGroesse(QSettings(), QStringLiteral("Optionen/Groesse")));
     if (!Mainform.Startbereit()) return 1;
     TOptionenform Optionenform(Mainform.Daten(), &Mainform);
-    TSiegForm SiegForm(
-        Mainform.Daten(),
-        [&Mainform](const QString& datei) { Mainform.Spiele(datei.toStdString()); }, &Mainform);
-    Mainform.SetzeDialoge(&Optionenform, &SiegForm);
+    Mainform.SetzeDialoge(&Optionenform, [&Mainform] {
+        return new TSiegForm(
+            Mainform.Daten(),
+            [&Mainform](const QString& datei) { Mainform.Spiele(datei.toStdString()); }, &Mainform);
+    });
     Mainform.SetzeSicherung(TSicherung::StandardOrdner());
     Mainform.LadeEinstellungen();
     // Once the game is on the screen: the pictures painted for it go to the cache, and
@@ -64,7 +69,10 @@ int Programmstart(QApplication& app) {
 
     Mainform.show();
     QTimer::singleShot(0, &Mainform, [&Mainform] { Mainform.FormActivate(); });
-    return app.exec();
+    const int ende = app.exec();
+    // The picture cache being written is written whole before the program ends.
+    WarteAufGemalteBilder();
+    return ende;
 }
 
 }  // namespace lindenhof
