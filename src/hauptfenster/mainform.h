@@ -27,6 +27,7 @@ class QActionGroup;
 class QFrame;
 class QLabel;
 class QMenu;
+class QScreen;
 class QTimer;
 
 namespace lindenhof {
@@ -125,6 +126,9 @@ public:
     void SetzeGemerkteGroesse(qreal faktor);
     // The size SetzeGemerkteGroesse(faktor) sets.
     qreal GemerkteGroesse(qreal faktor) const;
+    // That size as it will most likely be on the screen, before there is a window: with
+    // a usual frame and a usual menu bar in place of the window's own.
+    static qreal VermuteteGroesse(qreal faktor, const QScreen& bildschirm);
     // Whether the whole window, frame and menu included, fits the screen's free area.
     bool Passt(qreal faktor) const;
     // The largest size at which the whole window fits the screen's free area.

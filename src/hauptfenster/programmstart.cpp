@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QSessionManager>
 #include <QSettings>
 #include <QStandardPaths>
@@ -39,7 +40,12 @@ int Programmstart(QApplication& app) {
     MeldeVorratsdateiAn();
     // The remembered size is read before the window is built, so that the board's
     // pictures for it can be loaded or painted meanwhile, on a thread of their own.
-    TMainform Mainform({}, nullptr, LiesGroesse(QSettings(), QStringLiteral("Optionen/Groesse")));
+    // They are begun at once for the size the window will most likely take; the window
+    // begins them for its own size once it knows it, unless that was the one.
+    const qreal gemerkt = LiesGroesse(QSettings(), QStringLiteral("Optionen/Groesse"));
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        BereiteBilderVor(s->devicePixelRatio() * TMainform::VermuteteGroesse(gemerkt, *s));
+    TMainform Mainform({}, nullptr, gemerkt);
     if (!Mainform.Startbereit()) return 1;
     TOptionenform Optionenform(Mainform.Daten(), &Mainform);
     Mainform.SetzeDialoge(&Optionenform, [&Mainform] {

@@ -224,10 +224,12 @@ void MaleMuehlenSymbol(QPainter& p, const QRectF& r, const QColor& farbe, qreal 
     p.restore();
 }
 
-TBilder MaleBilder(qreal v) {
+namespace {
+
+// All but Original.
+TBilder MaleKleineBilder(qreal v) {
     TBilder b;
     b.Verhaeltnis = v;
-    b.Original = MaleOriginal(v);
     b.Stein1 = MaleStein(v, 1);
     b.Stein2 = MaleStein(v, 2);
     b.Punkt1 = MalePunkt(v, 1);
@@ -236,6 +238,14 @@ TBilder MaleBilder(qreal v) {
     b.M2 = MaleMarke(v, Qt::white, Qt::black);
     b.Zahlen = MaleZahlen(v);
     b.Markierung = MaleMarkierung(v);
+    return b;
+}
+
+}  // namespace
+
+TBilder MaleBilder(qreal v) {
+    TBilder b = MaleKleineBilder(v);
+    b.Original = MaleOriginal(v);
     return b;
 }
 
@@ -259,9 +269,16 @@ struct TGeholt {
 };
 
 // Touches nothing but the file and the pictures, so it can run on a thread of its own.
+// The small pictures are painted on a second one meanwhile: the landscape alone takes
+// longer than the rest of the start has left to do.
 TGeholt LadeOderMaleAllein(const QString& pfad, qreal v) {
     if (std::optional<TBilder> geladen = LadeBildvorrat(pfad, v)) return {std::move(*geladen)};
-    return {MaleBilder(v), true};
+    std::future<TBilder> kleine =
+        std::async(std::launch::async, [v] { return MaleKleineBilder(v); });
+    QImage original = MaleOriginal(v);
+    TGeholt geholt{kleine.get(), true};
+    geholt.bilder.Original = std::move(original);
+    return geholt;
 }
 
 // The pictures kept for the run, the sets being loaded or painted ahead on threads of
