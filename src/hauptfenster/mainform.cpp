@@ -51,13 +51,13 @@ QLabel* NeuesLabel(QWidget* parent, const char* name, const char* text, const QR
 
 }  // namespace
 
-TMainform::TMainform(const Umgebung& umgebung, QWidget* parent)
+TMainform::TMainform(const Umgebung& umgebung, QWidget* parent,
+                     std::optional<qreal> gemerkteGroesse)
     : QMainWindow(parent), spiel(d, *this), programmEnde([] { QCoreApplication::exit(0); }) {
     spiel.SetzeVerlauf(&verlauf);
     verlauf.Geaendert = [this] { VerlaufGeaendert(); };
     verlauf.Endet = [this] { PartieBeendet(); };
-    ErzeugeFenster();
-    ErzeugeMenue();
+    ErzeugeFenster(gemerkteGroesse);
     Uhr = new QTimer(this);
     Uhr->setObjectName(QStringLiteral("Uhr"));
     Uhr->setInterval(1000);
@@ -131,7 +131,7 @@ void TMainform::PruefeBildschirm(const Umgebung& u) {
     ZeigeFehlerBox(nullptr, QString::fromUtf8(AnforderungsText), QPoint(b.breite / 2, b.hoehe / 2));
 }
 
-void TMainform::ErzeugeFenster() {
+void TMainform::ErzeugeFenster(std::optional<qreal> gemerkteGroesse) {
     setWindowTitle(QStringLiteral("Lindenhof"));
     // The client area with the board, and the study panel to its right, closed at first:
     // without it the window is the client area alone.
@@ -147,6 +147,11 @@ void TMainform::ErzeugeFenster() {
     SetzeHintergrund(client, Grau);
     reihe->addWidget(client, 0, Qt::AlignTop);
     setCentralWidget(mitte);
+    // The menus come before the board: the size the window will take needs the menu
+    // bar's height, and the board's pictures, begun now for that size, are made while
+    // the rest of the window is built.
+    ErzeugeMenue();
+    if (gemerkteGroesse) BereiteBrettVor(*gemerkteGroesse);
     ErzeugeSpielfeld(client);
     ErzeugeSpielstand(client);
     ErzeugeZugang(client);
@@ -206,11 +211,25 @@ void TMainform::Skaliere(QWidget* w, const QRect& basis, int schrift, bool fett)
 }
 
 void TMainform::SetzeDialoge(TOptionenform* optionen, TSiegForm* sieger) {
-    Optionenform = optionen;
+    SetzeDialoge(optionen, std::function<TSiegForm*()>());
     SiegForm = sieger;
-    connect(optionen, &TOptionenform::BeendenAngefordert, this, [this] { Beenden(); });
     connect(sieger, &TSiegForm::BeendenAngefordert, this, [this] { Beenden(); });
     DialogeSkalieren();
+}
+
+void TMainform::SetzeDialoge(TOptionenform* optionen, std::function<TSiegForm*()> macheSieger) {
+    Optionenform = optionen;
+    macheSiegForm = std::move(macheSieger);
+    connect(optionen, &TOptionenform::BeendenAngefordert, this, [this] { Beenden(); });
+}
+
+TSiegForm* TMainform::Siegerdialog() {
+    if (!SiegForm && macheSiegForm) {
+        eigeneSiegForm.reset(std::exchange(macheSiegForm, {})());
+        SiegForm = eigeneSiegForm.get();
+        connect(SiegForm, &TSiegForm::BeendenAngefordert, this, [this] { Beenden(); });
+    }
+    return SiegForm;
 }
 
 }  // namespace lindenhof

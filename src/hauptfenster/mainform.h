@@ -28,6 +28,7 @@ class QActionGroup;
 class QFrame;
 class QLabel;
 class QMenu;
+class QScreen;
 class QTimer;
 
 namespace lindenhof {
@@ -58,7 +59,11 @@ public:
         std::optional<bool> audioAusgabe;
     };
 
-    explicit TMainform(const Umgebung& umgebung = {}, QWidget* parent = nullptr);
+    // gemerkteGroesse: the size remembered in the settings, when the program start has
+    // read it before the window is built; the board's pictures for the size the
+    // settings will set are then loaded or painted on a thread of their own meanwhile.
+    explicit TMainform(const Umgebung& umgebung = {}, QWidget* parent = nullptr,
+                       std::optional<qreal> gemerkteGroesse = std::nullopt);
     ~TMainform() override;
 
     // False when the display check failed: the program then ends without a game.
@@ -70,6 +75,9 @@ public:
 
     // The settings and winner dialogs, created by the program start after this window.
     void SetzeDialoge(TOptionenform* optionen, TSiegForm* sieger);
+    // The same, with the winner dialog made by macheSieger only when a game first ends:
+    // it is not needed for the start's first frame.
+    void SetzeDialoge(TOptionenform* optionen, std::function<TSiegForm*()> macheSieger);
     // What Beenden does; the program start's default leaves the event loop.
     void SetzeProgrammEnde(std::function<void()> ende) { programmEnde = std::move(ende); }
 
@@ -118,6 +126,11 @@ public:
     qreal Groesse() const { return groesse; }
     // A size read from the settings: one that does not fit the screen is not taken.
     void SetzeGemerkteGroesse(qreal faktor);
+    // The size SetzeGemerkteGroesse(faktor) sets.
+    qreal GemerkteGroesse(qreal faktor) const;
+    // That size as it will most likely be on the screen, before there is a window: with
+    // a usual frame and a usual menu bar in place of the window's own.
+    static qreal VermuteteGroesse(qreal faktor, const QScreen& bildschirm);
     // Whether the whole window, frame and menu included, fits the screen's free area.
     bool Passt(qreal faktor) const;
     // The largest size at which the whole window fits the screen's free area.
@@ -215,7 +228,10 @@ protected:
 private:
     void FormCreate(const Umgebung& umgebung);
     void PruefeBildschirm(const Umgebung& umgebung);
-    void ErzeugeFenster();
+    void ErzeugeFenster(std::optional<qreal> gemerkteGroesse);
+    // The board's pictures for the size LadeEinstellungen is going to set, begun on a
+    // thread of their own.
+    void BereiteBrettVor(qreal gemerkteGroesse) const;
     void ErzeugeSpielfeld(QWidget* client);
     void ErzeugeSpielstand(QWidget* client);
     void ErzeugeMenue();
@@ -305,6 +321,11 @@ private:
     std::map<Menuepunkt, QAction*> menue;
     TOptionenform* Optionenform = nullptr;
     TSiegForm* SiegForm = nullptr;
+    std::function<TSiegForm*()> macheSiegForm;
+    // One made by macheSiegForm goes before the game data it reads.
+    std::unique_ptr<TSiegForm> eigeneSiegForm;
+    // The winner dialog, made now if it is made only when needed.
+    TSiegForm* Siegerdialog();
     TKlang* klang = nullptr;
     THilfe* hilfe = nullptr;
     std::function<void()> programmEnde;

@@ -40,8 +40,10 @@ TAnalysefenster* TMainform::Analysefenster() const {
     return studie->Analyse();
 }
 
+// Before the panel is made (while the menus and the board's pictures are begun) it is
+// closed.
 bool TMainform::StudieOffen() const {
-    return studie->isVisibleTo(this);
+    return studie != nullptr && studie->isVisibleTo(this);
 }
 
 QStringList TMainform::PartieTitel() const {

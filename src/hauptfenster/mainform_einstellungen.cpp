@@ -9,6 +9,7 @@
 #include "ablage/einstellungen_lesen.h"
 #include "dialoge/einstellungsfehler.h"
 #include "hauptfenster/mainform.h"
+#include "view/bilder.h"
 
 namespace lindenhof {
 
@@ -37,6 +38,10 @@ void TMainform::LadeEinstellungen() {
         ZuglisteAnzeigen->setChecked(true);
         QTimer::singleShot(0, this, [this] { ZuglisteClick(); });
     }
+}
+
+void TMainform::BereiteBrettVor(qreal gemerkteGroesse) const {
+    BereiteBilderVor(devicePixelRatioF() * GemerkteGroesse(gemerkteGroesse));
 }
 
 // Written only when something changed; a failed write keeps the old file, and the

@@ -136,7 +136,7 @@ bool TMainform::ZeigeSieger(const std::string& name) {
     TTurnier naechstes = d.Turnier();
     BereiteNaechstesSpielVor(naechstes);
     HalteFest(naechstes, false);
-    if (!SiegForm) return false;
+    if (!Siegerdialog()) return false;
     SiegAnsagen(name);
     SiegForm->SetzeSiegerName(QString::fromStdString(name));
     const QRect g = frameGeometry();

@@ -37,6 +37,34 @@ constexpr TGroesse Groessen[] = {
 };
 constexpr qreal KleinsteGroesse = 0.75;
 constexpr qreal GroessteGroesse = 3.0;
+// The frame a window manager usually adds, taken until it has framed the window, and
+// the height a menu bar usually has, taken before the window has one.
+constexpr QSize UeblicherRahmen(10, 40);
+constexpr int UeblicheMenuehoehe = 24;
+
+// Where the window stands: the screen's free area, the window manager's frame and the
+// menu bar's height; with the study panel open, the least width it needs beside the
+// board and the width it grows to with the board at 100 %.
+struct TPlatz {
+    QSize frei, rahmen;
+    int menue;
+    int studieMindestens = 0;
+    int studieBreite = 0;
+};
+
+bool PasstAuf(qreal faktor, const TPlatz& p) {
+    const QSize aussen(static_cast<int>(std::lround(440 * faktor)) + p.studieMindestens +
+                           p.rahmen.width(),
+                       static_cast<int>(std::lround(540 * faktor)) + p.rahmen.height() + p.menue);
+    return aussen.width() <= p.frei.width() && aussen.height() <= p.frei.height();
+}
+
+qreal PassendeGroesseAuf(const TPlatz& p) {
+    // Board and study panel together, the panel growing with the board.
+    const qreal f = std::min((p.frei.width() - p.rahmen.width()) / (440.0 + p.studieBreite),
+                             (p.frei.height() - p.rahmen.height() - p.menue) / 540.0);
+    return std::clamp(std::floor(f * 20) / 20, KleinsteGroesse, GroessteGroesse);
+}
 
 }  // namespace
 
@@ -140,18 +168,25 @@ void TMainform::SetzeGemerkteGroesse(qreal faktor) {
     SetzeGroesse(std::isfinite(faktor) && faktor > 0 && Passt(faktor) ? faktor : 0);
 }
 
+qreal TMainform::GemerkteGroesse(qreal faktor) const {
+    if (std::isfinite(faktor) && faktor > 0 && Passt(faktor))
+        return std::clamp(faktor, KleinsteGroesse, GroessteGroesse);
+    return PassendeGroesse();
+}
+
+qreal TMainform::VermuteteGroesse(qreal faktor, const QScreen& s) {
+    const TPlatz p{s.availableGeometry().size(), UeblicherRahmen, UeblicheMenuehoehe};
+    if (std::isfinite(faktor) && faktor > 0 && PasstAuf(faktor, p))
+        return std::clamp(faktor, KleinsteGroesse, GroessteGroesse);
+    return PassendeGroesseAuf(p);
+}
+
 // Whether the framed window at the size stands wholly on the screen's free area.
 bool TMainform::Passt(qreal faktor) const {
     const QScreen* s = screen();
     if (!s) return true;
-    const QSize rahmen = Rahmen();
-    // With the study panel open, the board leaves it at least its least width.
-    const int studie = StudieOffen() ? TStudie::KleinsteBreite : 0;
-    const QSize aussen(static_cast<int>(std::lround(440 * faktor)) + studie + rahmen.width(),
-                       static_cast<int>(std::lround(540 * faktor)) + rahmen.height() +
-                           menuBar()->sizeHint().height());
-    const QSize platz = s->availableGeometry().size();
-    return aussen.width() <= platz.width() && aussen.height() <= platz.height();
+    return PasstAuf(faktor, {s->availableGeometry().size(), Rahmen(), menuBar()->sizeHint().height(),
+                             StudieOffen() ? TStudie::KleinsteBreite : 0, 0});
 }
 
 // Only the sizes whose window fits the screen can be chosen; fitting always can.
@@ -196,7 +231,7 @@ void TMainform::HalteAufDemBildschirm(QPoint ort) {
 // a usual frame.
 QSize TMainform::Rahmen() const {
     const QSize rahmen = frameGeometry().size() - geometry().size();
-    return rahmen.height() > 0 ? rahmen : QSize(10, 40);
+    return rahmen.height() > 0 ? rahmen : UeblicherRahmen;
 }
 
 // The board as large as the whole screen holds it under the menu bar, without a frame.
@@ -241,14 +276,9 @@ void TMainform::SetzeVollbild(bool an) {
 qreal TMainform::PassendeGroesse() const {
     const QScreen* s = screen();
     if (!s) return 1;
-    const QRect platz = s->availableGeometry();
-    const QSize rahmen = Rahmen();
-    const int menue = menuBar()->sizeHint().height();
-    // Board and study panel together, the panel growing with the board.
-    const qreal breite = 440.0 + (StudieOffen() ? TStudie::Breite : 0);
-    const qreal f = std::min((platz.width() - rahmen.width()) / breite,
-                             (platz.height() - rahmen.height() - menue) / 540.0);
-    return std::clamp(std::floor(f * 20) / 20, KleinsteGroesse, GroessteGroesse);
+    return PassendeGroesseAuf({s->availableGeometry().size(), Rahmen(),
+                               menuBar()->sizeHint().height(), 0,
+                               StudieOffen() ? TStudie::Breite : 0});
 }
 
 }  // namespace lindenhof

@@ -5,10 +5,13 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QSessionManager>
+#include <QSettings>
 #include <QTimer>
 #include <QTranslator>
 
+#include "ablage/einstellungen_lesen.h"
 #include "ablage/sicherung.h"
 #include "ablage/vorratsdatei.h"
 #include "dialoge/optionenform.h"
@@ -36,13 +39,21 @@ int Programmstart(QApplication& app) {
 
     // The painted pictures are kept for the next start only while the disk has room.
     SetzeBildvorratSchreiber(&SchreibeVorratsdatei);
-    TMainform Mainform;
+    // The remembered size is read before the window is built, so that the board's
+    // pictures for it can be loaded or painted meanwhile, on a thread of their own.
+    // They are begun at once for the size the window will most likely take; the window
+    // begins them for its own size once it knows it, unless that was the one.
+    const qreal gemerkt = LiesGroesse(QSettings(), QStringLiteral("Optionen/Groesse"));
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        BereiteBilderVor(s->devicePixelRatio() * TMainform::VermuteteGroesse(gemerkt, *s));
+    TMainform Mainform({}, nullptr, gemerkt);
     if (!Mainform.Startbereit()) return 1;
     TOptionenform Optionenform(Mainform.Daten(), &Mainform);
-    TSiegForm SiegForm(
-        Mainform.Daten(),
-        [&Mainform](const QString& datei) { Mainform.Spiele(datei.toStdString()); }, &Mainform);
-    Mainform.SetzeDialoge(&Optionenform, &SiegForm);
+    Mainform.SetzeDialoge(&Optionenform, [&Mainform] {
+        return new TSiegForm(
+            Mainform.Daten(),
+            [&Mainform](const QString& datei) { Mainform.Spiele(datei.toStdString()); }, &Mainform);
+    });
     Mainform.SetzeSicherung(TSicherung::StandardOrdner());
     Mainform.LadeEinstellungen();
     // Once the game is on the screen: the pictures painted for it go to the cache, and
@@ -63,7 +74,10 @@ int Programmstart(QApplication& app) {
 
     Mainform.show();
     QTimer::singleShot(0, &Mainform, [&Mainform] { Mainform.FormActivate(); });
-    return app.exec();
+    const int ende = app.exec();
+    // The picture cache being written is written whole before the program ends.
+    WarteAufGemalteBilder();
+    return ende;
 }
 
 }  // namespace lindenhof

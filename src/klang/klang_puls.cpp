@@ -1,14 +1,19 @@
 #include "klang/klang_puls.h"
 
-#include <pulse/pulseaudio.h>
-
 #include <QMetaObject>
 #include <algorithm>
 #include <cstdint>
 
+#include "klang/klang_bibliothek.h"
+
 namespace lindenhof {
 
 namespace {
+
+// The library's functions; only called once Verbinde has found the library.
+const TPulsBibliothek& Pa() {
+    return *PulsBibliothek();
+}
 
 // Silence each stream begins with. A stream that joins a running output is mixed into
 // what the server has already rendered, and the first milliseconds can fall into that
@@ -23,16 +28,16 @@ constexpr qint64 VorlaufMikrosekunden = 30'000;
 constexpr pa_usec_t SammelMikrosekunden = 25'000;
 
 void Wecke(pa_threaded_mainloop* schleife) {
-    pa_threaded_mainloop_signal(schleife, 0);
+    Pa().threaded_mainloop_signal(schleife, 0);
 }
 
 // Holds the lock of the server connection's thread for as long as it lives.
 class TSperre {
 public:
     explicit TSperre(pa_threaded_mainloop* schleife) : schleife_(schleife) {
-        pa_threaded_mainloop_lock(schleife_);
+        Pa().threaded_mainloop_lock(schleife_);
     }
-    ~TSperre() { pa_threaded_mainloop_unlock(schleife_); }
+    ~TSperre() { Pa().threaded_mainloop_unlock(schleife_); }
     TSperre(const TSperre&) = delete;
     TSperre& operator=(const TSperre&) = delete;
 
@@ -51,15 +56,16 @@ TKlangPuls::~TKlangPuls() {
 // The connection and the server's sample rate and channel count, which the stream
 // takes over so that the server need not convert.
 bool TKlangPuls::Verbinde() {
-    schleife_ = pa_threaded_mainloop_new();
+    if (!PulsBibliothek()) return false;
+    schleife_ = Pa().threaded_mainloop_new();
     if (!schleife_) return false;
-    pa_proplist* eigenschaften = pa_proplist_new();
-    pa_proplist_sets(eigenschaften, PA_PROP_APPLICATION_NAME, "Lindenhof");
-    pa_proplist_sets(eigenschaften, PA_PROP_APPLICATION_ID, "de.lindenhof_spiel.Lindenhof");
-    kontext_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(schleife_), "Lindenhof",
-                                            eigenschaften);
-    pa_proplist_free(eigenschaften);
-    if (!kontext_ || pa_threaded_mainloop_start(schleife_) < 0) {
+    pa_proplist* eigenschaften = Pa().proplist_new();
+    Pa().proplist_sets(eigenschaften, PA_PROP_APPLICATION_NAME, "Lindenhof");
+    Pa().proplist_sets(eigenschaften, PA_PROP_APPLICATION_ID, "de.lindenhof_spiel.Lindenhof");
+    kontext_ = Pa().context_new_with_proplist(Pa().threaded_mainloop_get_api(schleife_),
+                                              "Lindenhof", eigenschaften);
+    Pa().proplist_free(eigenschaften);
+    if (!kontext_ || Pa().threaded_mainloop_start(schleife_) < 0) {
         Trenne();
         return false;
     }
@@ -67,14 +73,14 @@ bool TKlangPuls::Verbinde() {
     bool verbunden = false;
     {
         TSperre sperre(schleife_);
-        pa_context_set_state_callback(
+        Pa().context_set_state_callback(
             kontext_, [](pa_context*, void* s) { Wecke(static_cast<pa_threaded_mainloop*>(s)); },
             schleife_);
-        if (pa_context_connect(kontext_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+        if (Pa().context_connect(kontext_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
             pa_context_state_t zustand;
-            while ((zustand = pa_context_get_state(kontext_)) != PA_CONTEXT_READY &&
+            while ((zustand = Pa().context_get_state(kontext_)) != PA_CONTEXT_READY &&
                    PA_CONTEXT_IS_GOOD(zustand))
-                pa_threaded_mainloop_wait(schleife_);
+                Pa().threaded_mainloop_wait(schleife_);
             verbunden = zustand == PA_CONTEXT_READY;
         }
         struct TAnfrage {
@@ -83,14 +89,14 @@ bool TKlangPuls::Verbinde() {
             bool ausgabe = false;
         } anfrage{schleife_, &art};
         pa_operation* o = verbunden
-                              ? pa_context_get_server_info(
+                              ? Pa().context_get_server_info(
                                     kontext_,
                                     [](pa_context*, const pa_server_info* info, void* a) {
                                         auto* anfrage = static_cast<TAnfrage*>(a);
                                         // A server without an output names no default sink.
                                         anfrage->ausgabe = info && info->default_sink_name &&
                                                            *info->default_sink_name;
-                                        if (info && pa_sample_spec_valid(&info->sample_spec)) {
+                                        if (info && Pa().sample_spec_valid(&info->sample_spec)) {
                                             anfrage->art->rate = info->sample_spec.rate;
                                             anfrage->art->channels = info->sample_spec.channels;
                                         }
@@ -99,9 +105,9 @@ bool TKlangPuls::Verbinde() {
                                     &anfrage)
                               : nullptr;
         if (o) {
-            while (pa_operation_get_state(o) == PA_OPERATION_RUNNING)
-                pa_threaded_mainloop_wait(schleife_);
-            pa_operation_unref(o);
+            while (Pa().operation_get_state(o) == PA_OPERATION_RUNNING)
+                Pa().threaded_mainloop_wait(schleife_);
+            Pa().operation_unref(o);
         }
         verbunden = verbunden && anfrage.ausgabe;
     }
@@ -119,14 +125,14 @@ void TKlangPuls::Trenne() {
     if (kontext_) {
         {
             TSperre sperre(schleife_);
-            pa_context_set_state_callback(kontext_, nullptr, nullptr);
-            pa_context_disconnect(kontext_);
+            Pa().context_set_state_callback(kontext_, nullptr, nullptr);
+            Pa().context_disconnect(kontext_);
         }
     }
-    pa_threaded_mainloop_stop(schleife_);
-    if (kontext_) pa_context_unref(kontext_);
+    Pa().threaded_mainloop_stop(schleife_);
+    if (kontext_) Pa().context_unref(kontext_);
     kontext_ = nullptr;
-    pa_threaded_mainloop_free(schleife_);
+    Pa().threaded_mainloop_free(schleife_);
     schleife_ = nullptr;
 }
 
@@ -135,7 +141,7 @@ bool TKlangPuls::Bereit() {
         bool verbunden;
         {
             TSperre sperre(schleife_);
-            verbunden = pa_context_get_state(kontext_) == PA_CONTEXT_READY;
+            verbunden = Pa().context_get_state(kontext_) == PA_CONTEXT_READY;
         }
         if (verbunden) return true;
         Trenne();  // the server went away: try a new connection
@@ -156,7 +162,7 @@ void TKlangPuls::Spiele(TKlangStrom::Werte werte) {
     TStimme& stimme = stimmen_.emplace_back();
     stimme.puls = this;
     stimme.nummer = ++gespielt_;
-    stimme.beginn = pa_rtclock_now();
+    stimme.beginn = Pa().rtclock_now();
     stimme.quelle =
         std::make_unique<TKlangStrom>(format_, 0, format_.FramesFuer(VorlaufMikrosekunden));
     stimme.quelle->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -171,27 +177,27 @@ bool TKlangPuls::OeffneStream(TStimme& stimme) {
     TSperre sperre(schleife_);
     const pa_sample_spec art{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(format_.Rate),
                              static_cast<std::uint8_t>(format_.Kanaele)};
-    pa_proplist* eigenschaften = pa_proplist_new();
-    pa_proplist_sets(eigenschaften, PA_PROP_MEDIA_ROLE, "game");
-    stimme.stream = pa_stream_new_with_proplist(kontext_, "Klang", &art, nullptr, eigenschaften);
-    pa_proplist_free(eigenschaften);
+    pa_proplist* eigenschaften = Pa().proplist_new();
+    Pa().proplist_sets(eigenschaften, PA_PROP_MEDIA_ROLE, "game");
+    stimme.stream = Pa().stream_new_with_proplist(kontext_, "Klang", &art, nullptr, eigenschaften);
+    Pa().proplist_free(eigenschaften);
     if (!stimme.stream) return false;
-    pa_stream_set_state_callback(
+    Pa().stream_set_state_callback(
         stimme.stream,
         [](pa_stream* s, void* st) {
             // A stream the server ends or loses is closed.
-            if (!PA_STREAM_IS_GOOD(pa_stream_get_state(s)))
+            if (!PA_STREAM_IS_GOOD(Pa().stream_get_state(s)))
                 BeendeSpaeter(static_cast<TStimme*>(st));
         },
         &stimme);
-    pa_stream_set_write_callback(stimme.stream, &TKlangPuls::Fuelle, &stimme);
+    Pa().stream_set_write_callback(stimme.stream, &TKlangPuls::Fuelle, &stimme);
     // Every size the server's own choice. A stream that asks for less latency than the
     // output runs at is only heard once the output has played what it rendered before.
     pa_buffer_attr puffer;
     puffer.maxlength = puffer.tlength = puffer.prebuf = puffer.minreq = puffer.fragsize =
         static_cast<std::uint32_t>(-1);
-    return pa_stream_connect_playback(stimme.stream, nullptr, &puffer, PA_STREAM_NOFLAGS, nullptr,
-                                      nullptr) >= 0;
+    return Pa().stream_connect_playback(stimme.stream, nullptr, &puffer, PA_STREAM_NOFLAGS, nullptr,
+                                        nullptr) >= 0;
 }
 
 // The stimme may be gone by the time the window's thread gets to it.
@@ -209,15 +215,15 @@ void TKlangPuls::BeendeSpaeter(TStimme* stimme) {
 void TKlangPuls::Beende(TStimme* stimme) {
     if (stimme->stream) {
         TSperre sperre(schleife_);
-        pa_stream_set_write_callback(stimme->stream, nullptr, nullptr);
-        pa_stream_set_state_callback(stimme->stream, nullptr, nullptr);
-        if (stimme->wecker) pa_threaded_mainloop_get_api(schleife_)->time_free(stimme->wecker);
+        Pa().stream_set_write_callback(stimme->stream, nullptr, nullptr);
+        Pa().stream_set_state_callback(stimme->stream, nullptr, nullptr);
+        if (stimme->wecker) Pa().threaded_mainloop_get_api(schleife_)->time_free(stimme->wecker);
         if (stimme->leeren) {
-            pa_operation_cancel(stimme->leeren);
-            pa_operation_unref(stimme->leeren);
+            Pa().operation_cancel(stimme->leeren);
+            Pa().operation_unref(stimme->leeren);
         }
-        pa_stream_disconnect(stimme->stream);
-        pa_stream_unref(stimme->stream);
+        Pa().stream_disconnect(stimme->stream);
+        Pa().stream_unref(stimme->stream);
     }
     stimmen_.remove_if([stimme](const TStimme& s) { return &s == stimme; });
 }
@@ -232,14 +238,14 @@ void TKlangPuls::Fuelle(pa_stream* s, std::size_t bytes, void* selbst) {
     auto* stimme = static_cast<TStimme*>(selbst);
     if (stimme->faellig) return Schreibe(*stimme, bytes);
     if (stimme->wecker) return;
-    stimme->wecker = pa_context_rttime_new(
-        pa_stream_get_context(s), stimme->beginn + SammelMikrosekunden,
+    stimme->wecker = Pa().context_rttime_new(
+        Pa().stream_get_context(s), stimme->beginn + SammelMikrosekunden,
         [](pa_mainloop_api* api, pa_time_event* e, const struct timeval*, void* st) {
             auto* stimme = static_cast<TStimme*>(st);
             api->time_free(e);
             stimme->wecker = nullptr;
             stimme->faellig = true;
-            const std::size_t frei = pa_stream_writable_size(stimme->stream);
+            const std::size_t frei = Pa().stream_writable_size(stimme->stream);
             if (frei != static_cast<std::size_t>(-1)) Schreibe(*stimme, frei);
         },
         stimme);
@@ -258,19 +264,19 @@ void TKlangPuls::Schreibe(TStimme& stimme, std::size_t bytes) {
     while (bytes >= frame && quelle.RestFrames() > 0) {
         void* ziel = nullptr;
         std::size_t n = std::min(bytes, std::size_t(quelle.RestFrames()) * frame);
-        if (pa_stream_begin_write(s, &ziel, &n) < 0 || !ziel) return;
+        if (Pa().stream_begin_write(s, &ziel, &n) < 0 || !ziel) return;
         n -= n % frame;
         const qint64 gelesen = n ? quelle.read(static_cast<char*>(ziel), qint64(n)) : 0;
         if (gelesen <= 0) {
-            pa_stream_cancel_write(s);
+            Pa().stream_cancel_write(s);
             return;
         }
-        pa_stream_write(s, ziel, std::size_t(gelesen), nullptr, 0, PA_SEEK_RELATIVE);
+        Pa().stream_write(s, ziel, std::size_t(gelesen), nullptr, 0, PA_SEEK_RELATIVE);
         bytes -= std::min(bytes, std::size_t(gelesen));
     }
     if (quelle.RestFrames() > 0 || stimme.leeren) return;
-    pa_stream_set_write_callback(s, nullptr, nullptr);
-    stimme.leeren = pa_stream_drain(
+    Pa().stream_set_write_callback(s, nullptr, nullptr);
+    stimme.leeren = Pa().stream_drain(
         s, [](pa_stream*, int, void* st) { BeendeSpaeter(static_cast<TStimme*>(st)); }, &stimme);
     if (!stimme.leeren) BeendeSpaeter(&stimme);
 }

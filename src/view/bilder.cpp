@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QRadialGradient>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -223,10 +224,12 @@ void MaleMuehlenSymbol(QPainter& p, const QRectF& r, const QColor& farbe, qreal 
     p.restore();
 }
 
-TBilder MaleBilder(qreal v) {
+namespace {
+
+// All but Original.
+TBilder MaleKleineBilder(qreal v) {
     TBilder b;
     b.Verhaeltnis = v;
-    b.Original = MaleOriginal(v);
     b.Stein1 = MaleStein(v, 1);
     b.Stein2 = MaleStein(v, 2);
     b.Punkt1 = MalePunkt(v, 1);
@@ -235,6 +238,14 @@ TBilder MaleBilder(qreal v) {
     b.M2 = MaleMarke(v, Qt::white, Qt::black);
     b.Zahlen = MaleZahlen(v);
     b.Markierung = MaleMarkierung(v);
+    return b;
+}
+
+}  // namespace
+
+TBilder MaleBilder(qreal v) {
+    TBilder b = MaleKleineBilder(v);
+    b.Original = MaleOriginal(v);
     return b;
 }
 
@@ -251,13 +262,40 @@ TBilder GeladeneOderGemalteBilder(qreal v) {
 
 namespace {
 
-// The pictures kept for the run, and those of them painted at start that wait to be
-// written to the cache folder. These share their pixels with the kept ones, except
-// Original: the board draws on it at once, and a copy kept for the cache would add a
-// whole picture to the start's memory, so it is painted again for the write.
+// A set as the start gets it: from the cache file, or painted.
+struct TGeholt {
+    TBilder bilder;
+    bool gemalt = false;
+};
+
+// Touches nothing but the file and the pictures, so it can run on a thread of its own.
+// The small pictures are painted on a second one meanwhile: the landscape alone takes
+// longer than the rest of the start has left to do.
+TGeholt LadeOderMaleAllein(const QString& pfad, qreal v) {
+    if (std::optional<TBilder> geladen = LadeBildvorrat(pfad, v)) return {std::move(*geladen)};
+    std::future<TBilder> kleine =
+        std::async(std::launch::async, [v] { return MaleKleineBilder(v); });
+    QImage original = MaleOriginal(v);
+    TGeholt geholt{kleine.get(), true};
+    geholt.bilder.Original = std::move(original);
+    return geholt;
+}
+
+// The pictures kept for the run, the sets being loaded or painted ahead on threads of
+// their own, and those painted at start that wait to be written to the cache folder.
+// These share their pixels with the kept ones, except Original: the board draws on it
+// at once, and a copy kept for the cache would add a whole picture to the start's
+// memory, so it is painted again for the write, on a thread of its own as well.
 struct TVorrat {
+    struct TUnterwegs {
+        qreal verhaeltnis;
+        QString pfad;
+        std::future<TGeholt> bilder;
+    };
     std::vector<std::unique_ptr<TBilder>> bilder;
+    std::vector<TUnterwegs> unterwegs;
     std::vector<std::pair<QString, TBilder>> ungeschrieben;
+    std::future<void> schreiben;
     bool startVorbei = false;  // painted from now on: written at once
 };
 
@@ -266,18 +304,32 @@ TVorrat& Vorrat() {
     return vorrat;
 }
 
-// As GeladeneOderGemalteBilder, but during the start a painted set is only noted for
-// writing: the write would delay the first frame.
-TBilder LadeOderMale(qreal v) {
+// During the start a painted set is only noted for writing: the write would delay the
+// first frame.
+TBilder Verbuche(const QString& pfad, TGeholt geholt) {
     TVorrat& vorrat = Vorrat();
-    if (vorrat.startVorbei || !QCoreApplication::instance()) return GeladeneOderGemalteBilder(v);
-    const QString pfad = BildvorratPfad(v);
-    if (std::optional<TBilder> geladen = LadeBildvorrat(pfad, v)) return std::move(*geladen);
-    TBilder b = MaleBilder(v);
-    TBilder fuerDenVorrat = b;
+    if (!geholt.gemalt) return std::move(geholt.bilder);
+    if (vorrat.startVorbei) {
+        SchreibeBildvorrat(pfad, geholt.bilder);
+        return std::move(geholt.bilder);
+    }
+    TBilder fuerDenVorrat = geholt.bilder;
     fuerDenVorrat.Original = QImage();
     vorrat.ungeschrieben.emplace_back(pfad, std::move(fuerDenVorrat));
-    return b;
+    return std::move(geholt.bilder);
+}
+
+TBilder LadeOderMale(qreal v) {
+    TVorrat& vorrat = Vorrat();
+    if (!QCoreApplication::instance()) return MaleBilder(v);
+    for (auto u = vorrat.unterwegs.begin(); u != vorrat.unterwegs.end(); ++u) {
+        if (u->verhaeltnis != v) continue;
+        TVorrat::TUnterwegs fertig = std::move(*u);
+        vorrat.unterwegs.erase(u);
+        return Verbuche(fertig.pfad, fertig.bilder.get());
+    }
+    const QString pfad = BildvorratPfad(v);
+    return Verbuche(pfad, LadeOderMaleAllein(pfad, v));
 }
 
 TBilder& GemerkteBilder(qreal v) {
@@ -289,13 +341,41 @@ TBilder& GemerkteBilder(qreal v) {
 
 }  // namespace
 
+void BereiteBilderVor(qreal v) {
+    TVorrat& vorrat = Vorrat();
+    if (!QCoreApplication::instance()) return;
+    for (const auto& b : vorrat.bilder)
+        if (b->Verhaeltnis == v) return;
+    for (const auto& u : vorrat.unterwegs)
+        if (u.verhaeltnis == v) return;
+    const QString pfad = BildvorratPfad(v);
+    // The cache file's key names the program file; asked here first, so that the
+    // thread finds Qt's answer kept and only reads it.
+    QCoreApplication::applicationFilePath();
+    vorrat.unterwegs.push_back({v, pfad, std::async(std::launch::async, [pfad, v] {
+                                    return LadeOderMaleAllein(pfad, v);
+                                })});
+}
+
 void SchreibeGemalteBilder() {
     TVorrat& vorrat = Vorrat();
     vorrat.startVorbei = true;
-    for (auto& [pfad, bilder] : std::exchange(vorrat.ungeschrieben, {})) {
-        bilder.Original = MaleOriginal(bilder.Verhaeltnis);
-        SchreibeBildvorrat(pfad, bilder);
-    }
+    // A set begun for a size the start did not take in the end is not kept.
+    vorrat.unterwegs.clear();
+    if (vorrat.ungeschrieben.empty()) return;
+    WarteAufGemalteBilder();
+    QCoreApplication::applicationFilePath();  // for the file's key, as above
+    vorrat.schreiben = std::async(std::launch::async,
+                                  [saetze = std::exchange(vorrat.ungeschrieben, {})]() mutable {
+                                      for (auto& [pfad, bilder] : saetze) {
+                                          bilder.Original = MaleOriginal(bilder.Verhaeltnis);
+                                          SchreibeBildvorrat(pfad, bilder);
+                                      }
+                                  });
+}
+
+void WarteAufGemalteBilder() {
+    if (Vorrat().schreiben.valid()) Vorrat().schreiben.get();
 }
 
 const TBilder& Bilder(qreal v) {

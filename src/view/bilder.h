@@ -37,11 +37,18 @@ TBilder GeladeneOderGemalteBilder(qreal verhaeltnis);
 const TBilder& Bilder(qreal verhaeltnis);
 // Original of the ratio, taken from the kept set, or loaded again when it was taken.
 QImage NimmOriginal(qreal verhaeltnis);
+// Loads or paints the set of the ratio on a thread of its own, while the window is
+// still being built; the first Bilder or NimmOriginal of the ratio waits for it and
+// keeps it as if it had loaded or painted it itself.
+void BereiteBilderVor(qreal verhaeltnis);
 // The kept sets that were painted, not loaded, go to the cache folder only when this
 // is called (once the program's first frame is on the screen, so that writing never
 // delays it); from then on a set painted is written at once. A run that ends before
-// leaves no cache file behind, and never a half-written one.
+// leaves no cache file behind, and never a half-written one. Their Original is painted
+// again for the file, and the file written, on a thread of its own.
 void SchreibeGemalteBilder();
+// Until what SchreibeGemalteBilder started is written (when the program ends).
+void WarteAufGemalteBilder();
 
 // The centre of a point, where the board's lines cross.
 QPointF FeldMitte(int feld);

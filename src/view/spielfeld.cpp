@@ -177,7 +177,8 @@ QSize TSpielfeld::sizeHint() const {
 }
 
 // The pictures are made when first needed: a start that sets the size before the
-// window shows paints (or loads) them once, at that size.
+// window shows paints (or loads) them once, at that size, and only as the board is
+// first drawn, so that they can be made on a thread of their own until then.
 TBrettBild& TSpielfeld::Bild() const {
     const qreal v = devicePixelRatioF() * groesse;
     if (!bild || bild->Verhaeltnis() != v) {
@@ -191,7 +192,6 @@ void TSpielfeld::SetzeGroesse(qreal faktor) {
     if (!(faktor > 0) || faktor == groesse) return;
     groesse = faktor;
     setFixedSize(sizeHint());
-    Bild();
     update();
 }
 

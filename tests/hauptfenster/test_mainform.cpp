@@ -452,6 +452,39 @@ TEST_F(MainformTest, InfoUndSiegerMittigUeberDemFenster) {
     EXPECT_EQ(ort, QPoint(g.x() + (g.width() - 290) / 2, g.y() + (g.height() - 190) / 2));
 }
 
+// The winner dialog the program start hands over as a way to make it is made when a game
+// first ends, once, over the window; its "Nein" ends the program as the one made at
+// start did.
+TEST(Siegerdialog, ErstWennEinSpielEndet) {
+    TMainform w(Normal);
+    bool beendet = false;
+    w.SetzeProgrammEnde([&] { beendet = true; });
+    TOptionenform optionen(w.Daten(), &w);
+    int gemacht = 0;
+    w.SetzeDialoge(&optionen, [&] {
+        ++gemacht;
+        return new TSiegForm(
+            w.Daten(), [](const QString&) {}, &w);
+    });
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(gemacht, 0);
+    {
+        QWidget* gezeigt = nullptr;
+        ModalAntwort ja([&](QWidget* dialog) {
+            gezeigt = dialog;
+            KlickeKnopf(dialog, "&Ja");
+        });
+        EXPECT_TRUE(w.ZeigeSieger("Anna"));
+        ASSERT_NE(gezeigt, nullptr);
+        EXPECT_EQ(gezeigt->parentWidget(), &w);
+    }
+    ModalAntwort nein([](QWidget* dialog) { KlickeKnopf(dialog, "&Nein"); });
+    EXPECT_FALSE(w.ZeigeSieger("Anna"));
+    EXPECT_EQ(gemacht, 1);
+    EXPECT_TRUE(beendet);
+}
+
 class HilfeTest : public MainformTest {
 protected:
     void SetUp() override {

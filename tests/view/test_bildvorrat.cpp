@@ -88,12 +88,48 @@ TEST(Bildvorrat, GemalteBilderDesStartsErstNachDemErstenBild) {
     EXPECT_FALSE(QFile::exists(pfad)) << "written before the first frame";
 
     SchreibeGemalteBilder();
+    WarteAufGemalteBilder();
     const auto geladen = LadeBildvorrat(pfad, v);
     ASSERT_TRUE(geladen.has_value());
     ErwarteGleich(*geladen, MaleBilder(v));
 
     Bilder(spaeter);
     EXPECT_TRUE(LadeBildvorrat(spaeterPfad, spaeter).has_value());
+}
+
+// A set begun on a thread of its own before the board asks for it is the set the board
+// would have loaded or painted itself, and is kept and written as such (when, the case
+// above); one begun for a ratio that is never asked for is never written.
+TEST(Bildvorrat, VorausBereiteteBilderWieSelbstGeholte) {
+    SetzeBildvorratSchreiber(&SchreibeVorratsdatei);
+    const qreal nieGefragt = 0.97;
+    QFile::remove(BildvorratPfad(nieGefragt));
+    struct Fall {
+        const char* name;
+        qreal v;
+        bool dateiDa;
+    };
+    for (const Fall& fall : {Fall{"painted", 0.91, false}, Fall{"from the cache file", 0.93, true}}) {
+        SCOPED_TRACE(fall.name);
+        const QString pfad = BildvorratPfad(fall.v);
+        QFile::remove(pfad);
+        if (fall.dateiDa) GeladeneOderGemalteBilder(fall.v);
+        ASSERT_EQ(QFile::exists(pfad), fall.dateiDa);
+        const TBilder gemalt = MaleBilder(fall.v);
+
+        BereiteBilderVor(nieGefragt);
+        BereiteBilderVor(fall.v);
+        ErwarteGleich(Bilder(fall.v), gemalt);
+        EXPECT_EQ(NimmOriginal(fall.v), gemalt.Original);
+    }
+    SchreibeGemalteBilder();
+    WarteAufGemalteBilder();
+    for (qreal v : {0.91, 0.93}) {
+        const auto geladen = LadeBildvorrat(BildvorratPfad(v), v);
+        ASSERT_TRUE(geladen.has_value()) << v;
+        ErwarteGleich(*geladen, MaleBilder(v));
+    }
+    EXPECT_FALSE(QFile::exists(BildvorratPfad(nieGefragt)));
 }
 
 TEST(Bildvorrat, VerwirftBilderAndererForm) {
