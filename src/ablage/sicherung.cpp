@@ -77,7 +77,7 @@ QStringList Abgelehnte() {
 
 }  // namespace
 
-TSicherung::TSicherung(QString ordner) : ordner_(std::move(ordner)) {}
+TSicherung::TSicherung(QString ordnerPfad) : ordner(std::move(ordnerPfad)) {}
 
 TSicherung::~TSicherung() = default;
 
@@ -88,75 +88,76 @@ QString TSicherung::StandardOrdner() {
 QString TSicherung::PlatzPfad(int nr) const {
     const QString name = nr == 1 ? QStringLiteral("laufendes-turnier.sav")
                                  : QStringLiteral("laufendes-turnier-%1.sav").arg(nr);
-    return QDir(ordner_).filePath(name);
+    return QDir(ordner).filePath(name);
 }
 
 std::optional<QByteArray> TSicherung::Verwaist() {
     const QStringList abgelehnt = Abgelehnte();
     for (int nr = 1; nr <= HoechstensPlaetze; ++nr) {
-        const QString pfad = PlatzPfad(nr);
-        if (!QFileInfo::exists(pfad) || !SperreLesbar(pfad)) continue;
-        auto sperre = Sperre(pfad);
+        const QString platz = PlatzPfad(nr);
+        if (!QFileInfo::exists(platz) || !SperreLesbar(platz)) continue;
+        auto platzSperre = Sperre(platz);
         // Held by a running copy: its tournament is not ours to offer. A folder where no
         // lock can be made (read-only, full) cannot hold a running copy's file either,
         // and a lock whose copy is gone holds nothing; the lock is then taken at the
         // first write that finds room.
-        if (!sperre->tryLock(0)) {
-            if (sperre->error() == QLockFile::LockFailedError && LaeuftNoch(*sperre)) continue;
-            sperre.reset();
+        if (!platzSperre->tryLock(0)) {
+            if (platzSperre->error() == QLockFile::LockFailedError && LaeuftNoch(*platzSperre))
+                continue;
+            platzSperre.reset();
         }
-        const std::optional<QByteArray> gelesen = LiesRegulaereDatei(pfad, HoechstensSicherung);
+        const std::optional<QByteArray> gelesen = LiesRegulaereDatei(platz, HoechstensSicherung);
         if (!gelesen) continue;
         const QByteArray& inhalt = *gelesen;
         if (abgelehnt.contains(Fingerabdruck(inhalt))) continue;
-        angeboten_ = pfad;
-        angebotSperre_ = std::move(sperre);
-        angebotFingerabdruck_ = Fingerabdruck(inhalt);
+        angeboten = platz;
+        angebotSperre = std::move(platzSperre);
+        angebotFingerabdruck = Fingerabdruck(inhalt);
         return inhalt;
     }
     return std::nullopt;
 }
 
 void TSicherung::Annehmen() {
-    if (!angeboten_) return;
-    pfad_ = *angeboten_;
-    sperre_ = std::move(angebotSperre_);
-    angeboten_.reset();
+    if (!angeboten) return;
+    pfad = *angeboten;
+    sperre = std::move(angebotSperre);
+    angeboten.reset();
 }
 
 void TSicherung::Zurueckstellen() {
-    angeboten_.reset();
-    angebotSperre_.reset();
+    angeboten.reset();
+    angebotSperre.reset();
 }
 
 void TSicherung::Ablehnen() {
-    if (!angeboten_) return;
-    QFile::remove(AnalysePfad(*angeboten_));
-    if (!QFile::remove(*angeboten_)) {
+    if (!angeboten) return;
+    QFile::remove(AnalysePfad(*angeboten));
+    if (!QFile::remove(*angeboten)) {
         QStringList abgelehnt = Abgelehnte();
-        abgelehnt.append(angebotFingerabdruck_);
+        abgelehnt.append(angebotFingerabdruck);
         SchreibeEinstellungen({{AbgelehntKey, abgelehnt}});
     }
-    angeboten_.reset();
-    angebotSperre_.reset();
+    angeboten.reset();
+    angebotSperre.reset();
 }
 
 bool TSicherung::NimmFreienPlatz() {
-    QDir().mkpath(ordner_);
+    QDir().mkpath(ordner);
     for (int nr = 1; nr <= HoechstensPlaetze; ++nr) {
-        const QString pfad = PlatzPfad(nr);
-        if (!SperreLesbar(pfad)) continue;
-        auto sperre = Sperre(pfad);
-        if (!sperre->tryLock(0)) {
-            if (sperre->error() == QLockFile::LockFailedError) continue;
+        const QString platz = PlatzPfad(nr);
+        if (!SperreLesbar(platz)) continue;
+        auto platzSperre = Sperre(platz);
+        if (!platzSperre->tryLock(0)) {
+            if (platzSperre->error() == QLockFile::LockFailedError) continue;
             return false;
         }
         // The file of a copy that ended without the player's choice waits for a start.
-        if (QFileInfo::exists(pfad)) continue;
+        if (QFileInfo::exists(platz)) continue;
         // An analysis left over from a tournament that was not kept belongs to nothing.
-        QFile::remove(AnalysePfad(pfad));
-        pfad_ = pfad;
-        sperre_ = std::move(sperre);
+        QFile::remove(AnalysePfad(platz));
+        pfad = platz;
+        sperre = std::move(platzSperre);
         return true;
     }
     return false;
@@ -166,45 +167,45 @@ bool TSicherung::NimmFreienPlatz() {
 // cleared): the lock is taken now. Should a running copy have taken it meanwhile, the
 // file is that copy's, and this one keeps a place of its own.
 void TSicherung::HoleSperreNach() {
-    if (pfad_.isEmpty() || sperre_ || !SperreLesbar(pfad_)) return;
-    auto sperre = Sperre(pfad_);
-    if (sperre->tryLock(0))
-        sperre_ = std::move(sperre);
-    else if (sperre->error() == QLockFile::LockFailedError && LaeuftNoch(*sperre))
-        pfad_.clear();
+    if (pfad.isEmpty() || sperre || !SperreLesbar(pfad)) return;
+    auto neueSperre = Sperre(pfad);
+    if (neueSperre->tryLock(0))
+        sperre = std::move(neueSperre);
+    else if (neueSperre->error() == QLockFile::LockFailedError && LaeuftNoch(*neueSperre))
+        pfad.clear();
 }
 
 bool TSicherung::Schreibe(const QByteArray& inhalt) {
     HoleSperreNach();
-    if (pfad_.isEmpty() && !NimmFreienPlatz()) return false;
-    return SchreibeDateiSicher(pfad_, inhalt);
+    if (pfad.isEmpty() && !NimmFreienPlatz()) return false;
+    return SchreibeDateiSicher(pfad, inhalt);
 }
 
 void TSicherung::Entferne() {
-    if (!pfad_.isEmpty()) {
-        QFile::remove(AnalysePfad(pfad_));
-        QFile::remove(pfad_);
+    if (!pfad.isEmpty()) {
+        QFile::remove(AnalysePfad(pfad));
+        QFile::remove(pfad);
     }
     Freigeben();
 }
 
 bool TSicherung::SchreibeAnalyse(const QByteArray& inhalt) {
-    if (pfad_.isEmpty()) return false;
-    const QStorageInfo platte(ordner_);
+    if (pfad.isEmpty()) return false;
+    const QStorageInfo platte(ordner);
     if (!platte.isValid() || platte.bytesAvailable() < AnalyseReserve + inhalt.size()) return false;
-    return SchreibeDateiSicher(AnalysePfad(pfad_), inhalt);
+    return SchreibeDateiSicher(AnalysePfad(pfad), inhalt);
 }
 
 std::optional<QByteArray> TSicherung::LiesAnalyse() const {
-    if (pfad_.isEmpty()) return std::nullopt;
-    return LiesRegulaereDatei(AnalysePfad(pfad_), HoechstensAnalyse);
+    if (pfad.isEmpty()) return std::nullopt;
+    return LiesRegulaereDatei(AnalysePfad(pfad), HoechstensAnalyse);
 }
 
 void TSicherung::Freigeben() {
-    sperre_.reset();
-    angebotSperre_.reset();
-    angeboten_.reset();
-    pfad_.clear();
+    sperre.reset();
+    angebotSperre.reset();
+    angeboten.reset();
+    pfad.clear();
 }
 
 }  // namespace lindenhof

@@ -23,8 +23,8 @@ namespace lindenhof {
 
 class TSicherung {
 public:
-    // ordner: where the kept files lie (the program's data folder by default).
-    explicit TSicherung(QString ordner = StandardOrdner());
+    // ordnerPfad: where the kept files lie (the program's data folder by default).
+    explicit TSicherung(QString ordnerPfad = StandardOrdner());
     ~TSicherung();
 
     static QString StandardOrdner();
@@ -55,19 +55,19 @@ public:
     std::optional<QByteArray> LiesAnalyse() const;
 
     // This copy's file (empty before it has one).
-    QString Pfad() const { return pfad_; }
+    QString Pfad() const { return pfad; }
 
 private:
     bool NimmFreienPlatz();
     void HoleSperreNach();
     QString PlatzPfad(int nr) const;
 
-    QString ordner_;
-    QString pfad_;
-    std::unique_ptr<QLockFile> sperre_;
-    std::optional<QString> angeboten_;
-    std::unique_ptr<QLockFile> angebotSperre_;
-    QString angebotFingerabdruck_;  // of the file offered, as it was read
+    QString ordner;
+    QString pfad;
+    std::unique_ptr<QLockFile> sperre;
+    std::optional<QString> angeboten;
+    std::unique_ptr<QLockFile> angebotSperre;
+    QString angebotFingerabdruck;  // of the file offered, as it was read
 };
 
 }  // namespace lindenhof

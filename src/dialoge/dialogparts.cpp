@@ -145,17 +145,17 @@ QPushButton* MakePictureButton(QWidget* parent, const QString& text, Knopfbild b
     return button;
 }
 
-RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* parent)
-    : QGroupBox(title, parent), group_(new QButtonGroup(this)) {
-    for (int i = 0; i < items.size(); ++i) {
-        auto* item = new QRadioButton(items.at(i), this);
-        item->setObjectName(items.at(i));
+RadioGroup::RadioGroup(const QString& title, const QStringList& labels, QWidget* parent)
+    : QGroupBox(title, parent), group(new QButtonGroup(this)) {
+    for (int i = 0; i < labels.size(); ++i) {
+        auto* item = new QRadioButton(labels.at(i), this);
+        item->setObjectName(labels.at(i));
         item->installEventFilter(this);
-        group_->addButton(item, i);
-        items_.append(item);
+        group->addButton(item, i);
+        items.append(item);
     }
     // A toggle (as assistive tools do it) counts as a click: the dialog follows either.
-    connect(group_, &QButtonGroup::idToggled, this, [this](int index, bool an) {
+    connect(group, &QButtonGroup::idToggled, this, [this](int index, bool an) {
         if (an) ButtonClicked(index);
         ZeigeTabStopp();
     });
@@ -166,25 +166,25 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* 
 // never passes over another item (screen readers would name that one); the arrow keys
 // still move between all items.
 void RadioGroup::ZeigeTabStopp() {
-    QAbstractButton* chosen = group_->checkedButton();
-    for (QRadioButton* item : items_)
+    QAbstractButton* chosen = group->checkedButton();
+    for (QRadioButton* item : items)
         item->setFocusPolicy(chosen == nullptr || item == chosen ? Qt::StrongFocus
                                                                  : Qt::ClickFocus);
 }
 
 int RadioGroup::ItemIndex() const {
-    return group_->checkedId();
+    return group->checkedId();
 }
 
 void RadioGroup::SetItemIndex(int index) {
     if (index < 0 || index >= Count()) return;
-    shown_ = index;
-    items_.at(index)->setChecked(true);
+    shown = index;
+    items.at(index)->setChecked(true);
 }
 
 void RadioGroup::ButtonClicked(int index) {
-    if (index == shown_) return;
-    shown_ = index;
+    if (index == shown) return;
+    shown = index;
     emit ItemClicked(index);
 }
 
@@ -192,13 +192,13 @@ void RadioGroup::ButtonClicked(int index) {
 // does: the caption line plus one pixel on top, five pixels of the frame kept free.
 void RadioGroup::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);
-    if (items_.isEmpty()) return;
+    if (items.isEmpty()) return;
     const int caption = fontMetrics().height();
     const int free = height() - caption - 5;
     const int itemHeight = free / Count();
     const int top = caption + 1 + (free % Count()) / 2;
     for (int i = 0; i < Count(); ++i)
-        items_.at(i)->setGeometry(8, top + i * itemHeight, width() - 10, itemHeight);
+        items.at(i)->setGeometry(8, top + i * itemHeight, width() - 10, itemHeight);
 }
 
 // Qt lets Tab enter the group at its first or last item; the focus goes on to the
@@ -206,7 +206,7 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
 bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        QAbstractButton* chosen = group_->checkedButton();
+        QAbstractButton* chosen = group->checkedButton();
         if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
             chosen != nullptr && chosen != watched)
             chosen->setFocus(reason);
@@ -279,23 +279,23 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 UpDownControl::UpDownControl(QWidget* parent)
-    : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+    : QWidget(parent), up(new QToolButton(this)), down(new QToolButton(this)) {
     setFocusPolicy(Qt::TabFocus);
-    up_->setArrowType(Qt::UpArrow);
-    down_->setArrowType(Qt::DownArrow);
-    up_->setAccessibleName(QStringLiteral("Mehr Sekunden"));
-    down_->setAccessibleName(QStringLiteral("Weniger Sekunden"));
-    for (auto* button : {up_, down_}) {
+    up->setArrowType(Qt::UpArrow);
+    down->setArrowType(Qt::DownArrow);
+    up->setAccessibleName(QStringLiteral("Mehr Sekunden"));
+    down->setAccessibleName(QStringLiteral("Weniger Sekunden"));
+    for (auto* button : {up, down}) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(true);
     }
-    connect(up_, &QToolButton::clicked, this, [this] { emit Clicked(Arrow::Up); });
-    connect(down_, &QToolButton::clicked, this, [this] { emit Clicked(Arrow::Down); });
+    connect(up, &QToolButton::clicked, this, [this] { emit Clicked(Arrow::Up); });
+    connect(down, &QToolButton::clicked, this, [this] { emit Clicked(Arrow::Down); });
 }
 
 void UpDownControl::resizeEvent(QResizeEvent*) {
-    up_->setGeometry(0, 0, width(), height() / 2);
-    down_->setGeometry(0, height() / 2, width(), height() - height() / 2);
+    up->setGeometry(0, 0, width(), height() / 2);
+    down->setGeometry(0, height() / 2, width(), height() - height() / 2);
 }
 
 void UpDownControl::keyPressEvent(QKeyEvent* event) {

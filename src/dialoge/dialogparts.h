@@ -58,12 +58,12 @@ class RadioGroup : public QGroupBox {
     Q_OBJECT
 
 public:
-    RadioGroup(const QString& title, const QStringList& items, QWidget* parent);
+    RadioGroup(const QString& title, const QStringList& labels, QWidget* parent);
 
     int ItemIndex() const;
     void SetItemIndex(int index);
-    QRadioButton* Item(int index) const { return items_.at(index); }
-    int Count() const { return static_cast<int>(items_.size()); }
+    QRadioButton* Item(int index) const { return items.at(index); }
+    int Count() const { return static_cast<int>(items.size()); }
 
 signals:
     // Only when the user picks another item, never when the program sets one; picking
@@ -78,9 +78,9 @@ private:
     void ButtonClicked(int index);
     void ZeigeTabStopp();
 
-    QButtonGroup* group_;
-    QList<QRadioButton*> items_;
-    int shown_ = -1;
+    QButtonGroup* group;
+    QList<QRadioButton*> items;
+    int shown = -1;
 };
 
 // A raised two-pixel line along the top edge of its rectangle.
@@ -121,7 +121,7 @@ class UpDownControl : public QWidget {
 public:
     explicit UpDownControl(QWidget* parent);
 
-    QToolButton* Button(Arrow arrow) const { return arrow == Arrow::Up ? up_ : down_; }
+    QToolButton* Button(Arrow arrow) const { return arrow == Arrow::Up ? up : down; }
 
 signals:
     void Clicked(Arrow arrow);
@@ -131,8 +131,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QToolButton* up_;
-    QToolButton* down_;
+    QToolButton* up;
+    QToolButton* down;
 };
 
 }  // namespace lindenhof

@@ -80,10 +80,10 @@ THersteller THersteller::AusDemBau() {
 
 TInfoBox::TInfoBox(QWidget* parent) : TInfoBox(THersteller::AusDemBau(), parent) {}
 
-TInfoBox::TInfoBox(const THersteller& hersteller, QWidget* parent)
+TInfoBox::TInfoBox(const THersteller& angaben, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      hersteller_(hersteller) {
+      hersteller(angaben) {
     setObjectName(QStringLiteral("InfoBox"));
     setWindowTitle(QStringLiteral("Info"));
     SetDialogLook(this, 277, VolleHoehe);
@@ -128,7 +128,7 @@ void TInfoBox::ErzeugeKopf() {
 // Lays the maker's lines out from the top, each present line one step below the last,
 // and returns where the lower bevel line goes.
 int TInfoBox::ErzeugeHersteller() {
-    const THersteller& h = hersteller_;
+    const THersteller& h = hersteller;
     int y = ErsteZeile;
     bool belegt = false;
     // Places the line(s) of one row and steps on when the row has text.
@@ -189,11 +189,11 @@ void TInfoBox::OKButtonClick() {
 
 // A link that no program can open leaves the box as it is, without a message.
 void TInfoBox::HomepageadresseClick() {
-    QDesktopServices::openUrl(QUrl::fromUserInput(hersteller_.Homepage));
+    QDesktopServices::openUrl(QUrl::fromUserInput(hersteller.Homepage));
 }
 
 void TInfoBox::EMailAdresseClick() {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + hersteller_.EMail));
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + hersteller.EMail));
 }
 
 void TInfoBoxDlg::Execute(QWidget* parent) {

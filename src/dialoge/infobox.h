@@ -31,7 +31,7 @@ class TInfoBox : public QDialog {
 
 public:
     explicit TInfoBox(QWidget* parent = nullptr);
-    explicit TInfoBox(const THersteller& hersteller, QWidget* parent = nullptr);
+    explicit TInfoBox(const THersteller& angaben, QWidget* parent = nullptr);
 
     void SetzeProgramm(const QString& programName, const QString& version);
 
@@ -47,7 +47,7 @@ private:
     void HomepageadresseClick();
     void EMailAdresseClick();
 
-    THersteller hersteller_;
+    THersteller hersteller;
     QFrame* MainPanel = nullptr;
     QLabel* ProgramIcon = nullptr;
     QLabel* ProgramName = nullptr;

@@ -114,10 +114,10 @@ void SchreibeEinstellungen(const TDaten& d) {
 
 }  // namespace
 
-TOptionenform::TOptionenform(TDaten& d, QWidget* parent)
+TOptionenform::TOptionenform(TDaten& daten, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      d_(d),
-      laden_(TurnierLadenDialog) {
+      d(daten),
+      laden(TurnierLadenDialog) {
     setObjectName(QStringLiteral("Optionenform"));
     setWindowTitle(QStringLiteral("Einstellungen Lindenhof"));
     SetDialogLook(this, 407, 233 + Mehrhoehe);
@@ -291,19 +291,19 @@ void TOptionenform::SetzeTabFolge() {
     for (qsizetype i = 1; i < folge.size(); ++i) setTabOrder(folge.at(i - 1), folge.at(i));
 }
 
-void TOptionenform::SetzeFaktor(qreal faktor) {
-    faktor_ = faktor;
+void TOptionenform::SetzeFaktor(qreal neuerFaktor) {
+    faktor = neuerFaktor;
     SkaliereDialog(this, faktor);
 }
 
-void TOptionenform::SetzeLader(Lader laden) {
-    laden_ = std::move(laden);
+void TOptionenform::SetzeLader(Lader neuerLader) {
+    laden = std::move(neuerLader);
 }
 
 void TOptionenform::ErsteOeffnungVorbei() {
     AbbruchButton->setText(QStringLiteral("Zum Spiel zurück"));
     AbbruchButton->setIcon(KnopfSymbol(Knopfbild::Zurueck));
-    abbruchErgebnis_ = mrCancel;
+    abbruchErgebnis = mrCancel;
 }
 
 void TOptionenform::reject() {
@@ -317,34 +317,34 @@ void TOptionenform::showEvent(QShowEvent* event) {
 
 // The defaults at the very first start; afterwards the settings confirmed last.
 void TOptionenform::FormCreate() {
-    d_.Gegner = 0;
-    d_.Name1 = TName::AusUtf8("Spieler");
-    d_.Name2 = TName::AusUtf8("Computer");
-    d_.Staerke = 1;
-    d_.ZeitModus = 0;
-    d_.Sekunden = 0;
-    LiesTurnierEinstellungen(QSettings(), d_);
+    d.Gegner = 0;
+    d.Name1 = TName::AusUtf8("Spieler");
+    d.Name2 = TName::AusUtf8("Computer");
+    d.Staerke = 1;
+    d.ZeitModus = 0;
+    d.Sekunden = 0;
+    LiesTurnierEinstellungen(QSettings(), d);
 }
 
 // Sets every control from the game data, so that changes of an opening that was not
 // confirmed are gone.
 void TOptionenform::FormShow() {
-    move(d_.FensterLinks + static_cast<int>(std::lround(18 * faktor_)),
-         d_.FensterOben + static_cast<int>(std::lround(160 * faktor_)));
-    const bool mensch = d_.Gegner != 0;
+    move(d.FensterLinks + static_cast<int>(std::lround(18 * faktor)),
+         d.FensterOben + static_cast<int>(std::lround(160 * faktor)));
+    const bool mensch = d.Gegner != 0;
     RGegner->SetItemIndex(mensch ? 1 : 0);
-    ESpieler1->setText(Text(d_.Name1));
-    ESpieler2->setText(mensch ? Text(d_.Name2) : QStringLiteral("Computer"));
+    ESpieler1->setText(Text(d.Name1));
+    ESpieler2->setText(mensch ? Text(d.Name2) : QStringLiteral("Computer"));
     // Staerke 3 is the full Meister, 4 and up its levels from the weakest.
-    RSchwierigkeit->SetItemIndex(std::min<int>(d_.Staerke, Staerken - 1));
-    CMeisterStufe->setCurrentIndex(d_.Staerke > MeisterStaerke && d_.Staerke <= MaxStaerke
-                                       ? d_.Staerke - MeisterStaerke - 1
+    RSchwierigkeit->SetItemIndex(std::min<int>(d.Staerke, Staerken - 1));
+    CMeisterStufe->setCurrentIndex(d.Staerke > MeisterStaerke && d.Staerke <= MaxStaerke
+                                       ? d.Staerke - MeisterStaerke - 1
                                        : MeisterStufen);
     const QSignalBlocker zug(ProZug), spiel(ProSpiel);
-    ProZug->setChecked(d_.ZeitModus == 1);
-    ProSpiel->setChecked(d_.ZeitModus == 2);
-    SAnzahl->setText(d_.ZeitModus == 0 ? QStringLiteral("0") : QString::number(d_.Sekunden));
-    SetzeGegnerZustand(mensch, d_.ZeitModus != 0);
+    ProZug->setChecked(d.ZeitModus == 1);
+    ProSpiel->setChecked(d.ZeitModus == 2);
+    SAnzahl->setText(d.ZeitModus == 0 ? QStringLiteral("0") : QString::number(d.Sekunden));
+    SetzeGegnerZustand(mensch, d.ZeitModus != 0);
     StufeImTabLauf();
     OKButton->setFocus();
 }
@@ -435,28 +435,28 @@ int TOptionenform::Anzahl() const {
 }
 
 void TOptionenform::OKButtonClick() {
-    d_.Gegner = RGegner->ItemIndex() == 1 ? 1 : 0;
-    d_.Name1 = TName::AusUtf8(ESpieler1->text().toStdString());
-    d_.Name2 = TName::AusUtf8(ESpieler2->text().toStdString());
-    d_.Staerke = static_cast<std::uint8_t>(std::max(RSchwierigkeit->ItemIndex(), 0));
-    if (d_.Staerke == MeisterStaerke && CMeisterStufe->currentIndex() < MeisterStufen)
-        d_.Staerke = static_cast<std::uint8_t>(MeisterStaerke + 1 + CMeisterStufe->currentIndex());
-    d_.Sekunden = Anzahl();
+    d.Gegner = RGegner->ItemIndex() == 1 ? 1 : 0;
+    d.Name1 = TName::AusUtf8(ESpieler1->text().toStdString());
+    d.Name2 = TName::AusUtf8(ESpieler2->text().toStdString());
+    d.Staerke = static_cast<std::uint8_t>(std::max(RSchwierigkeit->ItemIndex(), 0));
+    if (d.Staerke == MeisterStaerke && CMeisterStufe->currentIndex() < MeisterStufen)
+        d.Staerke = static_cast<std::uint8_t>(MeisterStaerke + 1 + CMeisterStufe->currentIndex());
+    d.Sekunden = Anzahl();
     // Only a game of two people has a time limit.
-    d_.ZeitModus = d_.Gegner == 0 ? 0 : ProZug->isChecked() ? 1 : ProSpiel->isChecked() ? 2 : 0;
-    SchreibeEinstellungen(d_);
+    d.ZeitModus = d.Gegner == 0 ? 0 : ProZug->isChecked() ? 1 : ProSpiel->isChecked() ? 2 : 0;
+    SchreibeEinstellungen(d);
     done(mrOk);
 }
 
 // At the first opening the button ends the program; later it only closes the dialog.
 void TOptionenform::AbbruchButtonClick() {
-    if (abbruchErgebnis_ == mrAbort) emit BeendenAngefordert();
-    done(abbruchErgebnis_);
+    if (abbruchErgebnis == mrAbort) emit BeendenAngefordert();
+    done(abbruchErgebnis);
 }
 
 // On a failed reading the loader has shown the error box; the dialog stays open.
 void TOptionenform::LadenButtonClick() {
-    if (laden_(this, d_, QStringLiteral("Tunier laden")) == LadeErgebnis::Geladen) done(mrYes);
+    if (laden(this, d, QStringLiteral("Tunier laden")) == LadeErgebnis::Geladen) done(mrYes);
 }
 
 }  // namespace lindenhof

@@ -41,16 +41,16 @@ public:
     // error box. Replaceable so that tests need no file dialog.
     using Lader = std::function<LadeErgebnis(QWidget* parent, TDaten& d, const QString& titel)>;
 
-    explicit TOptionenform(TDaten& d, QWidget* parent = nullptr);
+    explicit TOptionenform(TDaten& daten, QWidget* parent = nullptr);
 
     // The dialog at the program's dialog scale (DialogFaktor); it keeps its place
     // beside the main window at that scale too.
-    void SetzeFaktor(qreal faktor);
-    qreal Faktor() const { return faktor_; }
+    void SetzeFaktor(qreal neuerFaktor);
+    qreal Faktor() const { return faktor; }
 
     // After the first opening the right-hand button only returns to the game.
     void ErsteOeffnungVorbei();
-    void SetzeLader(Lader laden);
+    void SetzeLader(Lader neuerLader);
 
     // Esc and closing the window act as the right-hand button.
     void reject() override;
@@ -97,10 +97,10 @@ private:
     int Anzahl() const;
     void MeldeSekunden();
 
-    TDaten& d_;
-    Lader laden_;
-    Modalergebnis abbruchErgebnis_ = mrAbort;
-    qreal faktor_ = 1;
+    TDaten& d;
+    Lader laden;
+    Modalergebnis abbruchErgebnis = mrAbort;
+    qreal faktor = 1;
 
     QPushButton* OKButton = nullptr;
     QPushButton* AbbruchButton = nullptr;

@@ -22,10 +22,11 @@ QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, const 
 
 }  // namespace
 
-TSiegForm::TSiegForm(const TDaten& d, std::function<void(const QString&)> spiele, QWidget* parent)
+TSiegForm::TSiegForm(const TDaten& daten, std::function<void(const QString&)> abspielen,
+                     QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      d_(d),
-      spiele_(std::move(spiele)) {
+      d(daten),
+      spiele(std::move(abspielen)) {
     setObjectName(QStringLiteral("SiegForm"));
     setWindowTitle(QStringLiteral("Siegerehrung"));
     SetDialogLook(this, 282, 163);
@@ -84,9 +85,9 @@ void TSiegForm::showEvent(QShowEvent* event) {
 // The computer's win sounds different from a person's.
 void TSiegForm::FormShow() {
     NaechstesSpielButton->setFocus();
-    if (d_.SoundKarte == 0 || d_.MitTon == 0 || !spiele_) return;
+    if (d.SoundKarte == 0 || d.MitTon == 0 || !spiele) return;
     const bool computer = SiegerName->text() == QStringLiteral("der Computer");
-    spiele_(computer ? QStringLiteral("ton3.wav") : QStringLiteral("ton4.wav"));
+    spiele(computer ? QStringLiteral("ton3.wav") : QStringLiteral("ton4.wav"));
 }
 
 void TSiegForm::SpielEndeButtonClick() {

@@ -20,8 +20,8 @@ class TSiegForm : public QDialog {
     Q_OBJECT
 
 public:
-    // spiele plays a sound file given by its bare name.
-    TSiegForm(const TDaten& d, std::function<void(const QString&)> spiele,
+    // abspielen plays a sound file given by its bare name.
+    TSiegForm(const TDaten& daten, std::function<void(const QString&)> abspielen,
               QWidget* parent = nullptr);
 
     // The winner's name, or "der Computer" when the computer has won.
@@ -40,8 +40,8 @@ private:
     void FormShow();
     void SpielEndeButtonClick();
 
-    const TDaten& d_;
-    std::function<void(const QString&)> spiele_;
+    const TDaten& d;
+    std::function<void(const QString&)> spiele;
 
     QLabel* SiegerName = nullptr;
     QPushButton* NaechstesSpielButton = nullptr;

@@ -13,24 +13,24 @@ namespace {
 // until the window and the dialog in front of it have both been painted.
 class TErstesBild : public QObject {
 public:
-    TErstesBild(QWidget* fenster, std::function<void()> auftrag)
-        : QObject(fenster), fenster_(fenster), auftrag_(std::move(auftrag)) {
+    TErstesBild(QWidget* hauptfenster, std::function<void()> danach)
+        : QObject(hauptfenster), fenster(hauptfenster), auftrag(std::move(danach)) {
         qApp->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Paint || fertig_ || !o->isWidgetType()) return false;
-        gemalt_.insert(static_cast<QWidget*>(o)->window());
+        if (e->type() != QEvent::Paint || fertig || !o->isWidgetType()) return false;
+        gemalt.insert(static_cast<QWidget*>(o)->window());
         const QWidget* dialog = QApplication::activeModalWidget();
-        if (!gemalt_.count(fenster_) || (dialog && !gemalt_.count(dialog))) return false;
-        fertig_ = true;
+        if (!gemalt.count(fenster) || (dialog && !gemalt.count(dialog))) return false;
+        fertig = true;
         qApp->removeEventFilter(this);
         // Two turns of the event loop later: the paint has reached the screen, and what
         // was queued for that moment has run first.
         QTimer::singleShot(0, this, [this] {
             QTimer::singleShot(0, this, [this] {
-                auftrag_();
+                auftrag();
                 deleteLater();
             });
         });
@@ -38,10 +38,10 @@ protected:
     }
 
 private:
-    QWidget* fenster_;
-    std::function<void()> auftrag_;
-    std::set<const QWidget*> gemalt_;
-    bool fertig_ = false;
+    QWidget* fenster;
+    std::function<void()> auftrag;
+    std::set<const QWidget*> gemalt;
+    bool fertig = false;
 };
 
 }  // namespace

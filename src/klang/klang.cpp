@@ -8,31 +8,31 @@
 
 namespace lindenhof {
 
-TKlang::TKlang(QObject* parent) : QObject(parent), ausgabe_(std::make_unique<TKlangPuls>()) {}
+TKlang::TKlang(QObject* parent) : QObject(parent), ausgabe(std::make_unique<TKlangPuls>()) {}
 
 TKlang::~TKlang() = default;
 
 bool TKlang::Verbinde() {
-    return ausgabe_->Bereit();
+    return ausgabe->Bereit();
 }
 
 bool TKlang::StromOffen() const {
-    return ausgabe_->Offen();
+    return ausgabe->Offen();
 }
 
 void TKlang::Spiele(const QString& datei) {
     const QString pfad = FindeDatei(datei);
-    if (pfad.isEmpty() || !ausgabe_->Bereit()) return;
-    if (ausgabe_->Format() != format_) {
-        geladen_.clear();
-        format_ = ausgabe_->Format();
+    if (pfad.isEmpty() || !ausgabe->Bereit()) return;
+    if (ausgabe->Format() != format) {
+        geladen.clear();
+        format = ausgabe->Format();
     }
-    ausgabe_->Spiele(Lade(pfad));
+    ausgabe->Spiele(Lade(pfad));
 }
 
 TKlang::Werte TKlang::Lade(const QString& pfad) {
-    const auto gefunden = geladen_.constFind(pfad);
-    if (gefunden != geladen_.cend()) return *gefunden;
+    const auto gefunden = geladen.constFind(pfad);
+    if (gefunden != geladen.cend()) return *gefunden;
     Werte werte;
     // Only the start of a file far larger than any sound the game plays is read: the
     // reader keeps the frames there are, and memory stays bounded whatever lies in the
@@ -42,9 +42,9 @@ TKlang::Werte TKlang::Lade(const QString& pfad) {
     if (datei.open(QIODevice::ReadOnly)) {
         if (const auto klang = LiesWelle(datei.read(HoechstensBytes)))
             werte = std::make_shared<const std::vector<float>>(
-                Wandle(*klang, format_.Rate, format_.Kanaele).Werte);
+                Wandle(*klang, format.Rate, format.Kanaele).Werte);
     }
-    geladen_.insert(pfad, werte);
+    geladen.insert(pfad, werte);
     return werte;
 }
 

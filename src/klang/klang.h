@@ -41,10 +41,10 @@ private:
 
     Werte Lade(const QString& pfad);
 
-    std::unique_ptr<TKlangPuls> ausgabe_;
-    TKlangFormat format_;
-    // The files read so far, by path, in format_; an empty entry for an unreadable file.
-    QHash<QString, Werte> geladen_;
+    std::unique_ptr<TKlangPuls> ausgabe;
+    TKlangFormat format;
+    // The files read so far, by path, in format; an empty entry for an unreadable file.
+    QHash<QString, Werte> geladen;
 };
 
 }  // namespace lindenhof

@@ -34,15 +34,15 @@ void Wecke(pa_threaded_mainloop* schleife) {
 // Holds the lock of the server connection's thread for as long as it lives.
 class TSperre {
 public:
-    explicit TSperre(pa_threaded_mainloop* schleife) : schleife_(schleife) {
-        Pa().threaded_mainloop_lock(schleife_);
+    explicit TSperre(pa_threaded_mainloop* zuSperren) : schleife(zuSperren) {
+        Pa().threaded_mainloop_lock(schleife);
     }
-    ~TSperre() { Pa().threaded_mainloop_unlock(schleife_); }
+    ~TSperre() { Pa().threaded_mainloop_unlock(schleife); }
     TSperre(const TSperre&) = delete;
     TSperre& operator=(const TSperre&) = delete;
 
 private:
-    pa_threaded_mainloop* schleife_;
+    pa_threaded_mainloop* schleife;
 };
 
 }  // namespace
@@ -57,40 +57,40 @@ TKlangPuls::~TKlangPuls() {
 // takes over so that the server need not convert.
 bool TKlangPuls::Verbinde() {
     if (!PulsBibliothek()) return false;
-    schleife_ = Pa().threaded_mainloop_new();
-    if (!schleife_) return false;
+    schleife = Pa().threaded_mainloop_new();
+    if (!schleife) return false;
     pa_proplist* eigenschaften = Pa().proplist_new();
     Pa().proplist_sets(eigenschaften, PA_PROP_APPLICATION_NAME, "Lindenhof");
     Pa().proplist_sets(eigenschaften, PA_PROP_APPLICATION_ID, "de.lindenhof_spiel.Lindenhof");
-    kontext_ = Pa().context_new_with_proplist(Pa().threaded_mainloop_get_api(schleife_),
+    kontext = Pa().context_new_with_proplist(Pa().threaded_mainloop_get_api(schleife),
                                               "Lindenhof", eigenschaften);
     Pa().proplist_free(eigenschaften);
-    if (!kontext_ || Pa().threaded_mainloop_start(schleife_) < 0) {
+    if (!kontext || Pa().threaded_mainloop_start(schleife) < 0) {
         Trenne();
         return false;
     }
     pa_sample_spec art{PA_SAMPLE_FLOAT32NE, 44100, 2};
     bool verbunden = false;
     {
-        TSperre sperre(schleife_);
+        TSperre sperre(schleife);
         Pa().context_set_state_callback(
-            kontext_, [](pa_context*, void* s) { Wecke(static_cast<pa_threaded_mainloop*>(s)); },
-            schleife_);
-        if (Pa().context_connect(kontext_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+            kontext, [](pa_context*, void* s) { Wecke(static_cast<pa_threaded_mainloop*>(s)); },
+            schleife);
+        if (Pa().context_connect(kontext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
             pa_context_state_t zustand;
-            while ((zustand = Pa().context_get_state(kontext_)) != PA_CONTEXT_READY &&
+            while ((zustand = Pa().context_get_state(kontext)) != PA_CONTEXT_READY &&
                    PA_CONTEXT_IS_GOOD(zustand))
-                Pa().threaded_mainloop_wait(schleife_);
+                Pa().threaded_mainloop_wait(schleife);
             verbunden = zustand == PA_CONTEXT_READY;
         }
         struct TAnfrage {
             pa_threaded_mainloop* schleife;
             pa_sample_spec* art;
             bool ausgabe = false;
-        } anfrage{schleife_, &art};
+        } anfrage{schleife, &art};
         pa_operation* o = verbunden
                               ? Pa().context_get_server_info(
-                                    kontext_,
+                                    kontext,
                                     [](pa_context*, const pa_server_info* info, void* a) {
                                         auto* anfrage = static_cast<TAnfrage*>(a);
                                         // A server without an output names no default sink.
@@ -106,7 +106,7 @@ bool TKlangPuls::Verbinde() {
                               : nullptr;
         if (o) {
             while (Pa().operation_get_state(o) == PA_OPERATION_RUNNING)
-                Pa().threaded_mainloop_wait(schleife_);
+                Pa().threaded_mainloop_wait(schleife);
             Pa().operation_unref(o);
         }
         verbunden = verbunden && anfrage.ausgabe;
@@ -115,33 +115,33 @@ bool TKlangPuls::Verbinde() {
         Trenne();
         return false;
     }
-    format_ = {static_cast<int>(art.rate), art.channels, TKlangFormat::Float};
+    format = {static_cast<int>(art.rate), art.channels, TKlangFormat::Float};
     return true;
 }
 
 void TKlangPuls::Trenne() {
     Schliesse();
-    if (!schleife_) return;
-    if (kontext_) {
+    if (!schleife) return;
+    if (kontext) {
         {
-            TSperre sperre(schleife_);
-            Pa().context_set_state_callback(kontext_, nullptr, nullptr);
-            Pa().context_disconnect(kontext_);
+            TSperre sperre(schleife);
+            Pa().context_set_state_callback(kontext, nullptr, nullptr);
+            Pa().context_disconnect(kontext);
         }
     }
-    Pa().threaded_mainloop_stop(schleife_);
-    if (kontext_) Pa().context_unref(kontext_);
-    kontext_ = nullptr;
-    Pa().threaded_mainloop_free(schleife_);
-    schleife_ = nullptr;
+    Pa().threaded_mainloop_stop(schleife);
+    if (kontext) Pa().context_unref(kontext);
+    kontext = nullptr;
+    Pa().threaded_mainloop_free(schleife);
+    schleife = nullptr;
 }
 
 bool TKlangPuls::Bereit() {
-    if (kontext_) {
+    if (kontext) {
         bool verbunden;
         {
-            TSperre sperre(schleife_);
-            verbunden = Pa().context_get_state(kontext_) == PA_CONTEXT_READY;
+            TSperre sperre(schleife);
+            verbunden = Pa().context_get_state(kontext) == PA_CONTEXT_READY;
         }
         if (verbunden) return true;
         Trenne();  // the server went away: try a new connection
@@ -150,21 +150,21 @@ bool TKlangPuls::Bereit() {
 }
 
 void TKlangPuls::Spiele(TKlangStrom::Werte werte) {
-    if (!kontext_ || !werte || werte->empty()) return;
-    if (!stimmen_.empty() && stimmen_.back().stream) {
-        TSperre sperre(schleife_);
-        TStimme& letzte = stimmen_.back();
+    if (!kontext || !werte || werte->empty()) return;
+    if (!stimmen.empty() && stimmen.back().stream) {
+        TSperre sperre(schleife);
+        TStimme& letzte = stimmen.back();
         if (!letzte.faellig) {
             letzte.quelle->Mische(std::move(werte));
             return;
         }
     }
-    TStimme& stimme = stimmen_.emplace_back();
+    TStimme& stimme = stimmen.emplace_back();
     stimme.puls = this;
-    stimme.nummer = ++gespielt_;
+    stimme.nummer = ++gespielt;
     stimme.beginn = Pa().rtclock_now();
     stimme.quelle =
-        std::make_unique<TKlangStrom>(format_, 0, format_.FramesFuer(VorlaufMikrosekunden));
+        std::make_unique<TKlangStrom>(format, 0, format.FramesFuer(VorlaufMikrosekunden));
     stimme.quelle->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     stimme.quelle->Mische(std::move(werte));
     if (!OeffneStream(stimme)) Beende(&stimme);
@@ -174,12 +174,12 @@ void TKlangPuls::Spiele(TKlangStrom::Werte werte) {
 // being connected. Not waited for: the server's thread fills the stream as soon as it
 // is ready, and a stream that fails is closed by the state callback.
 bool TKlangPuls::OeffneStream(TStimme& stimme) {
-    TSperre sperre(schleife_);
-    const pa_sample_spec art{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(format_.Rate),
-                             static_cast<std::uint8_t>(format_.Kanaele)};
+    TSperre sperre(schleife);
+    const pa_sample_spec art{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(format.Rate),
+                             static_cast<std::uint8_t>(format.Kanaele)};
     pa_proplist* eigenschaften = Pa().proplist_new();
     Pa().proplist_sets(eigenschaften, PA_PROP_MEDIA_ROLE, "game");
-    stimme.stream = Pa().stream_new_with_proplist(kontext_, "Klang", &art, nullptr, eigenschaften);
+    stimme.stream = Pa().stream_new_with_proplist(kontext, "Klang", &art, nullptr, eigenschaften);
     Pa().proplist_free(eigenschaften);
     if (!stimme.stream) return false;
     Pa().stream_set_state_callback(
@@ -206,7 +206,7 @@ void TKlangPuls::BeendeSpaeter(TStimme* stimme) {
     QMetaObject::invokeMethod(
         k,
         [k, stimme, nummer = stimme->nummer] {
-            for (TStimme& s : k->stimmen_)
+            for (TStimme& s : k->stimmen)
                 if (&s == stimme && s.nummer == nummer) return k->Beende(stimme);
         },
         Qt::QueuedConnection);
@@ -214,10 +214,10 @@ void TKlangPuls::BeendeSpaeter(TStimme* stimme) {
 
 void TKlangPuls::Beende(TStimme* stimme) {
     if (stimme->stream) {
-        TSperre sperre(schleife_);
+        TSperre sperre(schleife);
         Pa().stream_set_write_callback(stimme->stream, nullptr, nullptr);
         Pa().stream_set_state_callback(stimme->stream, nullptr, nullptr);
-        if (stimme->wecker) Pa().threaded_mainloop_get_api(schleife_)->time_free(stimme->wecker);
+        if (stimme->wecker) Pa().threaded_mainloop_get_api(schleife)->time_free(stimme->wecker);
         if (stimme->leeren) {
             Pa().operation_cancel(stimme->leeren);
             Pa().operation_unref(stimme->leeren);
@@ -225,11 +225,11 @@ void TKlangPuls::Beende(TStimme* stimme) {
         Pa().stream_disconnect(stimme->stream);
         Pa().stream_unref(stimme->stream);
     }
-    stimmen_.remove_if([stimme](const TStimme& s) { return &s == stimme; });
+    stimmen.remove_if([stimme](const TStimme& s) { return &s == stimme; });
 }
 
 void TKlangPuls::Schliesse() {
-    while (!stimmen_.empty()) Beende(&stimmen_.front());
+    while (!stimmen.empty()) Beende(&stimmen.front());
 }
 
 // The server asks for data: from the server connection's thread with its lock held.

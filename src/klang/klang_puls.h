@@ -33,13 +33,13 @@ public:
 
     // The streams' format (the server's rate and channels, float samples); valid once
     // Bereit said yes.
-    const TKlangFormat& Format() const { return format_; }
+    const TKlangFormat& Format() const { return format; }
 
     // Starts the sound on a stream of its own. Needs Bereit.
     void Spiele(TKlangStrom::Werte werte);
 
     // Whether a sound's stream is still open (being filled, playing or draining).
-    bool Offen() const { return !stimmen_.empty(); }
+    bool Offen() const { return !stimmen.empty(); }
 
     // Closes every stream at once; the connection stays for the next sound.
     void Schliesse();
@@ -67,11 +67,11 @@ private:
     static void Fuelle(pa_stream* s, std::size_t bytes, void* stimme);
     static void Schreibe(TStimme& stimme, std::size_t bytes);
 
-    pa_threaded_mainloop* schleife_ = nullptr;
-    pa_context* kontext_ = nullptr;
-    TKlangFormat format_;
-    std::list<TStimme> stimmen_;  // stable addresses for the callbacks
-    std::uint64_t gespielt_ = 0;
+    pa_threaded_mainloop* schleife = nullptr;
+    pa_context* kontext = nullptr;
+    TKlangFormat format;
+    std::list<TStimme> stimmen;  // stable addresses for the callbacks
+    std::uint64_t gespielt = 0;
 };
 
 }  // namespace lindenhof

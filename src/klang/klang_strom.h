@@ -20,10 +20,10 @@ public:
     // stream's rate and channel count.
     using Werte = std::shared_ptr<const std::vector<float>>;
 
-    // format: the output's format (unsigned 8, signed 16 or 32 bits, or float);
-    // schluss: the frames of silence after the last sound that make it Verklungen;
-    // vorlauf: the frames of silence the stream begins with, before any sound.
-    TKlangStrom(const TKlangFormat& format, qint64 schluss, qint64 vorlauf = 0,
+    // ausgabeFormat: the output's format (unsigned 8, signed 16 or 32 bits, or float);
+    // schlussFrames: the frames of silence after the last sound that make it Verklungen;
+    // vorlaufFrames: the frames of silence the stream begins with, before any sound.
+    TKlangStrom(const TKlangFormat& ausgabeFormat, qint64 schlussFrames, qint64 vorlaufFrames = 0,
                 QObject* parent = nullptr);
 
     // Adds the sound to the mix; it starts at the first frame of the next read (or
@@ -31,22 +31,22 @@ public:
     void Mische(Werte werte);
 
     // Whether a sound is still being mixed.
-    bool Klingt() const { return !stimmen_.empty(); }
+    bool Klingt() const { return !stimmen.empty(); }
 
     // Frames of silence handed out since the last sound ended (0 while one sounds).
-    qint64 StilleFrames() const { return stille_; }
+    qint64 StilleFrames() const { return stille; }
 
     // The frames still to read up to the end of the last sound, the silence the stream
     // begins with included; 0 once every sound has been read.
     qint64 RestFrames() const;
 
-    const TKlangFormat& Format() const { return format_; }
+    const TKlangFormat& Format() const { return format; }
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
 
 signals:
-    // The silence after the last sound has reached the frames given as schluss. Said
+    // The silence after the last sound has reached the frames given as schlussFrames. Said
     // once after each sound.
     void Verklungen();
 
@@ -62,13 +62,13 @@ private:
 
     void Schreibe(char* ziel, qint64 frames) const;
 
-    TKlangFormat format_;
-    qint64 schluss_;
-    qint64 vorlauf_;
-    std::vector<TStimme> stimmen_;
-    std::vector<float> summe_;
-    qint64 stille_ = 0;
-    bool gemeldet_ = true;  // nothing to report before the first sound
+    TKlangFormat format;
+    qint64 schluss;
+    qint64 vorlauf;
+    std::vector<TStimme> stimmen;
+    std::vector<float> summe;
+    qint64 stille = 0;
+    bool gemeldet = true;  // nothing to report before the first sound
 };
 
 }  // namespace lindenhof

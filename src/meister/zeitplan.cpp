@@ -6,14 +6,14 @@
 
 namespace lindenhof::meister {
 
-Zeitplan::Zeitplan(const Grenzen& g, bool zeitVoll_, const std::atomic<bool>& abbruch,
-                   Uhr::time_point start_)
+Zeitplan::Zeitplan(const Grenzen& g, bool vollAusnutzen, const std::atomic<bool>& abbruch,
+                   Uhr::time_point beginn)
     : stopp(&abbruch),
-      start(start_),
+      start(beginn),
       zeit(g.millisekunden),
       knotenGrenze(g.knoten),
       mitZeit(g.millisekunden > 0),
-      zeitVoll(zeitVoll_) {
+      zeitVoll(vollAusnutzen) {
     // The last iteration is cut off a little before the limit, so the answer is there
     // in time.
     const int reserve = zeitVoll ? std::min(20, g.millisekunden / 20) : 0;

@@ -83,62 +83,62 @@ class TPruefsumme {
 public:
     void Dazu(const char* p, qsizetype n) {
         qsizetype i = 0;
-        for (; fuellung_ != 0 && i < n; ++i) Byte(p[i]);
+        for (; fuellung != 0 && i < n; ++i) Byte(p[i]);
         for (; i + 8 <= n; i += 8) {
             quint64 w;
             std::memcpy(&w, p + i, 8);
-            summe_ = (summe_ ^ w) * 1099511628211ULL;
+            summe = (summe ^ w) * 1099511628211ULL;
         }
         for (; i < n; ++i) Byte(p[i]);
     }
     quint64 Wert() const {
-        quint64 s = summe_;
-        for (int i = 0; i < fuellung_; ++i)
-            s = (s ^ ((wort_ >> (8 * i)) & 0xFF)) * 1099511628211ULL;
+        quint64 s = summe;
+        for (int i = 0; i < fuellung; ++i)
+            s = (s ^ ((wort >> (8 * i)) & 0xFF)) * 1099511628211ULL;
         return s;
     }
 
 private:
     void Byte(char c) {
-        wort_ |= static_cast<quint64>(static_cast<unsigned char>(c)) << (8 * fuellung_);
-        if (++fuellung_ == 8) {
-            summe_ = (summe_ ^ wort_) * 1099511628211ULL;
-            wort_ = 0;
-            fuellung_ = 0;
+        wort |= static_cast<quint64>(static_cast<unsigned char>(c)) << (8 * fuellung);
+        if (++fuellung == 8) {
+            summe = (summe ^ wort) * 1099511628211ULL;
+            wort = 0;
+            fuellung = 0;
         }
     }
 
-    quint64 summe_ = 1469598103934665603ULL;
-    quint64 wort_ = 0;
-    int fuellung_ = 0;
+    quint64 summe = 1469598103934665603ULL;
+    quint64 wort = 0;
+    int fuellung = 0;
 };
 
 // Reads the file up to its last eight bytes (the sum) and sums what passes. The
 // pictures' rows are read straight into the pictures: the file is never held whole.
 class TSummierterLeser : public QIODevice {
 public:
-    TSummierterLeser(QFile& datei, qint64 laenge) : datei_(datei), rest_(laenge) {
+    TSummierterLeser(QFile& quelle, qint64 laenge) : datei(quelle), rest(laenge) {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
-    quint64 Summe() const { return summe_.Wert(); }
-    qint64 Rest() const { return rest_; }
+    quint64 Summe() const { return summe.Wert(); }
+    qint64 Rest() const { return rest; }
     bool isSequential() const override { return true; }
 
 protected:
     qint64 readData(char* ziel, qint64 max) override {
-        const qint64 n = datei_.read(ziel, std::min(max, rest_));
+        const qint64 n = datei.read(ziel, std::min(max, rest));
         if (n > 0) {
-            summe_.Dazu(ziel, n);
-            rest_ -= n;
+            summe.Dazu(ziel, n);
+            rest -= n;
         }
         return n;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    QFile& datei_;
-    qint64 rest_;
-    TPruefsumme summe_;
+    QFile& datei;
+    qint64 rest;
+    TPruefsumme summe;
 };
 
 }  // namespace
