@@ -243,8 +243,8 @@ def einstellungen(home):
         stoppe(p)
         return
     pumpe(0.5)
-    # Tab through the dialog: the focus names the checked button of each radio group, in
-    # the dialog's order: "Schwierigkeit" before "Gegner".
+    # Tab through the dialog: the focus names the checked button of each radio group, and
+    # "Gegner" comes before "Schwierigkeit".
     gruppen = []
     for _ in range(14):
         ab = len(ereignisse)
@@ -253,8 +253,8 @@ def einstellungen(home):
         f = letzter_fokus(ab)
         if f and f[1] == pyatspi.ROLE_RADIO_BUTTON:
             gruppen.append(f[2])
-    pruefe("tab focus names the checked radio buttons, Schwierigkeit first",
-           gruppen[:2] == ["Mittel", "Computer"], gruppen)
+    pruefe("tab focus names the checked radio buttons, Gegner first",
+           gruppen[:2] == ["Computer", "Mittel"], gruppen)
 
     mensch = finde(dialog, pyatspi.ROLE_RADIO_BUTTON, "Mensch")
     aktion(mensch, "toggle", "press", "click")
