@@ -281,13 +281,10 @@ void TOptionenform::SetzeTabFolge() {
     const auto gruppe = [&folge](const RadioGroup* g) {
         for (int i = 0; i < g->Count(); ++i) folge.append(g->Item(i));
     };
-    // The dialog's own order from "Übernehmen", where the focus starts; the Meister's
-    // level follows the choice of strength it belongs to.
-    folge.append({OKButton, AbbruchButton});
-    gruppe(RSchwierigkeit);
-    folge.append(CMeisterStufe);
     gruppe(RGegner);
-    folge.append({ESpieler1, ESpieler2, ProZug, ProSpiel, UpDown, LadenButton});
+    folge.append({ESpieler1, ESpieler2});
+    gruppe(RSchwierigkeit);
+    folge.append({CMeisterStufe, ProZug, ProSpiel, UpDown, OKButton, LadenButton, AbbruchButton});
     for (qsizetype i = 1; i < folge.size(); ++i) setTabOrder(folge.at(i - 1), folge.at(i));
 }
 

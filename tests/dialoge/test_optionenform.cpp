@@ -324,25 +324,26 @@ TEST_F(OptionenTest, ControlsCarryTheirGermanNamesForAssistiveTools) {
     }
 }
 
-// Tab walks the dialog in its own order from "Übernehmen", where the focus starts: the
-// buttons, the strength (and the Meister's level while the Meister is chosen), the
-// opponent, the names, the thinking time, "Tunier laden". It enters a radio group at
-// its chosen item and reaches every enabled control that takes the keyboard.
-TEST_F(OptionenTest, TabWalksTheDialogsOrderThroughEveryEnabledControl) {
+// Tab reads the dialog as a person does, top left to bottom right and group by group,
+// from "Übernehmen", where the focus starts; it enters a radio group at its chosen
+// item and reaches every enabled control that takes the keyboard, the Meister's level
+// while the Meister is chosen.
+TEST_F(OptionenTest, TabFollowsReadingOrderThroughEveryEnabledControl) {
     struct Fall {
         int gegner, zeitModus, staerke;
         const char* folge;
     };
     const Fall faelle[] = {
-        {0, 0, 1, "OKButton AbbruchButton Mittel Computer ESpieler1 LadenButton OKButton"},
+        {0, 0, 1,
+         "OKButton LadenButton AbbruchButton Computer ESpieler1 Mittel OKButton"},
         {1, 1, 1,
-         "OKButton AbbruchButton Mensch ESpieler1 ESpieler2 ProZug ProSpiel UpDown LadenButton "
+         "OKButton LadenButton AbbruchButton Mensch ESpieler1 ESpieler2 ProZug ProSpiel UpDown "
          "OKButton"},
         {1, 0, 1,
-         "OKButton AbbruchButton Mensch ESpieler1 ESpieler2 ProZug ProSpiel LadenButton "
+         "OKButton LadenButton AbbruchButton Mensch ESpieler1 ESpieler2 ProZug ProSpiel "
          "OKButton"},
         {0, 0, 5,
-         "OKButton AbbruchButton Meister CMeisterStufe Computer ESpieler1 LadenButton "
+         "OKButton LadenButton AbbruchButton Computer ESpieler1 Meister CMeisterStufe "
          "OKButton"},
     };
     for (const Fall& f : faelle) {

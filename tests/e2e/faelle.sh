@@ -278,9 +278,9 @@ cursor_auf() {
     rahmen_da "$1" "$2"
 }
 
-# Two people: "&Neues Turnier" by keyboard, "Mensch" chosen (Tab goes from "Übernehmen"
-# to "Zum Spiel zurück", the strength and then the opponent's radio group, the third
-# stop; Down switches), Enter; player 1 clicks point 4; player 2 moves the
+# Two people: "&Neues Turnier" by keyboard, "Mensch" chosen (Tab reads the dialog from
+# "Übernehmen" along the buttons to the opponent's radio group, the third stop; Down
+# switches), Enter; player 1 clicks point 4; player 2 moves the
 # cursor from point 1 two steps right and places a stone on point 3 with Space.
 zwei_spieler_pruefen() {
     if ! menuebefehl n "Einstellungen Lindenhof"; then
