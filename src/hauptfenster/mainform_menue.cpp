@@ -62,6 +62,13 @@ void TMainform::ErzeugeMenue() {
                                               &TMainform::PartieAnalysierenClick);
     PartieAnalysieren->setObjectName(QStringLiteral("PartieAnalysieren"));
     PartieAnalysieren->setEnabled(false);
+    PartieExportieren = SpielMenue->addAction(QStringLiteral("Partie e&xportieren"), this,
+                                              &TMainform::PartieExportierenClick);
+    PartieExportieren->setObjectName(QStringLiteral("PartieExportieren"));
+    PartieExportieren->setEnabled(false);
+    PartieImportieren = SpielMenue->addAction(QStringLiteral("Partie &importieren"), this,
+                                              &TMainform::PartieImportierenClick);
+    PartieImportieren->setObjectName(QStringLiteral("PartieImportieren"));
     SpielMenue->addSeparator()->setObjectName(QStringLiteral("N2"));
     Befehl(SpielMenue, M::LoadGame, "Turnier &laden", [this] { LoadGameClick(); });
     Befehl(SpielMenue, M::SaveGame, "Turnier s&peichern", [this] { SaveGameClick(); });
