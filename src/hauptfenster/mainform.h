@@ -310,6 +310,7 @@ private:
     std::unique_ptr<TSicherung> sicherung;
     TPartien partien{verlauf};
     std::unique_ptr<TPartienArchiv> archiv;
+    QString archivOrdner;
     bool archivGemeldet = false;  // the player was told a game could not be kept
     // The running game's start, for its tags and how it ended.
     bool kopfFaellig = true;

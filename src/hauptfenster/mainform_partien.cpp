@@ -80,6 +80,7 @@ QString WaehleDatei(QWidget* parent, bool speichern) {
 
 void TMainform::SetzeArchiv(const QString& ordner) {
     archiv.reset();
+    archivOrdner = ordner;
     if (!ordner.isEmpty()) archiv = std::make_unique<TPartienArchiv>(ordner);
     MeinePartienNachfuehren();
 }
@@ -139,7 +140,7 @@ TPartieKopf TMainform::BehalteLaufende() {
     } else if (!archivGemeldet) {
         archivGemeldet = true;
         const QString text =
-            QString::fromUtf8(NichtAufgenommenText) + Grund(TPartienArchiv::StandardOrdner());
+            QString::fromUtf8(NichtAufgenommenText) + Grund(archivOrdner);
         QTimer::singleShot(0, this, [this, text] {
             if (!beendet) ZeigeFehlerBox(this, text);
         });
@@ -191,7 +192,7 @@ void TMainform::LoescheMeinePartie(std::uint32_t nummer) {
     if (analysiert >= 0) AnalyseAbbrechen();
     if (!archiv->Loesche(nummer)) {
         ZeigeFehlerBox(this, QStringLiteral("Die Partie kann nicht gelöscht werden: ") +
-                                 Grund(TPartienArchiv::StandardOrdner()));
+                                 Grund(archivOrdner));
         return;
     }
     partien.Vergiss(nummer);
@@ -236,7 +237,7 @@ bool TMainform::ImportiereText(const QString& text) {
             const auto n = archiv->Fuege(p);
             if (!n) {
                 ZeigeFehlerBox(this, QString::fromUtf8(NichtAufgenommenText) +
-                                         Grund(TPartienArchiv::StandardOrdner()));
+                                         Grund(archivOrdner));
                 MeinePartienNachfuehren();
                 return false;
             }
