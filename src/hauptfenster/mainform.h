@@ -173,6 +173,11 @@ public:
     bool ImportiereDatei(const QString& pfad);
     void PartieExportierenClick();
     void PartieImportierenClick();
+    // "Stellung aufbauen": the dialog, and a new tournament from the position it gives,
+    // against the Meister (at its level where one is chosen) or by two people, the other
+    // settings as they are. The position is the start of the game's course.
+    void StellungAufbauenClick();
+    void BeginneAus(const TStellung& start, bool meister);
 
     // Fenster.
     void SetzeText(Beschriftung b, const std::string& text) override;
@@ -217,6 +222,7 @@ public:
     QAction* PartieAnalysieren = nullptr;
     QAction* PartieExportieren = nullptr;
     QAction* PartieImportieren = nullptr;
+    QAction* StellungAufbauen = nullptr;
     QAction* Tastatur1 = nullptr;
     QAction* Vollbild = nullptr;
     QMenu* GroesseMenue = nullptr;

@@ -69,6 +69,9 @@ void TMainform::ErzeugeMenue() {
     PartieImportieren = SpielMenue->addAction(QStringLiteral("Partie &importieren"), this,
                                               &TMainform::PartieImportierenClick);
     PartieImportieren->setObjectName(QStringLiteral("PartieImportieren"));
+    StellungAufbauen = SpielMenue->addAction(QStringLiteral("&Stellung aufbauen"), this,
+                                             &TMainform::StellungAufbauenClick);
+    StellungAufbauen->setObjectName(QStringLiteral("StellungAufbauen"));
     SpielMenue->addSeparator()->setObjectName(QStringLiteral("N2"));
     Befehl(SpielMenue, M::LoadGame, "Turnier &laden", [this] { LoadGameClick(); });
     Befehl(SpielMenue, M::SaveGame, "Turnier s&peichern", [this] { SaveGameClick(); });

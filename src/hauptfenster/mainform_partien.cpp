@@ -15,6 +15,8 @@
 #include "ablage/partienarchiv.h"
 #include "ablage/schreiben.h"
 #include "analyse/analysedatei.h"
+#include "dialoge/stellungaufbauen.h"
+#include "hauptfenster/denker.h"
 #include "hauptfenster/mainform.h"
 #include "rules/texte.h"
 #include "studie/meinepartien.h"
@@ -261,6 +263,25 @@ bool TMainform::ImportiereDatei(const QString& pfad) {
 void TMainform::PartieImportierenClick() {
     const QString pfad = WaehleDatei(this, false);
     if (!pfad.isEmpty()) ImportiereDatei(pfad);
+}
+
+void TMainform::StellungAufbauenClick() {
+    const TStellung jetzt = TStellung::Aus(d);
+    TStellungAufbauen dialog(this, &jetzt);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (const std::optional<TStellung> s = dialog.Stellung())
+        BeginneAus(*s, dialog.Gegner() == TStellungAufbauen::TGegner::Meister);
+}
+
+void TMainform::BeginneAus(const TStellung& start, bool meister) {
+    denker->Abbrechen();
+    ZurueckZumSpiel();
+    d.Gegner = meister ? 0 : 1;
+    if (meister && d.Staerke < MeisterStaerke) d.Staerke = MeisterStaerke;
+    spiel.NeuesTurnier();
+    start.SchreibeIn(d);
+    d.ZuegeOhneMuehle = 0;
+    spiel.NachDemLaden();
 }
 
 void TMainform::ErzeugeMeinePartien() {
