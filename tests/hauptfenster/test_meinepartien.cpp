@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -20,6 +21,8 @@
 #include "hauptfenster/mainform.h"
 #include "modal.h"
 #include "rules/lage.h"
+#include "rules/nachspiel.h"
+#include "rules/texte.h"
 #include "rules/tabellen.h"
 #include "studie/meinepartien.h"
 #include "studie/zugliste.h"
@@ -335,6 +338,36 @@ TEST_F(MeinePartien, VollePlatteBehaeltDieFruherenUndSagtEsEinmal) {
     const auto gelesen = danach.Lies(danach.Liste()[0].Nummer);
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(SchreibePartie(gelesen->Partie), SchreibePartie(vorher->Partie));
+}
+
+// A set-up 3 against 4 played against the Meister: it answers from there, and the
+// position is the start of the game's course, kept and exported with it.
+TEST_F(MeinePartien, AufgebauteStellungGegenDenMeister) {
+    Erzeuge(ordner.path());
+    TBrett feld{};
+    feld[0] = -1;
+    for (int p : {1, 2, 20}) feld[static_cast<std::size_t>(p)] = 1;
+    for (int p : {14, 30, 31, 9}) feld[static_cast<std::size_t>(p)] = 2;
+    const TStellung start = RegelStart(feld, 2, 0, 0, 0);
+    w->BeginneAus(start, true);
+    EXPECT_EQ(d().Gegner, 0);
+    EXPECT_GE(d().Staerke, MeisterStaerke);
+    ASSERT_FALSE(w->Verlauf().Stellungen().empty());
+    EXPECT_TRUE(GleicheStellung(w->Verlauf().Stellungen().front(), start));
+    // The Meister is to move and answers.
+    QElapsedTimer uhr;
+    uhr.start();
+    while (w->Verlauf().AnzahlZuege() == 0 && uhr.elapsed() < 20000) QTest::qWait(20);
+    ASSERT_EQ(w->Verlauf().AnzahlZuege(), 1u);
+    EXPECT_EQ(w->Verlauf().Zug(0).Spieler, 2);
+    EXPECT_NE(w->PartieAlsText().indexOf("[Stellung \""), -1) << w->PartieAlsText().toStdString();
+    w->ProgrammBeenden(true);
+    const std::vector<TPartieEintrag> liste = Liste();
+    ASSERT_EQ(liste.size(), 1u);
+    const auto partie = TPartienArchiv(ordner.path()).Lies(liste[0].Nummer);
+    ASSERT_TRUE(partie);
+    EXPECT_TRUE(GleicheStellung(partie->Partie.Stellungen.front(), start));
+    EXPECT_EQ(liste[0].Gegner, "Computer");
 }
 
 }  // namespace
