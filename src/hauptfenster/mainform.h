@@ -177,6 +177,8 @@ public:
     // against the Meister (at its level where one is chosen) or by two people, the other
     // settings as they are. The position is the start of the game's course.
     void StellungAufbauenClick();
+    // The panel opens at the page "Partien" with the keyboard in the list.
+    void MeinePartienClick();
     void BeginneAus(const TStellung& start, bool meister);
 
     // Fenster.
@@ -223,6 +225,7 @@ public:
     QAction* PartieExportieren = nullptr;
     QAction* PartieImportieren = nullptr;
     QAction* StellungAufbauen = nullptr;
+    QAction* MeinePartienAktion = nullptr;
     QAction* Tastatur1 = nullptr;
     QAction* Vollbild = nullptr;
     QMenu* GroesseMenue = nullptr;

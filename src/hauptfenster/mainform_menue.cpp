@@ -62,6 +62,9 @@ void TMainform::ErzeugeMenue() {
                                               &TMainform::PartieAnalysierenClick);
     PartieAnalysieren->setObjectName(QStringLiteral("PartieAnalysieren"));
     PartieAnalysieren->setEnabled(false);
+    MeinePartienAktion = SpielMenue->addAction(QStringLiteral("&Meine Partien"), this,
+                                               &TMainform::MeinePartienClick);
+    MeinePartienAktion->setObjectName(QStringLiteral("MeinePartien"));
     PartieExportieren = SpielMenue->addAction(QStringLiteral("Partie e&xportieren"), this,
                                               &TMainform::PartieExportierenClick);
     PartieExportieren->setObjectName(QStringLiteral("PartieExportieren"));

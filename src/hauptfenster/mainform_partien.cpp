@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTimer>
+#include <QTreeWidget>
 #include <span>
 
 #include "ablage/lesen.h"
@@ -263,6 +264,16 @@ bool TMainform::ImportiereDatei(const QString& pfad) {
 void TMainform::PartieImportierenClick() {
     const QString pfad = WaehleDatei(this, false);
     if (!pfad.isEmpty()) ImportiereDatei(pfad);
+}
+
+void TMainform::MeinePartienClick() {
+    studie->ZeigeMeinePartien();
+    ZeigeStudie(true);
+    MeinePartienNachfuehren();
+    TMeinePartien* seite = studie->MeinePartien();
+    if (!seite->Liste->currentItem() && seite->Liste->topLevelItemCount() > 0)
+        seite->Liste->setCurrentItem(seite->Liste->topLevelItem(0));
+    seite->Liste->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TMainform::StellungAufbauenClick() {

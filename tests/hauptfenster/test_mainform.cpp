@@ -80,7 +80,7 @@ TEST_F(MainformTest, MenueHatAllePunkteMitHakenUndFreigabe) {
     for (const QAction* a : w->SpielMenue->actions()) spiel << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(spiel, QStringList({"&Neues Turnier", "&Unendschieden anbieten", "Spiel &aufgeben",
                                   "Zug &zurücknehmen", "&Tipp", "Pa&rtie analysieren",
-                                  "Partie e&xportieren", "Partie &importieren",
+                                  "&Meine Partien", "Partie e&xportieren", "Partie &importieren",
                                   "&Stellung aufbauen", "-",
                                   "Turnier &laden",
                                   "Turnier s&peichern", "-", "&Beenden"}));

@@ -197,6 +197,11 @@ TEST_F(MeinePartien, DerNaechsteLaufOeffnetDiePartieZugUmZug) {
     Erzeuge(ordner.path());
     TMeinePartien* seite = w->MeinePartien();
     ASSERT_EQ(seite->Liste->topLevelItemCount(), 1);
+    // "Meine Partien" opens the page with the keyboard in the list, the newest chosen.
+    w->MeinePartienAktion->trigger();
+    EXPECT_TRUE(w->StudieOffen());
+    EXPECT_EQ(w->focusWidget(), seite->Liste);
+    EXPECT_EQ(seite->Gewaehlt(), Liste()[0].Nummer);
     EXPECT_EQ(seite->Liste->topLevelItem(0)->text(2), "*");
     EXPECT_EQ(seite->Liste->topLevelItem(0)->text(3), "1");
     seite->Liste->setCurrentItem(seite->Liste->topLevelItem(0));
