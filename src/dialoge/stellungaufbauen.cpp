@@ -19,8 +19,10 @@
 namespace lindenhof {
 namespace {
 
-// The board's lines cross within 0 .. 438 at 100 %, as on the game's board.
-constexpr qreal Seite = 438;
+// The points' squares lie within 12 .. 411 and 15 .. 415 at 100 %, as on the game's
+// board; drawn in a square of 427 they are moved by (2, -1.5) to its middle.
+constexpr qreal Seite = 427;
+constexpr QPointF Versatz(2, -1.5);
 constexpr qreal Halb = FeldGroesse / 2.0;
 
 }  // namespace
@@ -53,9 +55,12 @@ qreal TAufbauBrett::Massstab() const {
     return std::min(width(), height()) / Seite;
 }
 
+// The board's square in the middle of the widget.
 QPointF TAufbauBrett::Mitte(int punkt) const {
     const TKoordinate& k = FeldKoordinaten[static_cast<std::size_t>(punkt)];
-    return QPointF(k.X + Halb, k.Y + Halb) * Massstab();
+    const qreal m = Massstab();
+    const QPointF rand((width() - Seite * m) / 2, (height() - Seite * m) / 2);
+    return rand + (QPointF(k.X + Halb, k.Y + Halb) + Versatz) * m;
 }
 
 void TAufbauBrett::paintEvent(QPaintEvent*) {

@@ -15,10 +15,12 @@
 namespace lindenhof {
 namespace {
 
+// The board drawn in the middle of its square, the points as on the game's board.
 QPoint Mitte(const TAufbauBrett& b, int p) {
-    const qreal m = std::min(b.width(), b.height()) / 438.0;
-    return QPoint(static_cast<int>((FeldKoordinaten[p].X + 23) * m),
-                  static_cast<int>((FeldKoordinaten[p].Y + 23) * m));
+    const qreal m = std::min(b.width(), b.height()) / 427.0;
+    const qreal x = (b.width() - 427 * m) / 2, y = (b.height() - 427 * m) / 2;
+    return QPoint(static_cast<int>(x + (FeldKoordinaten[p].X + 25) * m),
+                  static_cast<int>(y + (FeldKoordinaten[p].Y + 21.5) * m));
 }
 
 TEST(StellungAufbauen, KlickUndLeertasteDrehenDenPunktWeiter) {
