@@ -113,18 +113,29 @@ void TAufbauBrett::mousePressEvent(QMouseEvent* e) {
 void TAufbauBrett::keyPressEvent(QKeyEvent* e) {
     const TCursorZiel& z = CursorTabelle[static_cast<std::size_t>(cursor)];
     switch (e->key()) {
-        case Qt::Key_Left: cursor = z.Links; break;
-        case Qt::Key_Right: cursor = z.Rechts; break;
-        case Qt::Key_Up: cursor = z.Hoch; break;
-        case Qt::Key_Down: cursor = z.Runter; break;
-        case Qt::Key_Space: Weiter(cursor); return;
-        default: QWidget::keyPressEvent(e); return;
+        case Qt::Key_Left:
+            cursor = z.Links;
+            break;
+        case Qt::Key_Right:
+            cursor = z.Rechts;
+            break;
+        case Qt::Key_Up:
+            cursor = z.Hoch;
+            break;
+        case Qt::Key_Down:
+            cursor = z.Runter;
+            break;
+        case Qt::Key_Space:
+            Weiter(cursor);
+            return;
+        default:
+            QWidget::keyPressEvent(e);
+            return;
     }
     update();
 }
 
-TStellungAufbauen::TStellungAufbauen(QWidget* parent, const TStellung* anfang)
-    : QDialog(parent) {
+TStellungAufbauen::TStellungAufbauen(QWidget* parent, const TStellung* anfang) : QDialog(parent) {
     setObjectName(QStringLiteral("StellungAufbauen"));
     setWindowTitle(QStringLiteral("Stellung aufbauen"));
     Brett = new TAufbauBrett(this);

@@ -50,8 +50,8 @@ QByteArray AlsBytes(const std::vector<std::uint8_t>& b) {
 
 TMeinePartie AlsZeile(const TPartieEintrag& e) {
     const auto q = [](const std::string& s) { return QString::fromStdString(s); };
-    return {e.Nummer, q(e.Datum),     q(e.Spieler1), q(e.Spieler2), q(e.Gegner),
-            q(e.Staerke), q(e.Ergebnis), e.Zuege,      false};
+    return {e.Nummer,     q(e.Datum),    q(e.Spieler1), q(e.Spieler2), q(e.Gegner),
+            q(e.Staerke), q(e.Ergebnis), e.Zuege,       false};
 }
 
 std::string Titel(const TPartieKopf& k) {
@@ -60,10 +60,10 @@ std::string Titel(const TPartieKopf& k) {
 
 // The file dialog of the export and the import, drawn by Qt in German.
 QString WaehleDatei(QWidget* parent, bool speichern) {
-    QFileDialog dialog(parent,
-                       speichern ? QStringLiteral("Partie exportieren")
-                                 : QStringLiteral("Partie importieren"),
-                       QString(), QString::fromUtf8(DateiFilter));
+    QFileDialog dialog(
+        parent,
+        speichern ? QStringLiteral("Partie exportieren") : QStringLiteral("Partie importieren"),
+        QString(), QString::fromUtf8(DateiFilter));
     dialog.setObjectName(QStringLiteral("PartieDateiDialog"));
     dialog.setOptions(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -137,13 +137,13 @@ TPartieKopf TMainform::BehalteLaufende() {
     if (!archiv || verlauf.AnzahlZuege() == 0) return kopf;
     TPartie partie{kopf, verlauf.Stellungen(), verlauf.Zuege(), verlauf.Beendet()};
     const auto& bekannt = partien.Bekannt(TPartien::Laufende);
-    const QByteArray analyse = bekannt.empty() ? QByteArray() : AlsBytes(analyse::KodiereAnalyse(bekannt));
+    const QByteArray analyse =
+        bekannt.empty() ? QByteArray() : AlsBytes(analyse::KodiereAnalyse(bekannt));
     if (archiv->Fuege(partie, analyse)) {
         MeinePartienNachfuehren();
     } else if (!archivGemeldet) {
         archivGemeldet = true;
-        const QString text =
-            QString::fromUtf8(NichtAufgenommenText) + Grund(archivOrdner);
+        const QString text = QString::fromUtf8(NichtAufgenommenText) + Grund(archivOrdner);
         QTimer::singleShot(0, this, [this, text] {
             if (!beendet) ZeigeFehlerBox(this, text);
         });
@@ -194,8 +194,8 @@ void TMainform::LoescheMeinePartie(std::uint32_t nummer) {
     if (!archiv) return;
     if (analysiert >= 0) AnalyseAbbrechen();
     if (!archiv->Loesche(nummer)) {
-        ZeigeFehlerBox(this, QStringLiteral("Die Partie kann nicht gelöscht werden: ") +
-                                 Grund(archivOrdner));
+        ZeigeFehlerBox(
+            this, QStringLiteral("Die Partie kann nicht gelöscht werden: ") + Grund(archivOrdner));
         return;
     }
     partien.Vergiss(nummer);
@@ -239,8 +239,7 @@ bool TMainform::ImportiereText(const QString& text) {
         if (archiv) {
             const auto n = archiv->Fuege(p);
             if (!n) {
-                ZeigeFehlerBox(this, QString::fromUtf8(NichtAufgenommenText) +
-                                         Grund(archivOrdner));
+                ZeigeFehlerBox(this, QString::fromUtf8(NichtAufgenommenText) + Grund(archivOrdner));
                 MeinePartienNachfuehren();
                 return false;
             }

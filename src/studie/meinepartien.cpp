@@ -19,11 +19,8 @@ struct TErgebnisWahl {
     const char* ergebnis;
 };
 constexpr TErgebnisWahl ErgebnisWahl[] = {
-    {"Alle Ergebnisse", ""},
-    {"Gewonnen (Spieler 1)", "1-0"},
-    {"Verloren (Spieler 1)", "0-1"},
-    {"Unentschieden", "½-½"},
-    {"Nicht beendet", "*"},
+    {"Alle Ergebnisse", ""},  {"Gewonnen (Spieler 1)", "1-0"}, {"Verloren (Spieler 1)", "0-1"},
+    {"Unentschieden", "½-½"}, {"Nicht beendet", "*"},
 };
 
 const QString AlleGegner = QStringLiteral("Alle Gegner");
@@ -157,8 +154,8 @@ void TMeinePartien::Zeige() {
         if (!Passt(p)) continue;
         const QString spieler = p.Spieler1 + QStringLiteral(" – ") + p.Spieler2;
         const QString ergebnis = p.Beschaedigt ? QStringLiteral("beschädigt") : p.Ergebnis;
-        auto* zeile = new QTreeWidgetItem(
-            Liste, {p.Datum, spieler, ergebnis, QString::number(p.Zuege)});
+        auto* zeile =
+            new QTreeWidgetItem(Liste, {p.Datum, spieler, ergebnis, QString::number(p.Zuege)});
         zeile->setData(0, NummerRolle, p.Nummer);
         zeile->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     }

@@ -21,8 +21,8 @@ namespace lindenhof {
 struct TMeinePartie {
     std::uint32_t Nummer = 0;
     QString Datum, Spieler1, Spieler2;
-    QString Gegner;   // "Mensch", "Computer" or empty
-    QString Staerke;  // the computer's strength, e.g. "Meister Stufe 3"
+    QString Gegner;    // "Mensch", "Computer" or empty
+    QString Staerke;   // the computer's strength, e.g. "Meister Stufe 3"
     QString Ergebnis;  // "1-0", "0-1", "½-½", "*"
     std::uint32_t Zuege = 0;
     bool Beschaedigt = false;

@@ -22,8 +22,8 @@
 #include "modal.h"
 #include "rules/lage.h"
 #include "rules/nachspiel.h"
-#include "rules/texte.h"
 #include "rules/tabellen.h"
+#include "rules/texte.h"
 #include "studie/meinepartien.h"
 #include "studie/zugliste.h"
 #include "support/volle_platte.h"
@@ -42,7 +42,8 @@ public:
         w = std::make_unique<TMainform>(
             TMainform::Umgebung{Bildschirm{1024, 768, 24}, false, false});
         optionen = std::make_unique<TOptionenform>(w->Daten(), w.get());
-        sieg = std::make_unique<TSiegForm>(w->Daten(), [](const QString&) {}, w.get());
+        sieg = std::make_unique<TSiegForm>(
+            w->Daten(), [](const QString&) {}, w.get());
         w->SetzeDialoge(optionen.get(), sieg.get());
         w->SetzeProgrammEnde([] {});
         w->SetzeArchiv(archiv);
@@ -229,7 +230,8 @@ TEST_F(MeinePartien, BeschaedigtePartieBleibtLoeschbarUndVerdecktKeine) {
     const std::vector<TPartieEintrag> liste = Liste();
     ASSERT_EQ(liste.size(), 2u);
     {
-        QFile f(ordner.path() + QStringLiteral("/%1.partie").arg(liste[0].Nummer, 8, 10, QChar('0')));
+        QFile f(ordner.path() +
+                QStringLiteral("/%1.partie").arg(liste[0].Nummer, 8, 10, QChar('0')));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("[Spieler1 \"A\"]\n\n1. 20:99 *\n");
     }
@@ -285,7 +287,8 @@ TEST_F(MeinePartien, UnerlaubterZugWirdMitNummerAbgelehnt) {
         const char* text;
         const char* fehler;
     } faelle[] = {
-        {"[Spieler1 \"A\"]\n[Spieler2 \"B\"]\n\n1. 1 2 2. 1 *\n", "Zug 2: 1 ist hier nicht möglich"},
+        {"[Spieler1 \"A\"]\n[Spieler2 \"B\"]\n\n1. 1 2 2. 1 *\n",
+         "Zug 2: 1 ist hier nicht möglich"},
         {"[Spieler1 \"A\"]\n[Spieler2 \"B\"]\n\n1. 1 2 *\n\n[Spieler1 \"C\"]\n\n1. 5 5 *\n",
          "Partie 2"},
     };

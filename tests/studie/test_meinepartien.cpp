@@ -19,7 +19,8 @@ namespace {
 
 std::vector<TMeinePartie> Partien() {
     return {
-        {5, "2027.01.04", "Anna", "Computer Meister Stufe 3", "Computer", "Meister Stufe 3", "0-1", 40, false},
+        {5, "2027.01.04", "Anna", "Computer Meister Stufe 3", "Computer", "Meister Stufe 3", "0-1",
+         40, false},
         {4, "2027.01.03", "Anna", "Bert", "Mensch", "", "1-0", 31, false},
         {3, "2027.01.02", "Anna", "Computer Mittel", "Computer", "Mittel", "1-0", 22, false},
         {2, "2027.01.02", "Anna", "Bert", "Mensch", "", "½-½", 60, false},
