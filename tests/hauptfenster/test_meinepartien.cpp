@@ -24,6 +24,8 @@
 #include "rules/nachspiel.h"
 #include "rules/tabellen.h"
 #include "rules/texte.h"
+#include "studie/analysefenster.h"
+#include "studie/analysierer.h"
 #include "studie/meinepartien.h"
 #include "studie/zugliste.h"
 #include "support/volle_platte.h"
@@ -216,6 +218,17 @@ TEST_F(MeinePartien, DerNaechsteLaufOeffnetDiePartieZugUmZug) {
     const std::size_t anzahl = w->AnzahlBeendeterPartien();
     seite->Oeffnen->click();
     EXPECT_EQ(w->AnzahlBeendeterPartien(), anzahl);
+    // It is analysed as the games of the run are, turn by turn, the board showing each.
+    w->PartieAnalysieren->trigger();
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!(w->Analysierer() && w->Analysierer()->Fertig()) && uhr.elapsed() < 30000)
+        QTest::qWait(10);
+    ASSERT_TRUE(w->Analysierer() && w->Analysierer()->Fertig());
+    EXPECT_EQ(w->Analysefenster()->Liste->topLevelItemCount(), 1);
+    w->ZeigeAnalysierteStellung(0);
+    EXPECT_TRUE(w->Spielfeld->AnsichtAktiv());
+    w->ZurueckZumSpiel();
 }
 
 // A damaged game stays in the list, marked when it will not open, and can be deleted;
