@@ -134,7 +134,9 @@ tippe_im_aufbau() {
     cursor=$1
 }
 
-meister_hat_gezogen() {
+# meister_antwortet_im_aufbau: the board differs from $nach_zug and the Meister has
+# four stones or more.
+meister_antwortet_im_aufbau() {
     lies_brett aufbau-danach
     [ "$brett" != "$nach_zug" ] && [ "$(zaehle "$brett" 2)" -ge 4 ]
 }
@@ -173,7 +175,7 @@ fall_stellung_aufbauen() {
     fi
     ziehe_feld 20 10
     nach_zug=$(brett_aus "1 2 10" "9 14 30 31")
-    if warte_bis 20 meister_hat_gezogen; then
+    if warte_bis 20 meister_antwortet_im_aufbau; then
         gelungen "the Meister answers from the set-up position (${wartezeit} s)"
     else
         misslungen "the Meister answers from the set-up position" "$brett"
