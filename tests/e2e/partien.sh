@@ -46,7 +46,7 @@ spiel_beenden() {
 fall_meine_partien() {
     echo "# Meine Partien: kept at the end, opened at the next start, exported, imported"
     rm -rf "$partien_ordner"
-    local punkte erste export falsch
+    local punkte erste ausgang falsch
     # Anna (mouse) and Bert (keys), three stones each, both jumping.
     punkte=$(brett_aus "1 2 20" "14 30 31")
     behalte_turnier "${punkte//./0}" 190=0 191=0 192=3 193=3 194=1 195=3 \
@@ -80,20 +80,20 @@ fall_meine_partien() {
     tippe "$haupt" Return
     sleep 0.5
     fensterfoto partien-geoeffnet
-    export=$arbeit/partien/export.txt
-    rm -f "$export"
+    ausgang=$arbeit/partien/export.txt
+    rm -f "$ausgang"
     tippe "$haupt" alt+s x
-    datei_waehlen "Partie exportieren" "$export"
-    if [ -f "$export" ] && [ "$(zuege_von "$export")" = "$(zuege_von "$erste")" ] &&
-        grep -q '^\[Spieler1 "Anna"\]$' "$export"; then
+    datei_waehlen "Partie exportieren" "$ausgang"
+    if [ -f "$ausgang" ] && [ "$(zuege_von "$ausgang")" = "$(zuege_von "$erste")" ] &&
+        grep -q '^\[Spieler1 "Anna"\]$' "$ausgang"; then
         gelungen "the next start opens the kept game and exports its turns"
     else
-        misslungen "the kept game opens and exports" "$(tr '\n' ' ' <"$export" 2>/dev/null)"
+        misslungen "the kept game opens and exports" "$(tr '\n' ' ' <"$ausgang" 2>/dev/null)"
     fi
 
     # An edited copy: Bert's jump onto Anna's stone.
     falsch=$arbeit/partien/falsch.txt
-    sed 's/14:28/14:10/' "$export" >"$falsch"
+    sed 's/14:28/14:10/' "$ausgang" >"$falsch"
     tippe "$haupt" alt+s i
     datei_waehlen "Partie importieren" "$falsch"
     if warte_bis 5 fenster_da "$spiel" "Fehler"; then
@@ -111,7 +111,7 @@ fall_meine_partien() {
     fi
 
     tippe "$haupt" alt+s i
-    datei_waehlen "Partie importieren" "$export"
+    datei_waehlen "Partie importieren" "$ausgang"
     sleep 0.5
     local zweite
     zweite=$(find "$partien_ordner" -name '*.partie' -newer "$erste" 2>/dev/null | head -n1)
