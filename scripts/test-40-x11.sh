@@ -34,6 +34,7 @@ arbeit=$(mktemp -d "${TMPDIR:-/tmp}/lindenhof-e2e.XXXXXX")
 . tests/e2e/remis.sh
 . tests/e2e/klang.sh
 . tests/e2e/analyse.sh
+. tests/e2e/partien.sh
 . tests/e2e/dateien.sh
 . tests/e2e/system.sh
 
@@ -99,6 +100,8 @@ fall_klaenge
 fall_sechs_steine
 fall_ganzes_spiel
 fall_analyse
+fall_meine_partien
+fall_stellung_aufbauen
 fall_tastenkuerzel
 fall_ohne_ton
 fall_doppelte_dichte

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "ablage/partienarchiv.h"
 #include "ablage/sicherung.h"
 #include "dialoge/optionenform.h"
 #include "dialoge/sieg.h"

@@ -35,6 +35,9 @@ namespace lindenhof {
 
 class TAnalysefenster;
 class TAnalysierer;
+class TMeinePartien;
+class TPartienArchiv;
+struct TPartie;
 class TDenker;
 class THilfe;
 class TKlang;
@@ -166,6 +169,31 @@ public:
     const TVerlauf& Verlauf() const { return verlauf; }
     TDenker& Denker() { return *denker; }
 
+    // "Meine Partien": the store every game that ends or is left joins (empty: none;
+    // tests without this call keep nothing), the page that lists it, opening and
+    // deleting a kept game.
+    void SetzeArchiv(const QString& ordner);
+    TPartienArchiv* Archiv() const { return archiv.get(); }
+    TMeinePartien* MeinePartien() const;
+    void OeffneMeinePartie(std::uint32_t nummer);
+    void LoescheMeinePartie(std::uint32_t nummer);
+    // The game shown as text; written to a file through the checked write, and games
+    // read from a text or a file (every turn checked, the first fault shown, nothing
+    // taken then), which join "Meine Partien" and are shown.
+    QString PartieAlsText() const;
+    bool ExportiereNach(const QString& pfad);
+    bool ImportiereText(const QString& text);
+    bool ImportiereDatei(const QString& pfad);
+    void PartieExportierenClick();
+    void PartieImportierenClick();
+    // "Stellung aufbauen": the dialog, and a new tournament from the position it gives,
+    // against the Meister (at its level where one is chosen) or by two people, the other
+    // settings as they are. The position is the start of the game's course.
+    void StellungAufbauenClick();
+    // The panel opens at the page "Partien" with the keyboard in the list.
+    void MeinePartienClick();
+    void BeginneAus(const TStellung& start, bool meister);
+
     // Fenster.
     void SetzeText(Beschriftung b, const std::string& text) override;
     void SetzeFarbe(Beschriftung b, Farbe f) override;
@@ -207,6 +235,10 @@ public:
     QAction* Markieren = nullptr;
     QAction* ZuglisteAnzeigen = nullptr;
     QAction* PartieAnalysieren = nullptr;
+    QAction* PartieExportieren = nullptr;
+    QAction* PartieImportieren = nullptr;
+    QAction* StellungAufbauen = nullptr;
+    QAction* MeinePartienAktion = nullptr;
     QAction* Tastatur1 = nullptr;
     QAction* Vollbild = nullptr;
     QMenu* GroesseMenue = nullptr;
@@ -270,6 +302,12 @@ private:
     void PartieBeendet();
     QStringList PartieTitel() const;
     void LiesGesicherteAnalyse();
+    void ErzeugeMeinePartien();
+    void KopfMerken();
+    std::string LaufendesErgebnis() const;
+    TPartieKopf BehalteLaufende();
+    void MeinePartienNachfuehren();
+    void ZeigePartie(std::uint32_t nummer, const TPartie& p, std::vector<analyse::Bekannt> bekannt);
     void RaeumeAuf(bool gewaehlt);
     bool BieteFortsetzungAn();
     // The kept file: the record and, while the game runs, its course.
@@ -296,6 +334,14 @@ private:
     std::unique_ptr<TDenker> denker;
     std::unique_ptr<TSicherung> sicherung;
     TPartien partien{verlauf};
+    std::unique_ptr<TPartienArchiv> archiv;
+    QString archivOrdner;
+    bool archivGemeldet = false;  // the player was told a game could not be kept
+    // The running game's start, for its tags and how it ended.
+    bool kopfFaellig = true;
+    TStellung kopfStart;
+    std::array<std::uint16_t, 2> punkteBeimBeginn{};
+    std::uint32_t spielNrBeimBeginn = 0;
     static constexpr int KeinePartie = -2;
     int analysiert = KeinePartie;  // the game the worker weighs: -1 the running one
     TStudie* studie = nullptr;

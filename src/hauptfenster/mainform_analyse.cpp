@@ -65,13 +65,15 @@ void TMainform::PartienNachfuehren() {
     const int gezeigt = GezeigtePartie();
     studie->SetzePartien(PartieTitel(), partien.Auswahl());
     studie->Zugliste()->SetzeText(QString::fromStdString(partien.Verlauf(gezeigt).Text()));
-    if (PartieAnalysieren) PartieAnalysieren->setEnabled(partien.Verlauf(gezeigt).AnzahlZuege() > 0);
+    const bool mitZug = partien.Verlauf(gezeigt).AnzahlZuege() > 0;
+    if (PartieAnalysieren) PartieAnalysieren->setEnabled(mitZug);
+    if (PartieExportieren) PartieExportieren->setEnabled(mitZug);
 }
 
 // The running course is about to make room for the next game's: it joins the finished
 // games, shown until the player picks another, and an analysis of it goes on there.
 void TMainform::PartieBeendet() {
-    const int neu = partien.Beende();
+    const int neu = partien.Beende(BehalteLaufende());
     if (analysiert == -1) analysiert = neu;
     PartienNachfuehren();
 }
@@ -112,6 +114,7 @@ void TMainform::ErzeugeStudie(QWidget* mitte) {
     });
     connect(analyse, &TAnalysefenster::ZugGewaehlt, this, &TMainform::ZeigeAnalysierteStellung);
     connect(analyse, &TAnalysefenster::ZurueckZumSpiel, this, &TMainform::ZurueckZumSpiel);
+    ErzeugeMeinePartien();
 }
 
 // The worker is made when first asked for.

@@ -62,6 +62,19 @@ void TMainform::ErzeugeMenue() {
                                               &TMainform::PartieAnalysierenClick);
     PartieAnalysieren->setObjectName(QStringLiteral("PartieAnalysieren"));
     PartieAnalysieren->setEnabled(false);
+    MeinePartienAktion = SpielMenue->addAction(QStringLiteral("&Meine Partien"), this,
+                                               &TMainform::MeinePartienClick);
+    MeinePartienAktion->setObjectName(QStringLiteral("MeinePartien"));
+    PartieExportieren = SpielMenue->addAction(QStringLiteral("Partie e&xportieren"), this,
+                                              &TMainform::PartieExportierenClick);
+    PartieExportieren->setObjectName(QStringLiteral("PartieExportieren"));
+    PartieExportieren->setEnabled(false);
+    PartieImportieren = SpielMenue->addAction(QStringLiteral("Partie &importieren"), this,
+                                              &TMainform::PartieImportierenClick);
+    PartieImportieren->setObjectName(QStringLiteral("PartieImportieren"));
+    StellungAufbauen = SpielMenue->addAction(QStringLiteral("&Stellung aufbauen"), this,
+                                             &TMainform::StellungAufbauenClick);
+    StellungAufbauen->setObjectName(QStringLiteral("StellungAufbauen"));
     SpielMenue->addSeparator()->setObjectName(QStringLiteral("N2"));
     Befehl(SpielMenue, M::LoadGame, "Turnier &laden", [this] { LoadGameClick(); });
     Befehl(SpielMenue, M::SaveGame, "Turnier s&peichern", [this] { SaveGameClick(); });

@@ -105,6 +105,9 @@ void TMainform::RaeumeAuf(bool gewaehlt) {
     gewaehltesEnde = gewaehlt && !sitzungEndet;
     denker->Abbrechen();
     if (!gewaehltesEnde) SichereAnalyse();
+    // A game the player leaves by ending the program is kept; one left by a signal or
+    // the session's end stays in the kept tournament, to be finished and kept later.
+    if (gewaehltesEnde) BehalteLaufende();
     if (analysierer) analysierer->Abbrechen();
     if (sicherung) {
         if (gewaehltesEnde)

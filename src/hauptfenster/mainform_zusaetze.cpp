@@ -76,6 +76,7 @@ void TMainform::Tastatur1Click() {
 }
 
 void TMainform::VerlaufGeaendert() {
+    KopfMerken();
     PartienNachfuehren();
     AnalyseNachfuehren();
     if (!verlauf.Beendet() && (d.Spieler == 1 || d.Spieler == 2)) HalteFest(d.Turnier(), true);

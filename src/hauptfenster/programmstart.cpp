@@ -12,6 +12,7 @@
 #include <QTranslator>
 
 #include "ablage/einstellungen_lesen.h"
+#include "ablage/partienarchiv.h"
 #include "ablage/sicherung.h"
 #include "ablage/vorratsdatei.h"
 #include "dialoge/optionenform.h"
@@ -55,6 +56,7 @@ int Programmstart(QApplication& app) {
             [&Mainform](const QString& datei) { Mainform.Spiele(datei.toStdString()); }, &Mainform);
     });
     Mainform.SetzeSicherung(TSicherung::StandardOrdner());
+    Mainform.SetzeArchiv(TPartienArchiv::StandardOrdner());
     Mainform.LadeEinstellungen();
     // Once the game is on the screen: the pictures painted for it go to the cache, and
     // the solved endings of the cache folder are read; the missing ones are made there

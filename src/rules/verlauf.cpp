@@ -121,6 +121,17 @@ void TVerlauf::Beginne(const TDaten& d) {
     Melde();
 }
 
+void TVerlauf::Lade(std::vector<TStellung> s, std::vector<TZugInfo> z, std::string n1,
+                     std::string n2, bool ende) {
+    stellungen = std::move(s);
+    zuege = std::move(z);
+    entfernt.clear();
+    name1 = std::move(n1);
+    name2 = std::move(n2);
+    beendet = ende;
+    Melde();
+}
+
 void TVerlauf::Vormerken(std::vector<TStellung> s, std::vector<TZugInfo> z) {
     vorgemerkteStellungen = std::move(s);
     vorgemerkteZuege = std::move(z);

@@ -91,6 +91,11 @@ public:
     // position is the one the game begins with, and forgets it otherwise.
     void Vormerken(std::vector<TStellung> s, std::vector<TZugInfo> z);
 
+    // A whole course read back (a kept or imported game): its positions, turns, the
+    // names of its columns and whether the rules ended it.
+    void Lade(std::vector<TStellung> s, std::vector<TZugInfo> z, std::string n1, std::string n2,
+              bool ende);
+
     // Called after every change of the list.
     std::function<void()> Geaendert;
     // Called by Beginne before a course of at least one turn is replaced: the game it

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "studie/analysefenster.h"
+#include "studie/meinepartien.h"
 #include "studie/zugliste.h"
 
 namespace lindenhof {
@@ -22,7 +23,8 @@ TStudie::TStudie(QWidget* parent)
       schliessen(new QToolButton(this)),
       seiten(new QTabWidget(this)),
       zugliste(new TZugliste),
-      analyse(new TAnalysefenster) {
+      analyse(new TAnalysefenster),
+      meinePartien(new TMeinePartien) {
     setObjectName(QStringLiteral("Studie"));
     setAccessibleName(QStringLiteral("Zugliste und Analyse"));
     // The desktop's own colours, not the grey of the board's client area.
@@ -50,6 +52,7 @@ TStudie::TStudie(QWidget* parent)
     seiten->setDocumentMode(true);
     seiten->addTab(zugliste, QStringLiteral("Züge"));
     seiten->addTab(analyse, QStringLiteral("Analyse"));
+    seiten->addTab(meinePartien, QStringLiteral("Partien"));
 
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(partieText);
@@ -111,6 +114,14 @@ void TStudie::ZeigeAnalyse() {
 
 bool TStudie::ZeigtAnalyse() const {
     return seiten->currentWidget() == analyse;
+}
+
+void TStudie::ZeigeMeinePartien() {
+    seiten->setCurrentWidget(meinePartien);
+}
+
+bool TStudie::ZeigtMeinePartien() const {
+    return seiten->currentWidget() == meinePartien;
 }
 
 bool TStudie::HatFokus() const {

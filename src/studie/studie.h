@@ -1,6 +1,6 @@
 // The study panel beside the board, inside the main window: a head with the choice of
-// game and a close button, and two pages, "Züge" (the move list) and "Analyse" (the
-// chart, the list of turns, the summary). It never covers the board, since the window
+// game and a close button, and three pages, "Züge" (the move list), "Analyse" (the
+// chart, the list of turns, the summary) and "Partien" (the player's kept games). It never covers the board, since the window
 // grows by its width. Its widgets take the keyboard only when the player goes into it
 // (F6, "Partie analysieren", a click); until then every key stays with the board.
 #pragma once
@@ -16,6 +16,7 @@ class QToolButton;
 namespace lindenhof {
 
 class TAnalysefenster;
+class TMeinePartien;
 class TZugliste;
 
 class TStudie : public QWidget {
@@ -29,6 +30,7 @@ public:
 
     TZugliste* Zugliste() const { return zugliste; }
     TAnalysefenster* Analyse() const { return analyse; }
+    TMeinePartien* MeinePartien() const { return meinePartien; }
 
     // The panel's size beside a board of the given size: its width and height in pixels,
     // its fonts grown by the factor, but no more than the width holds.
@@ -43,6 +45,8 @@ public:
     void ZeigeZuege();
     void ZeigeAnalyse();
     bool ZeigtAnalyse() const;
+    void ZeigeMeinePartien();
+    bool ZeigtMeinePartien() const;
 
     // Whether a widget of the panel has the keyboard.
     bool HatFokus() const;
@@ -63,6 +67,7 @@ private:
     QTabWidget* seiten;
     TZugliste* zugliste;
     TAnalysefenster* analyse;
+    TMeinePartien* meinePartien;
 };
 
 }  // namespace lindenhof
