@@ -46,6 +46,24 @@ TZugInfo AlsZugInfo(const meister::Stellung& s, const meister::Zug& z) {
     return info;
 }
 
+// The turns of `linie` from `ab` on, played from `s`, as the move list writes them.
+std::vector<TZugInfo> Folge(meister::Stellung s, const std::vector<meister::Zug>& linie,
+                            std::size_t ab) {
+    std::vector<TZugInfo> folge;
+    for (std::size_t i = ab; i < linie.size() && folge.size() < static_cast<std::size_t>(FolgeLaenge); ++i) {
+        folge.push_back(AlsZugInfo(s, linie[i]));
+        s = meister::Ausfuehren(s, linie[i]);
+    }
+    return folge;
+}
+
+// "9-12 x4, 3-2, 20-19": the turns of a line in a row (a turn's own text has blanks).
+std::string FolgeText(const std::vector<TZugInfo>& folge) {
+    std::string text;
+    for (const TZugInfo& z : folge) text += (text.empty() ? "" : ", ") + z.Text();
+    return text;
+}
+
 // "1,3": hundredths as a number with one decimal, German style.
 std::string Zehntel(int hundertstel) {
     const int zehntel = (std::abs(hundertstel) + 5) / 10;
@@ -131,7 +149,8 @@ Analyse::Analyse(std::vector<TStellung> stellungen_, std::vector<TZugInfo> zuege
 }
 
 std::optional<Analyse::Gewogen> Analyse::Werte(std::size_t i, const meister::Stellung& s,
-                                               int tiefe, const std::atomic<bool>& abbruch) {
+                                               int tiefe, std::uint64_t budget,
+                                               const std::atomic<bool>& abbruch) {
     Gewogen g;
     if (tafeln)
         if (const auto genau = tafeln->Probe(s)) g.wertung.exakt = endspiel::Deute(*genau);
@@ -148,40 +167,60 @@ std::optional<Analyse::Gewogen> Analyse::Werte(std::size_t i, const meister::Ste
         weg.push_back(s);
         const meister::Stellung nach = meister::Ausfuehren(s, alle.front());
         const std::span<const meister::Stellung> vorher(weg);
-        const auto danach = WerteNach(vorher, nach, tiefe - 1, abbruch);
+        const auto danach = WerteNach(vorher, nach, tiefe - 1, budget, abbruch);
         if (!danach) return std::nullopt;
-        g.wertung.wert = nach.AmZug == s.AmZug ? *danach : -*danach;
+        g.wertung.wert = nach.AmZug == s.AmZug ? danach->wert : -danach->wert;
         g.bester = alle.front();
         g.tiefe = tiefe;
+        g.linie.push_back(alle.front());
+        g.linie.insert(g.linie.end(), danach->linie.begin(), danach->linie.end());
         return g;
     }
     const std::span<const meister::Stellung> vorher(positionen.data(), i);
     const meister::Ergebnis e =
-        suche.Finde(s, meister::Grenzen{0, knoten, std::min(tiefe, 64)}, abbruch, vorher);
+        suche.Finde(s, meister::Grenzen{0, budget, std::min(tiefe, 64)}, abbruch, vorher);
     if (abbruch.load()) return std::nullopt;
     g.bester = e.zug;
     g.wertung.wert = e.wert;
     g.tiefe = e.tiefe;
+    g.linie = Linie(s, e.zug, FolgeLaenge + 1);
     return g;
 }
 
-std::optional<int> Analyse::WerteNach(std::span<const meister::Stellung> vorher,
-                                      const meister::Stellung& s, int tiefe,
-                                      const std::atomic<bool>& abbruch) {
-    if (meister::Verloren(s)) return -meister::Sieg;
+std::optional<Analyse::Nach> Analyse::WerteNach(std::span<const meister::Stellung> vorher,
+                                                const meister::Stellung& s, int tiefe,
+                                                std::uint64_t budget,
+                                                const std::atomic<bool>& abbruch) {
+    if (meister::Verloren(s)) return Nach{-meister::Sieg, {}};
     const std::vector<meister::Zug> alle = meister::Zuege(s);
     if (alle.size() == 1 && tiefe > 1) {
         std::vector<meister::Stellung> weg(vorher.begin(), vorher.end());
         weg.push_back(s);
         const meister::Stellung nach = meister::Ausfuehren(s, alle.front());
-        const auto danach = WerteNach(weg, nach, tiefe - 1, abbruch);
+        auto danach = WerteNach(weg, nach, tiefe - 1, budget, abbruch);
         if (!danach) return std::nullopt;
-        return nach.AmZug == s.AmZug ? *danach : -*danach;
+        Nach n{nach.AmZug == s.AmZug ? danach->wert : -danach->wert, {alle.front()}};
+        n.linie.insert(n.linie.end(), danach->linie.begin(), danach->linie.end());
+        if (n.linie.size() > static_cast<std::size_t>(FolgeLaenge)) n.linie.resize(FolgeLaenge);
+        return n;
     }
     const meister::Ergebnis e =
-        suche.Finde(s, meister::Grenzen{0, knoten, std::max(1, tiefe)}, abbruch, vorher);
+        suche.Finde(s, meister::Grenzen{0, budget, std::max(1, tiefe)}, abbruch, vorher);
     if (abbruch.load()) return std::nullopt;
-    return e.wert;
+    return Nach{e.wert, Linie(s, e.zug, FolgeLaenge)};
+}
+
+std::vector<meister::Zug> Analyse::Linie(const meister::Stellung& s, const meister::Zug& zug,
+                                         int laenge) const {
+    std::vector<meister::Zug> linie = suche.Linie(s, laenge);
+    // A search stopped in the middle of an iteration may return a turn that beat the
+    // table's; the line then goes on from that turn.
+    if (!linie.empty() && linie.front() == zug) return linie;
+    if (zug == meister::Zug{}) return {};
+    linie.assign(1, zug);
+    const std::vector<meister::Zug> weiter = suche.Linie(meister::Ausfuehren(s, zug), laenge - 1);
+    linie.insert(linie.end(), weiter.begin(), weiter.end());
+    return linie;
 }
 
 bool Analyse::BrauchtGespielt(std::size_t k, const Bekannt& b) const {
@@ -198,10 +237,87 @@ bool Analyse::WerteGespielt(std::size_t k, Bekannt& b, const std::atomic<bool>& 
     const meister::Stellung& nach = positionen[k + 1];
     const std::span<const meister::Stellung> vorher(positionen.data(), k + 1);
     // A kept record of the old file knows no depth: the usual budget then.
-    const auto w = WerteNach(vorher, nach, b.tiefe > 0 ? std::max(1, b.tiefe - 1) : 64, abbruch);
+    const auto w = WerteNach(vorher, nach, b.tiefe > 0 ? std::max(1, b.tiefe - 1) : 64, knoten,
+                             abbruch);
     if (!w) return false;
-    b.gespielt = nach.AmZug == s.AmZug ? *w : -*w;
+    // Nothing of it is kept until the deeper look, where one is due, is done too.
+    Bekannt neu = b;
+    neu.gespielt = nach.AmZug == s.AmZug ? w->wert : -w->wert;
+    neu.linieGespielt = w->linie;
+    if (!Vertiefe(k, neu, abbruch)) return false;
+    b = std::move(neu);
     return true;
+}
+
+std::optional<endspiel::Ausgang> Analyse::ExaktDanach(std::size_t k) const {
+    if (!tafeln || k + 1 >= positionen.size()) return std::nullopt;
+    const meister::Stellung& nach = positionen[k + 1];
+    const auto genau = tafeln->Probe(nach);
+    if (!genau) return std::nullopt;
+    Wertung w{0, endspiel::Deute(*genau)};
+    return nach.AmZug == positionen[k].AmZug ? w.exakt : w.Gegenseite().exakt;
+}
+
+bool Analyse::Vertiefe(std::size_t k, Bekannt& b, const std::atomic<bool>& abbruch) {
+    if (!b.gespielt || b.wertung.exakt) return true;
+    const Wertung nachher{*b.gespielt, ExaktDanach(k)};
+    if (MarkeFuer(b.wertung, nachher, *b.gespielt >= b.wertung.wert) < Marke::Fehler) return true;
+    const meister::Stellung& s = positionen[k];
+    const auto g = Werte(k, s, 64, knoten * NachsehFaktor, abbruch);
+    if (!g) return false;
+    Bekannt tief = b;
+    tief.wertung.wert = g->wertung.wert;
+    tief.bester = g->bester;
+    tief.tiefe = g->tiefe;
+    tief.linie = g->linie;
+    tief.gespielt.reset();
+    tief.linieGespielt.clear();
+    // Where the deeper search prefers the played turn, the turn was the best one.
+    if (BrauchtGespielt(k, tief)) {
+        const meister::Stellung& nach = positionen[k + 1];
+        const std::span<const meister::Stellung> vorher(positionen.data(), k + 1);
+        const auto w = WerteNach(vorher, nach, std::max(1, tief.tiefe - 1),
+                                 knoten * NachsehFaktor, abbruch);
+        if (!w) return false;
+        tief.gespielt = nach.AmZug == s.AmZug ? w->wert : -w->wert;
+        tief.linieGespielt = w->linie;
+    } else {
+        tief.linieGespielt.assign(tief.linie.begin() + (tief.linie.empty() ? 0 : 1),
+                                  tief.linie.end());
+        // The record must still say that the played turn was weighed.
+        tief.gespielt = tief.wertung.wert;
+    }
+    b = std::move(tief);
+    return true;
+}
+
+std::optional<Nachsicht> Analyse::Nachsehen(std::size_t k, std::span<const meister::Zug> welche,
+                                            std::uint64_t knotenJeStellung,
+                                            const std::atomic<bool>& abbruch) {
+    if (k >= positionen.size()) return std::nullopt;
+    const meister::Stellung& s = positionen[k];
+    const auto g = Werte(k, s, 64, knotenJeStellung, abbruch);
+    if (!g) return std::nullopt;
+    Nachsicht n{g->wertung, g->bester, g->tiefe, {}};
+    std::vector<meister::Stellung> weg(positionen.begin(),
+                                       positionen.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    for (const meister::Zug& z : welche) {
+        const meister::Stellung nach = meister::Ausfuehren(s, z);
+        Wertung w;
+        if (tafeln)
+            if (const auto genau = tafeln->Probe(nach)) w.exakt = endspiel::Deute(*genau);
+        if (z == g->bester) {
+            w.wert = g->wertung.wert;
+            w.exakt = g->wertung.exakt;
+            n.nach.push_back(w);
+            continue;
+        }
+        const auto d = WerteNach(weg, nach, std::max(1, g->tiefe - 1), knotenJeStellung, abbruch);
+        if (!d) return std::nullopt;
+        w.wert = d->wert;
+        n.nach.push_back(nach.AmZug == s.AmZug ? w : w.Gegenseite());
+    }
+    return n;
 }
 
 bool Analyse::Schritt(const std::atomic<bool>& abbruch) {
@@ -210,9 +326,9 @@ bool Analyse::Schritt(const std::atomic<bool>& abbruch) {
     // What an earlier analysis knew of the previous position may lack its played turn.
     if (i > 0 && !WerteGespielt(i - 1, bekannt[i - 1], abbruch)) return false;
     const meister::Stellung& s = positionen[i];
-    const auto g = Werte(i, s, 64, abbruch);
+    const auto g = Werte(i, s, 64, knoten, abbruch);
     if (!g) return false;
-    Bekannt b{s, g->wertung, g->bester, g->tiefe, std::nullopt};
+    Bekannt b{s, g->wertung, g->bester, g->tiefe, std::nullopt, g->linie, {}};
     if (!WerteGespielt(i, b, abbruch)) return false;
     bekannt.push_back(b);
     if (i > 0) FasseZusammen(i - 1);
@@ -238,9 +354,13 @@ void Analyse::FasseZusammen(std::size_t k) {
         e.besser = zuege[k];
         e.nachher.wert = b.gespielt ? *b.gespielt : b.wertung.wert;
         e.vorher.wert = e.nachher.wert;
+        e.folgeGespielt = b.gespielt && !b.linieGespielt.empty() ? Folge(nach, b.linieGespielt, 0)
+                                                                 : Folge(nach, b.linie, 1);
     } else {
         e.besser = AlsZugInfo(vor, b.bester);
         e.nachher.wert = *b.gespielt;
+        e.folgeBesser = Folge(meister::Ausfuehren(vor, b.bester), b.linie, 1);
+        e.folgeGespielt = Folge(nach, b.linieGespielt, 0);
     }
     e.verlust = e.bester ? 0.0 : std::max(0.0, e.vorher.Erwartung() - e.nachher.Erwartung());
     e.marke = MarkeFuer(e.vorher, e.nachher, e.bester);
@@ -299,12 +419,15 @@ std::string AlsText(const Analyse& a, const std::string& name1, const std::strin
 std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string& name1,
                     const std::string& name2) {
     const auto name = [&](int k) { return k == 1 ? name1 : name2; };
-    std::string text = "Zug\tSpieler\tGespielt\tVorher\tNachher\tBewertung\tBester Zug\n";
+    std::string text =
+        "Zug\tSpieler\tGespielt\tVorher\tNachher\tBewertung\tBester Zug\tErwartet danach\t"
+        "Erwartet nach dem besten Zug\n";
     int nummer = 0;
     for (const Zugwertung& e : ergebnisse) {
         text += std::to_string(++nummer) + "\t" + name(e.spieler) + "\t" + e.gespielt.Text() + "\t" +
                 e.vorher.Text() + "\t" + e.nachher.Text() + "\t" + MarkeText(e.marke) + "\t" +
-                e.besser.Text() + "\n";
+                e.besser.Text() + "\t" + FolgeText(e.folgeGespielt) + "\t" +
+                FolgeText(e.folgeBesser) + "\n";
     }
     for (int k = 1; k <= 2; ++k) text += BilanzText(BilanzAus(ergebnisse, k), name(k)) + "\n";
     return text;

@@ -36,6 +36,16 @@ inline constexpr double UngenauAb = 0.08;
 inline constexpr double FehlerAb = 0.15;
 inline constexpr double GroberFehlerAb = 0.30;
 
+// A turn that the search at the usual budget would mark "Fehler" or worse outside the
+// tables is weighed again before the mark stands: its position at this many times the
+// nodes, and the position after it one whole turn less deep at the same budget. The
+// mark then goes by these figures, so that a loss the first search saw only at its
+// horizon does not become a mistake the player is shown.
+inline constexpr std::uint64_t NachsehFaktor = 4;
+
+// How many turns the line behind a turn shows: what the Meister expects to follow.
+inline constexpr int FolgeLaenge = 4;
+
 // The share of a turn's chances kept, as a percentage, from the expected score it gave
 // away (0 to 1): 103.1668 * exp(-4.354 * verlust) - 3.1669, within 0 and 100, as chess
 // analysis boards count it. 100 for a turn that gives nothing away, 80 for a
@@ -68,6 +78,11 @@ struct Zugwertung {
     bool bester = false;  // no turn better than the played one by the same search
     double verlust = 0;   // expected score given away, at least 0
     Marke marke = Marke::Keine;
+    // The turns the Meister expects to follow, after the better turn and after the
+    // played one (the latter alone where the best turn was played); empty where the
+    // search left no line, as for a record read from a file.
+    std::vector<TZugInfo> folgeBesser;
+    std::vector<TZugInfo> folgeGespielt;
 };
 
 // "Ungenau", "Fehler", "Grober Fehler"; empty for none.
@@ -105,6 +120,19 @@ struct Bekannt {
     // The worth of the turn played from here, for the player to move here, weighed as
     // deep as the best turn; none where the best turn was played or none was weighed.
     std::optional<int> gespielt;
+    // The line the search expects from here, beginning with the best turn, and the one
+    // after the turn played; kept in memory only.
+    std::vector<meister::Zug> linie;
+    std::vector<meister::Zug> linieGespielt;
+};
+
+// A look at one turn of the course at another budget: what `Analyse::Nachsehen` finds.
+struct Nachsicht {
+    Wertung vorher;        // the position before the turn, best play
+    meister::Zug bester;   // the best turn found there
+    int tiefe = 0;         // of that search, in whole turns
+    // The worth after each turn asked about, for the same player as `vorher`.
+    std::vector<Wertung> nach;
 };
 
 Bilanz BilanzAus(const std::vector<Zugwertung>& ergebnisse, int spieler);
@@ -133,24 +161,50 @@ public:
     // course begins with; before the first Schritt only.
     void Vorwissen(const std::vector<Bekannt>& bekannt);
 
+    // Position k of the course weighed afresh at `knotenJeStellung` nodes, with the
+    // course's earlier positions for the repetitions, and the position after each of
+    // `zuege` (legal turns there) one whole turn less deep at the same budget; a turn
+    // equal to the best one found takes the position's worth. Empty when stopped.
+    std::optional<Nachsicht> Nachsehen(std::size_t k, std::span<const meister::Zug> zuege,
+                                       std::uint64_t knotenJeStellung,
+                                       const std::atomic<bool>& abbruch);
+
 private:
     struct Gewogen {
         Wertung wertung;
         meister::Zug bester;
         int tiefe = 0;
+        std::vector<meister::Zug> linie;  // from the position, the best turn first
     };
-    // Position i weighed for its player to move, to at most `tiefe` whole turns; a
-    // position with a single legal turn is weighed through it. Empty when stopped.
+    struct Nach {
+        int wert = 0;
+        std::vector<meister::Zug> linie;
+    };
+    // Position i weighed for its player to move, to at most `tiefe` whole turns at
+    // `budget` nodes; a position with a single legal turn is weighed through it. Empty
+    // when stopped.
     std::optional<Gewogen> Werte(std::size_t i, const meister::Stellung& s, int tiefe,
-                                 const std::atomic<bool>& abbruch);
+                                 std::uint64_t budget, const std::atomic<bool>& abbruch);
     // The worth of `s` for its player to move, searched to `tiefe` whole turns (through
-    // single legal turns); `vorher` are the positions before it. Empty when stopped.
-    std::optional<int> WerteNach(std::span<const meister::Stellung> vorher,
-                                 const meister::Stellung& s, int tiefe,
-                                 const std::atomic<bool>& abbruch);
-    // Whether the turn from position k still needs its played turn weighed, and that.
+    // single legal turns) at `budget` nodes, and the line expected from it; `vorher` are
+    // the positions before it. Empty when stopped.
+    std::optional<Nach> WerteNach(std::span<const meister::Stellung> vorher,
+                                  const meister::Stellung& s, int tiefe, std::uint64_t budget,
+                                  const std::atomic<bool>& abbruch);
+    // The line the search's table expects from `s` after a search that chose `zug`: at
+    // most `laenge` turns, the first one `zug`.
+    std::vector<meister::Zug> Linie(const meister::Stellung& s, const meister::Zug& zug,
+                                    int laenge) const;
+    // Whether the turn from position k still needs its played turn weighed, and that
+    // (with the deeper look where the mark would be "Fehler" or worse).
     bool BrauchtGespielt(std::size_t k, const Bekannt& b) const;
     bool WerteGespielt(std::size_t k, Bekannt& b, const std::atomic<bool>& abbruch);
+    // The exact worth after the turn from position k, for its mover, where the tables
+    // tell it.
+    std::optional<endspiel::Ausgang> ExaktDanach(std::size_t k) const;
+    // The turn from k weighed again at NachsehFaktor times the nodes where its mark at
+    // the usual budget would be "Fehler" or worse outside the tables.
+    bool Vertiefe(std::size_t k, Bekannt& b, const std::atomic<bool>& abbruch);
     void FasseZusammen(std::size_t zug);
 
     std::vector<TStellung> stellungen;

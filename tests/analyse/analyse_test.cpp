@@ -311,6 +311,127 @@ TEST(AnalyseAblauf, EinAbbruchWiegtDieStellungNeu) {
     EXPECT_FALSE(DekodiereAnalyse(std::span(datei).first(datei.size() - 5)));
 }
 
+// The turn the move list writes as `z`, among the legal ones of `s`; none when it is
+// not legal there.
+std::optional<meister::Zug> Als(const meister::Stellung& s, const TZugInfo& z) {
+    for (const meister::Zug& m : meister::Zuege(s)) {
+        const std::vector<std::uint8_t> weg(m.weg.begin(), m.weg.begin() + m.anzahlWeg);
+        if (m.von == z.Von && m.nach == z.Nach && weg == z.Weg) return m;
+    }
+    return std::nullopt;
+}
+
+// Whether the turns of `folge` can be played one after the other from `s`.
+bool Spielbar(meister::Stellung s, const std::vector<TZugInfo>& folge) {
+    for (const TZugInfo& z : folge) {
+        if (meister::Verloren(s) || z.Spieler != s.Spieler()) return false;
+        const auto m = Als(s, z);
+        if (!m) return false;
+        s = meister::Ausfuehren(s, *m);
+    }
+    return true;
+}
+
+// The line behind each turn: what the Meister expects after the better turn and after
+// the played one can be played from there, is at most FolgeLaenge turns long, and
+// stands in the copied text in the two last columns.
+TEST(AnalyseFolge, SpielbarUndImText) {
+    std::mt19937 z(11);
+    meister::Stellung s = meister::BaueStellung(0, 0, 12, 12, 12, 12, 1);
+    std::vector<TStellung> kurs{AlsTStellung(s)};
+    std::vector<TZugInfo> zuege;
+    for (int n = 0; n < 30 && !meister::Verloren(s); ++n) {
+        const std::vector<meister::Zug> moeglich = meister::Zuege(s);
+        if (moeglich.empty()) break;
+        const meister::Zug zug = moeglich[z() % moeglich.size()];
+        TZugInfo info{s.Spieler(), zug.von, zug.nach, false, {}};
+        info.Weg.assign(zug.weg.begin(), zug.weg.begin() + zug.anzahlWeg);
+        zuege.push_back(info);
+        s = meister::Ausfuehren(s, zug);
+        kurs.push_back(AlsTStellung(s));
+    }
+    Analyse a(kurs, zuege, nullptr, 5000);
+    const std::atomic<bool> nie{false};
+    while (a.Schritt(nie)) {
+    }
+    ASSERT_TRUE(a.Fertig());
+    const std::string text = AlsText(a, "A", "B");
+    std::vector<std::string> zeilen;
+    for (std::size_t an = 0, ende; (ende = text.find('\n', an)) != std::string::npos; an = ende + 1)
+        zeilen.push_back(text.substr(an, ende - an));
+    ASSERT_EQ(zeilen.size(), a.Ergebnisse().size() + 3);
+    int mitBeiden = 0;
+    for (std::size_t k = 0; k < a.Ergebnisse().size(); ++k) {
+        const Zugwertung& w = a.Ergebnisse()[k];
+        const meister::Stellung& vor = a.Positionen()[k];
+        EXPECT_LE(w.folgeBesser.size(), static_cast<std::size_t>(FolgeLaenge));
+        EXPECT_LE(w.folgeGespielt.size(), static_cast<std::size_t>(FolgeLaenge));
+        EXPECT_TRUE(Spielbar(a.Positionen()[k + 1], w.folgeGespielt)) << "Zug " << k + 1;
+        if (w.bester) {
+            EXPECT_TRUE(w.folgeBesser.empty()) << "Zug " << k + 1;
+        } else {
+            const auto besser = Als(vor, w.besser);
+            ASSERT_TRUE(besser) << "Zug " << k + 1;
+            EXPECT_TRUE(Spielbar(meister::Ausfuehren(vor, *besser), w.folgeBesser))
+                << "Zug " << k + 1;
+            if (!w.folgeBesser.empty() && !w.folgeGespielt.empty()) ++mitBeiden;
+        }
+        // The line's columns: the turns one after the other, separated by commas.
+        std::vector<std::string> felder;
+        for (std::size_t an = 0;;) {
+            const std::size_t tab = zeilen[k + 1].find('\t', an);
+            felder.push_back(zeilen[k + 1].substr(an, tab - an));
+            if (tab == std::string::npos) break;
+            an = tab + 1;
+        }
+        ASSERT_EQ(felder.size(), 9u) << zeilen[k + 1];
+        for (const auto& [feld, folge] : {std::pair{felder[7], &w.folgeGespielt},
+                                          std::pair{felder[8], &w.folgeBesser}}) {
+            std::string soll;
+            for (const TZugInfo& f : *folge) soll += (soll.empty() ? "" : ", ") + f.Text();
+            EXPECT_EQ(feld, soll) << zeilen[k + 1];
+        }
+    }
+    // Random turns give away something often; their lines are known.
+    EXPECT_GT(mitBeiden, 0);
+}
+
+// A turn the first search would mark "Fehler" or worse is weighed again deeper, and
+// the mark goes by that: a kept record that makes the position before the turn look
+// far better than it is (as a first search may see a win at its horizon) does not make
+// the turn a mistake. A record that would make the turn merely "Ungenau" is taken as it
+// stands.
+TEST(AnalyseNachsehen, EinFehlerNurDerErstenSucheHaeltNicht) {
+    const meister::Stellung anfang = meister::BaueStellung(0, 0, 12, 12, 12, 12, 1);
+    const std::vector<meister::Zug> moeglich = meister::Zuege(anfang);
+    const meister::Zug gespielt = moeglich[0];
+    const meister::Zug anderer = moeglich[5];
+    const meister::Stellung nach = meister::Ausfuehren(anfang, gespielt);
+    const std::vector<TStellung> kurs{AlsTStellung(anfang), AlsTStellung(nach)};
+    const std::vector<TZugInfo> zuege{TZugInfo{anfang.Spieler(), gespielt.von, gespielt.nach, false, {}}};
+    struct Fall {
+        double erwartung;  // the record's expected score of the position before
+        bool nachgesehen;  // weighed again
+    };
+    for (const Fall f : {Fall{0.97, true}, Fall{0.70, true}, Fall{0.55, false}}) {
+        Analyse a(kurs, zuege, nullptr, 5000);
+        Bekannt frueher{anfang, W(Fuer(f.erwartung)), anderer, 6, std::nullopt, {}, {}};
+        a.Vorwissen({frueher});
+        const std::atomic<bool> nie{false};
+        while (a.Schritt(nie)) {
+        }
+        ASSERT_EQ(a.Ergebnisse().size(), 1u);
+        const Zugwertung& w = a.Ergebnisse().front();
+        if (f.nachgesehen) {
+            EXPECT_NE(w.vorher.wert, Fuer(f.erwartung)) << f.erwartung;
+            EXPECT_LT(w.marke, Marke::Fehler) << f.erwartung << ": " << w.vorher.Text() << " -> "
+                                              << w.nachher.Text();
+        } else {
+            EXPECT_EQ(w.vorher.wert, Fuer(f.erwartung)) << f.erwartung;
+        }
+    }
+}
+
 // Found by fuzzing: a kept analysis whose best turn for the first position places a
 // stone and takes two, one of them on no point. Taking it as known made the summary of
 // the turn play it. What does not fit the position is not taken.

@@ -27,6 +27,7 @@ struct AnalyseStatistik {
     // times the nodes.
     long tiefer = 0;
     long markiert = 0, markiertBestaetigt = 0;  // marked "Fehler" or worse, and still
+    long markiertInBand = 0;  // ... and deeper at least the lower edge of its own mark
     long ungenau = 0, ungenauBestaetigt = 0;    // marked "Ungenau", and still marked
     long besserGeprueft = 0, besserBestaetigt = 0;  // the better turn better deeper down
     long ohne = 0, ohneDochFehler = 0;  // unmarked turns, and "Fehler" or worse deeper down
