@@ -123,10 +123,16 @@ std::string MarkeText(Marke m) {
 Marke MarkeFuer(const Wertung& vorher, const Wertung& nachher, bool bester) {
     if (bester) return Marke::Keine;
     const int vor = Klasse(vorher), nach = Klasse(nachher);
-    // A win thrown away, or a position not lost that is now lost by force.
-    if (nach < vor && (vor == 1 || nach == -1)) return Marke::GroberFehler;
-    // Where the tables tell the outcome, keeping it is all that counts.
-    if (vorher.exakt) return Marke::Keine;
+    // A win thrown away.
+    if (nach < vor && vor == 1) return Marke::GroberFehler;
+    if (vorher.exakt) {
+        // Where the tables tell the outcome, keeping it is all that counts: a draw
+        // turned into a loss is thrown away too.
+        return nach < vor && nach == -1 ? Marke::GroberFehler : Marke::Keine;
+    }
+    // A forced loss after the turn from a position the search saw no forced result in
+    // goes by the score given away: the search saw the loss only as far as it looked
+    // from after the turn, and a position far behind was most likely lost already.
     const double verlust = vorher.Erwartung() - nachher.Erwartung();
     if (verlust >= GroberFehlerAb) return Marke::GroberFehler;
     if (verlust >= FehlerAb) return Marke::Fehler;

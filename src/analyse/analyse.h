@@ -29,9 +29,11 @@ enum class Marke : std::uint8_t { Keine, Ungenau, Fehler, GroberFehler };
 inline constexpr double KurveK = 140.0;
 
 // The thresholds of the marks: the expected score a turn gives away. A turn that turns
-// a won position into a draw or a loss, or a drawn one into a loss, is always a "Grober
-// Fehler", however the search values it; where the solved endings cover the position
-// the score is exact (1, 1/2, 0) and keeping the outcome is all that counts.
+// a won position into a draw or a loss is always a "Grober Fehler", however the search
+// values it; where the solved endings cover the position the score is exact (1, 1/2, 0),
+// keeping the outcome is all that counts and a draw turned into a loss is a "Grober
+// Fehler" too. A forced loss the search finds only after the turn counts as a score of
+// 0 against the worth before it (a position far behind gives little away).
 inline constexpr double UngenauAb = 0.08;
 inline constexpr double FehlerAb = 0.15;
 inline constexpr double GroberFehlerAb = 0.30;

@@ -99,6 +99,12 @@ void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln, s
                     if (fehler) ++s.markiertBestaetigt;
                     if (haelt) ++s.markiertInBand;
                 }
+                // Every turn weighed again as a line of figures, for choosing the thresholds.
+                if (std::getenv("LINDENHOF_ANALYSE_ZAHLEN"))
+                    std::fprintf(stderr, "Nachgesehen %zu %d %.4f %.4f %d %d %d\n", i + 1,
+                                 static_cast<int>(w.marke), w.verlust, verlust,
+                                 static_cast<int>(m), besser ? 1 : 0,
+                                 besser && n->nach[1].wert > nach.wert ? 1 : 0);
                 if (std::getenv("LINDENHOF_ANALYSE_ZEIGEN") && (markiert ? !haelt : fehler))
                     std::fprintf(stderr,
                                  "Zug %zu %s: vorher %d nachher %d, %s; tiefer vorher %d (Tiefe %d) "
