@@ -57,13 +57,6 @@ std::vector<TZugInfo> Folge(meister::Stellung s, const std::vector<meister::Zug>
     return folge;
 }
 
-// "9-12 x4, 3-2, 20-19": the turns of a line in a row (a turn's own text has blanks).
-std::string FolgeText(const std::vector<TZugInfo>& folge) {
-    std::string text;
-    for (const TZugInfo& z : folge) text += (text.empty() ? "" : ", ") + z.Text();
-    return text;
-}
-
 // "1,3": hundredths as a number with one decimal, German style.
 std::string Zehntel(int hundertstel) {
     const int zehntel = (std::abs(hundertstel) + 5) / 10;
@@ -416,6 +409,12 @@ std::string BilanzText(const Bilanz& b, const std::string& name) {
            std::to_string(static_cast<int>(std::lround(b.Genauigkeit()))) + " %, im Mittel " +
            Zehntel(static_cast<int>(std::lround(b.MittlererVerlust() * 10000))) +
            " Prozentpunkte Gewinnerwartung je Zug abgegeben";
+}
+
+std::string FolgeText(const std::vector<TZugInfo>& folge) {
+    std::string text;
+    for (const TZugInfo& z : folge) text += (text.empty() ? "" : ", ") + z.Text();
+    return text;
 }
 
 std::string AlsText(const Analyse& a, const std::string& name1, const std::string& name2) {

@@ -219,8 +219,13 @@ private:
     std::vector<Zugwertung> ergebnisse;
 };
 
+// "9-12 x4, 3-2, 20-19": the turns of a line one after the other (a turn's own text has
+// blanks, so commas part them).
+std::string FolgeText(const std::vector<TZugInfo>& folge);
+
 // The analysis as text for the clipboard: a line per turn (number, player, turn, worth
-// before and after, mark, the better turn), then each player's line of the summary.
+// before and after, mark, the better turn, the turns expected after the played one and
+// after the best one), then each player's line of the summary.
 std::string AlsText(const Analyse& a, const std::string& name1, const std::string& name2);
 std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string& name1,
                     const std::string& name2);
