@@ -2,7 +2,9 @@
 // program weighs it, the time that takes, and in the positions the solved endings cover
 // each mark compared with the tables: a turn that threw away a win or a draw must be a
 // "Grober Fehler", a turn that kept the outcome must carry no mark. Outside the tables a
-// deeper look may weigh the marked turns and a sample of the unmarked ones again.
+// deeper look may weigh the marked turns and a sample of the unmarked ones again, with
+// the game's earlier positions, and a mark holds where the deeper figures give away at
+// least the lower edge of its band.
 #pragma once
 
 #include <array>
