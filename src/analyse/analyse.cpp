@@ -116,8 +116,11 @@ std::string MarkeText(Marke m) {
 Marke MarkeFuer(const Wertung& vorher, const Wertung& nachher, bool bester) {
     if (bester) return Marke::Keine;
     const int vor = Klasse(vorher), nach = Klasse(nachher);
-    // A win thrown away.
-    if (nach < vor && vor == 1) return Marke::GroberFehler;
+    // A win thrown away. Where the search alone tells, a position after the turn that
+    // still promises a win as surely as a "Fehler" would leave it is no such thing: the
+    // search from there may just not see as far as the forced win.
+    if (nach < vor && vor == 1 && (vorher.exakt || nachher.Erwartung() < 1 - FehlerAb))
+        return Marke::GroberFehler;
     if (vorher.exakt) {
         // Where the tables tell the outcome, keeping it is all that counts: a draw
         // turned into a loss is thrown away too.

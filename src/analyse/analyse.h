@@ -30,7 +30,9 @@ inline constexpr double KurveK = 140.0;
 
 // The thresholds of the marks: the expected score a turn gives away. A turn that turns
 // a won position into a draw or a loss is always a "Grober Fehler", however the search
-// values it; where the solved endings cover the position the score is exact (1, 1/2, 0),
+// values it, unless the search still sees the position after it won nearly as surely
+// (at least 1 - FehlerAb); where the solved endings cover the position the score is
+// exact (1, 1/2, 0),
 // keeping the outcome is all that counts and a draw turned into a loss is a "Grober
 // Fehler" too. A forced loss the search finds only after the turn counts as a score of
 // 0 against the worth before it (a position far behind gives little away).

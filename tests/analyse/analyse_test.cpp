@@ -51,6 +51,14 @@ TEST(AnalyseMarke, NachDerAbgegebenenGewinnerwartungUndDemAusgang) {
              // Many stones ahead, a stone more or less hardly changes the outcome.
              Fall{"two stones of twelve ahead", W(1200), W(1000), false, Marke::Keine},
              Fall{"a forced win thrown away", W(Sieg - 9), W(150), false, Marke::GroberFehler},
+             // Nine stones ahead after the turn: the search from there may just not see
+             // the win as far off as it is.
+             Fall{"a forced win, the search after it far ahead", W(Sieg - 9), W(900), false,
+                  Marke::Keine},
+             Fall{"a forced win to a position not quite so sure", W(Sieg - 9), W(Fuer(0.84)),
+                  false, Marke::GroberFehler},
+             Fall{"exact win to a draw, the search far ahead", E(Art::Gewinn, 3, Sieg - 5),
+                  E(Art::Remis, 0, 900), false, Marke::GroberFehler},
              Fall{"a slower forced win", W(Sieg - 5), W(Sieg - 11), false, Marke::Keine},
              Fall{"into a forced loss", W(-50), W(-Sieg + 8), false, Marke::GroberFehler},
              Fall{"lost anyway", W(-Sieg + 20), W(-Sieg + 4), false, Marke::Keine},
