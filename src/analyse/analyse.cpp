@@ -265,30 +265,23 @@ bool Analyse::Vertiefe(std::size_t k, Bekannt& b, const std::atomic<bool>& abbru
     const Wertung nachher{*b.gespielt, ExaktDanach(k)};
     if (MarkeFuer(b.wertung, nachher, *b.gespielt >= b.wertung.wert) < Marke::Fehler) return true;
     const meister::Stellung& s = positionen[k];
-    const auto g = Werte(k, s, 64, knoten * NachsehFaktor, abbruch);
-    if (!g) return false;
+    std::optional<meister::Zug> gespielt;
+    for (const meister::Zug& z : meister::Zuege(s))
+        if (Gleich(meister::Ausfuehren(s, z), positionen[k + 1])) gespielt = z;
+    if (!gespielt) return true;
+    const meister::Zug welche[] = {*gespielt};
+    const auto n = Nachsehen(k, welche, knoten * NachsehFaktor, abbruch);
+    if (!n) return false;
     Bekannt tief = b;
-    tief.wertung.wert = g->wertung.wert;
-    tief.bester = g->bester;
-    tief.tiefe = g->tiefe;
-    tief.linie = g->linie;
-    tief.gespielt.reset();
-    tief.linieGespielt.clear();
-    // Where the deeper search prefers the played turn, the turn was the best one.
-    if (BrauchtGespielt(k, tief)) {
-        const meister::Stellung& nach = positionen[k + 1];
-        const std::span<const meister::Stellung> vorher(positionen.data(), k + 1);
-        const auto w = WerteNach(vorher, nach, std::max(1, tief.tiefe - 1),
-                                 knoten * NachsehFaktor, abbruch);
-        if (!w) return false;
-        tief.gespielt = nach.AmZug == s.AmZug ? w->wert : -w->wert;
-        tief.linieGespielt = w->linie;
-    } else {
-        tief.linieGespielt.assign(tief.linie.begin() + (tief.linie.empty() ? 0 : 1),
-                                  tief.linie.end());
-        // The record must still say that the played turn was weighed.
-        tief.gespielt = tief.wertung.wert;
-    }
+    // The best turn and the played one, each weighed from the position after it to the
+    // same depth: a fair comparison of the two.
+    tief.wertung.wert = n->nachBester.wert;
+    tief.bester = n->bester;
+    tief.tiefe = n->tiefe;
+    tief.linie.assign(1, n->bester);
+    tief.linie.insert(tief.linie.end(), n->linieBester.begin(), n->linieBester.end());
+    tief.gespielt = n->nach.front().wert;
+    tief.linieGespielt = n->linien.front();
     b = std::move(tief);
     return true;
 }
@@ -300,24 +293,43 @@ std::optional<Nachsicht> Analyse::Nachsehen(std::size_t k, std::span<const meist
     const meister::Stellung& s = positionen[k];
     const auto g = Werte(k, s, 64, knotenJeStellung, abbruch);
     if (!g) return std::nullopt;
-    Nachsicht n{g->wertung, g->bester, g->tiefe, {}};
+    Nachsicht n;
+    n.vorher = g->wertung;
+    n.bester = g->bester;
+    n.tiefe = g->tiefe;
+    n.nachBester = g->wertung;
     std::vector<meister::Stellung> weg(positionen.begin(),
                                        positionen.begin() + static_cast<std::ptrdiff_t>(k) + 1);
-    for (const meister::Zug& z : welche) {
+    // The position after a turn, searched one whole turn less deep than the position
+    // before, for the player to move at k.
+    using Danach = std::pair<Wertung, std::vector<meister::Zug>>;
+    const auto nachZug = [&](const meister::Zug& z) -> std::optional<Danach> {
         const meister::Stellung nach = meister::Ausfuehren(s, z);
         Wertung w;
         if (tafeln)
             if (const auto genau = tafeln->Probe(nach)) w.exakt = endspiel::Deute(*genau);
-        if (z == g->bester) {
-            w.wert = g->wertung.wert;
-            w.exakt = g->wertung.exakt;
-            n.nach.push_back(w);
-            continue;
-        }
         const auto d = WerteNach(weg, nach, std::max(1, g->tiefe - 1), knotenJeStellung, abbruch);
         if (!d) return std::nullopt;
         w.wert = d->wert;
-        n.nach.push_back(nach.AmZug == s.AmZug ? w : w.Gegenseite());
+        return std::pair{nach.AmZug == s.AmZug ? w : w.Gegenseite(), d->linie};
+    };
+    const bool hatZug = !meister::Verloren(s) && !meister::Zuege(s).empty();
+    if (hatZug) {
+        const auto b = nachZug(g->bester);
+        if (!b) return std::nullopt;
+        n.nachBester = b->first;
+        n.linieBester = b->second;
+    }
+    for (const meister::Zug& z : welche) {
+        if (z == g->bester) {
+            n.nach.push_back(n.nachBester);
+            n.linien.push_back(n.linieBester);
+            continue;
+        }
+        const auto d = nachZug(z);
+        if (!d) return std::nullopt;
+        n.nach.push_back(d->first);
+        n.linien.push_back(d->second);
     }
     return n;
 }

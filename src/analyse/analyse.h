@@ -42,9 +42,12 @@ inline constexpr double GroberFehlerAb = 0.30;
 
 // A turn that the search at the usual budget would mark "Fehler" or worse outside the
 // tables is weighed again before the mark stands: its position at this many times the
-// nodes, and the position after it one whole turn less deep at the same budget. The
-// mark then goes by these figures, so that a loss the first search saw only at its
-// horizon does not become a mistake the player is shown.
+// nodes for the best turn and the depth, then the positions after the best turn and
+// after the played one, each one whole turn less deep at the same budget. The mark then
+// goes by these two figures: both turns weighed alike (in the search of the position
+// before, the opponent's answers to a later turn are looked at less deeply), and a loss
+// the first search saw only at its horizon does not become a mistake the player is
+// shown.
 inline constexpr std::uint64_t NachsehFaktor = 4;
 
 // How many turns the line behind a turn shows: what the Meister expects to follow.
@@ -135,8 +138,14 @@ struct Nachsicht {
     Wertung vorher;        // the position before the turn, best play
     meister::Zug bester;   // the best turn found there
     int tiefe = 0;         // of that search, in whole turns
-    // The worth after each turn asked about, for the same player as `vorher`.
+    // The worth after the best turn, searched from the position after it as the turns
+    // asked about are (so that the two compare fairly), and the line expected there.
+    Wertung nachBester;
+    std::vector<meister::Zug> linieBester;
+    // The worth after each turn asked about, for the same player as `vorher`, and the
+    // line expected after it.
     std::vector<Wertung> nach;
+    std::vector<std::vector<meister::Zug>> linien;
 };
 
 Bilanz BilanzAus(const std::vector<Zugwertung>& ergebnisse, int spieler);
@@ -166,9 +175,9 @@ public:
     void Vorwissen(const std::vector<Bekannt>& bekannt);
 
     // Position k of the course weighed afresh at `knotenJeStellung` nodes, with the
-    // course's earlier positions for the repetitions, and the position after each of
-    // `zuege` (legal turns there) one whole turn less deep at the same budget; a turn
-    // equal to the best one found takes the position's worth. Empty when stopped.
+    // course's earlier positions for the repetitions, and the position after the best
+    // turn found and after each of `zuege` (legal turns there) one whole turn less deep
+    // at the same budget. Empty when stopped.
     std::optional<Nachsicht> Nachsehen(std::size_t k, std::span<const meister::Zug> zuege,
                                        std::uint64_t knotenJeStellung,
                                        const std::atomic<bool>& abbruch);

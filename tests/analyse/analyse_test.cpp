@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -444,6 +445,33 @@ TEST(AnalyseNachsehen, EinFehlerNurDerErstenSucheHaeltNicht) {
                                               << w.nachher.Text();
         } else {
             EXPECT_EQ(w.vorher.wert, Fuer(f.erwartung)) << f.erwartung;
+        }
+    }
+
+    // The deeper look itself: the best turn found and each turn asked about weighed from
+    // the position after it, a turn equal to the best one as that one, each with a line
+    // that can be played from there.
+    Analyse a(kurs, zuege, nullptr, 5000);
+    const std::atomic<bool> nie{false};
+    const meister::Zug welche[] = {gespielt, anderer, moeglich[9]};
+    const auto n = a.Nachsehen(0, welche, 20000, nie);
+    ASSERT_TRUE(n);
+    ASSERT_EQ(n->nach.size(), 3u);
+    ASSERT_EQ(n->linien.size(), 3u);
+    const auto spielbar = [](meister::Stellung s, const std::vector<meister::Zug>& linie) {
+        for (const meister::Zug& z : linie) {
+            const auto legal = meister::Zuege(s);
+            if (meister::Verloren(s) || std::find(legal.begin(), legal.end(), z) == legal.end())
+                return false;
+            s = meister::Ausfuehren(s, z);
+        }
+        return true;
+    };
+    EXPECT_TRUE(spielbar(meister::Ausfuehren(anfang, n->bester), n->linieBester));
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(spielbar(meister::Ausfuehren(anfang, welche[i]), n->linien[i])) << i;
+        if (welche[i] == n->bester) {
+            EXPECT_EQ(n->nach[i].wert, n->nachBester.wert) << i;
         }
     }
 }

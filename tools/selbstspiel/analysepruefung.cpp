@@ -76,11 +76,14 @@ void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln, s
                 if (besser) welche.push_back(*besser);
                 // The deeper look sees the game's earlier positions as the analysis did.
                 const auto n = pruefer.Nachsehen(i, welche, tief, nie);
+                // As the analysis weighs a turn it marks: the best turn and the played
+                // one each from the position after it, to the same depth.
+                const analyse::Wertung vorher{n->nachBester.wert, n->vorher.exakt};
                 const analyse::Wertung& nach = n->nach[0];
-                const bool bester = nach.wert >= n->vorher.wert;
-                const analyse::Marke m = analyse::MarkeFuer(n->vorher, nach, bester);
+                const bool bester = nach.wert >= vorher.wert;
+                const analyse::Marke m = analyse::MarkeFuer(vorher, nach, bester);
                 const double verlust =
-                    bester ? 0.0 : std::max(0.0, n->vorher.Erwartung() - nach.Erwartung());
+                    bester ? 0.0 : std::max(0.0, vorher.Erwartung() - nach.Erwartung());
                 // A mark holds where the deeper look gives it at least its own band: the
                 // score given away at least the band's lower edge, or the outcome thrown
                 // away.
@@ -110,7 +113,7 @@ void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln, s
                                  "Zug %zu %s: vorher %d nachher %d, %s; tiefer vorher %d (Tiefe %d) "
                                  "nachher %d, %s\n",
                                  i + 1, w.gespielt.Text().c_str(), w.vorher.wert, w.nachher.wert,
-                                 analyse::MarkeText(w.marke).c_str(), n->vorher.wert, n->tiefe,
+                                 analyse::MarkeText(w.marke).c_str(), vorher.wert, n->tiefe,
                                  nach.wert, analyse::MarkeText(m).c_str());
                 // The better turn against the played one, both by the deeper search.
                 if (besser) {
