@@ -7,6 +7,7 @@
 
 #include "rules/tabellen.h"
 #include "rules/turnierdatei.h"
+#include "stellung/brett.h"
 #include "stellung/zuege.h"
 
 namespace lindenhof::analyse {
@@ -136,6 +137,17 @@ Marke MarkeFuer(const Wertung& vorher, const Wertung& nachher, bool bester) {
     return Marke::Keine;
 }
 
+Marke MarkeFuer(const meister::Stellung& vor, const Wertung& vorher, const Wertung& nachher,
+                bool bester) {
+    const Marke m = MarkeFuer(vorher, nachher, bester);
+    const bool frueh =
+        vor.Phase() == 1 && meister::Anzahl(vor.Brett[0] | vor.Brett[1]) < EroeffnungSteine;
+    if (!frueh || m == Marke::Keine) return m;
+    // A forced result is no guess: that mark stays.
+    const bool erzwungen = Klasse(vorher) != 0 || Klasse(nachher) != 0;
+    return erzwungen ? m : Marke::Keine;
+}
+
 Analyse::Analyse(std::vector<TStellung> stellungen_, std::vector<TZugInfo> zuege_,
                  const endspiel::Endspiele* tafeln_, std::uint64_t knotenJeStellung)
     : stellungen(std::move(stellungen_)),
@@ -263,8 +275,9 @@ std::optional<endspiel::Ausgang> Analyse::ExaktDanach(std::size_t k) const {
 bool Analyse::Vertiefe(std::size_t k, Bekannt& b, const std::atomic<bool>& abbruch) {
     if (!b.gespielt || b.wertung.exakt) return true;
     const Wertung nachher{*b.gespielt, ExaktDanach(k)};
-    if (MarkeFuer(b.wertung, nachher, *b.gespielt >= b.wertung.wert) < Marke::Fehler) return true;
     const meister::Stellung& s = positionen[k];
+    if (MarkeFuer(s, b.wertung, nachher, *b.gespielt >= b.wertung.wert) < Marke::Fehler)
+        return true;
     std::optional<meister::Zug> gespielt;
     for (const meister::Zug& z : meister::Zuege(s))
         if (Gleich(meister::Ausfuehren(s, z), positionen[k + 1])) gespielt = z;
@@ -377,7 +390,7 @@ void Analyse::FasseZusammen(std::size_t k) {
         e.folgeGespielt = Folge(nach, b.linieGespielt, 0);
     }
     e.verlust = e.bester ? 0.0 : std::max(0.0, e.vorher.Erwartung() - e.nachher.Erwartung());
-    e.marke = MarkeFuer(e.vorher, e.nachher, e.bester);
+    e.marke = MarkeFuer(vor, e.vorher, e.nachher, e.bester);
     ergebnisse.push_back(std::move(e));
 }
 

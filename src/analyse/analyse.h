@@ -98,6 +98,16 @@ std::string MarkeText(Marke m);
 // The mark of a turn from the worth before and after it.
 Marke MarkeFuer(const Wertung& vorher, const Wertung& nachher, bool bester);
 
+// Until this many stones stand on the board a placement is marked for a forced result
+// only: on a board that empty the search's values of the points differ by what its
+// evaluation guesses, not by what the game shows (every first stone of each player was
+// marked in most games of the Meister's own checks).
+inline constexpr int EroeffnungSteine = 4;
+
+// The mark of the turn from position `vor`, the first placements spared as above.
+Marke MarkeFuer(const meister::Stellung& vor, const Wertung& vorher, const Wertung& nachher,
+                bool bester);
+
 // Per player: how many turns of each mark, and the chances given away per turn.
 struct Bilanz {
     int zuege = 0;

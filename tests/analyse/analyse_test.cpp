@@ -86,6 +86,35 @@ TEST(AnalyseMarke, NachDerAbgegebenenGewinnerwartungUndDemAusgang) {
     }
 }
 
+// The first placements: until four stones stand on the board a turn is marked for a
+// forced result only, however far apart the search's values of the points are; from
+// the fourth stone on, and in the moving phase, the score given away counts.
+TEST(AnalyseMarke, DieErstenSteineNurFuerEinenErzwungenenAusgang) {
+    using meister::BaueStellung;
+    struct Fall {
+        const char* was;
+        meister::Stellung vor;
+        Wertung vorher, nachher;
+        Marke soll;
+    };
+    const meister::Stellung leer = BaueStellung(0, 0, 12, 12, 12, 12, 1);
+    const meister::Stellung dreiSteine = BaueStellung(0b101, 0b1000, 10, 11, 12, 12, 2);
+    const meister::Stellung vierSteine = BaueStellung(0b101, 0b11000, 10, 10, 12, 12, 1);
+    const meister::Stellung ziehen =
+        BaueStellung(0b101 | 1u << 9 | 1u << 20, 0b11000 | 1u << 14, 0, 0, 4, 3, 1);
+    for (const Fall& f : {
+             Fall{"the first stone", leer, W(Fuer(0.55)), W(Fuer(0.40)), Marke::Keine},
+             Fall{"the fourth stone", dreiSteine, W(Fuer(0.70)), W(Fuer(0.30)), Marke::Keine},
+             Fall{"the first stone into a forced loss", leer, W(0), W(-Sieg + 12),
+                  Marke::GroberFehler},
+             Fall{"the fifth stone", vierSteine, W(Fuer(0.55)), W(Fuer(0.45)), Marke::Ungenau},
+             Fall{"the moving phase", ziehen, W(Fuer(0.70)), W(Fuer(0.30)), Marke::GroberFehler},
+         }) {
+        EXPECT_EQ(MarkeFuer(f.vor, f.vorher, f.nachher, false), f.soll) << f.was;
+        EXPECT_EQ(MarkeFuer(f.vor, f.vorher, f.nachher, true), Marke::Keine) << f.was;
+    }
+}
+
 TEST(AnalyseErwartung, KurveGenauigkeitUndAusgang) {
     struct Fall {
         const char* was;
@@ -419,20 +448,30 @@ TEST(AnalyseFolge, SpielbarUndImText) {
 // the turn a mistake. A record that would make the turn merely "Ungenau" is taken as it
 // stands.
 TEST(AnalyseNachsehen, EinFehlerNurDerErstenSucheHaeltNicht) {
-    const meister::Stellung anfang = meister::BaueStellung(0, 0, 12, 12, 12, 12, 1);
+    // Five stones placed, so that the turn is marked by its score.
+    const meister::Stellung anfang =
+        meister::BaueStellung(0b101 | 1u << 9, 0b11000, 9, 10, 12, 12, 2);
     const std::vector<meister::Zug> moeglich = meister::Zuege(anfang);
     const meister::Zug gespielt = moeglich[0];
     const meister::Zug anderer = moeglich[5];
     const meister::Stellung nach = meister::Ausfuehren(anfang, gespielt);
     const std::vector<TStellung> kurs{AlsTStellung(anfang), AlsTStellung(nach)};
     const std::vector<TZugInfo> zuege{TZugInfo{anfang.Spieler(), gespielt.von, gespielt.nach, false, {}}};
+    // The played turn as the analysis weighs it for a record of depth 6: the position
+    // after it five turns deep, by a search as fresh as the analysis's.
+    const std::atomic<bool> frei{false};
+    meister::Suche suche;
+    const std::vector<meister::Stellung> weg{anfang};
+    const int danach = suche.Finde(nach, meister::Grenzen{0, 5000, 5}, frei, weg).wert;
+    const double gespieltE = W(nach.AmZug == anfang.AmZug ? danach : -danach).Erwartung();
     struct Fall {
-        double erwartung;  // the record's expected score of the position before
+        double mehr;       // the record's expected score before, above the played turn's
         bool nachgesehen;  // weighed again
     };
-    for (const Fall f : {Fall{0.97, true}, Fall{0.70, true}, Fall{0.55, false}}) {
+    for (const Fall f : {Fall{0.45, true}, Fall{0.25, true}, Fall{0.04, false}}) {
         Analyse a(kurs, zuege, nullptr, 5000);
-        Bekannt frueher{anfang, W(Fuer(f.erwartung)), anderer, 6, std::nullopt, {}, {}};
+        const double erwartung = std::min(0.99, gespieltE + f.mehr);
+        Bekannt frueher{anfang, W(Fuer(erwartung)), anderer, 6, std::nullopt, {}, {}};
         a.Vorwissen({frueher});
         const std::atomic<bool> nie{false};
         while (a.Schritt(nie)) {
@@ -440,11 +479,11 @@ TEST(AnalyseNachsehen, EinFehlerNurDerErstenSucheHaeltNicht) {
         ASSERT_EQ(a.Ergebnisse().size(), 1u);
         const Zugwertung& w = a.Ergebnisse().front();
         if (f.nachgesehen) {
-            EXPECT_NE(w.vorher.wert, Fuer(f.erwartung)) << f.erwartung;
-            EXPECT_LT(w.marke, Marke::Fehler) << f.erwartung << ": " << w.vorher.Text() << " -> "
+            EXPECT_NE(w.vorher.wert, Fuer(erwartung)) << erwartung;
+            EXPECT_LT(w.marke, Marke::Fehler) << erwartung << ": " << w.vorher.Text() << " -> "
                                               << w.nachher.Text();
         } else {
-            EXPECT_EQ(w.vorher.wert, Fuer(f.erwartung)) << f.erwartung;
+            EXPECT_EQ(w.vorher.wert, Fuer(erwartung)) << erwartung;
         }
     }
 

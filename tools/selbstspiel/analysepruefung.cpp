@@ -81,7 +81,7 @@ void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln, s
                 const analyse::Wertung vorher{n->nachBester.wert, n->vorher.exakt};
                 const analyse::Wertung& nach = n->nach[0];
                 const bool bester = nach.wert >= vorher.wert;
-                const analyse::Marke m = analyse::MarkeFuer(vorher, nach, bester);
+                const analyse::Marke m = analyse::MarkeFuer(positionen[i], vorher, nach, bester);
                 const double verlust =
                     bester ? 0.0 : std::max(0.0, vorher.Erwartung() - nach.Erwartung());
                 // A mark holds where the deeper look gives it at least its own band: the
