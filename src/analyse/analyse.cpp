@@ -51,7 +51,8 @@ TZugInfo AlsZugInfo(const meister::Stellung& s, const meister::Zug& z) {
 std::vector<TZugInfo> Folge(meister::Stellung s, const std::vector<meister::Zug>& linie,
                             std::size_t ab) {
     std::vector<TZugInfo> folge;
-    for (std::size_t i = ab; i < linie.size() && folge.size() < static_cast<std::size_t>(FolgeLaenge); ++i) {
+    for (std::size_t i = ab;
+         i < linie.size() && folge.size() < static_cast<std::size_t>(FolgeLaenge); ++i) {
         folge.push_back(AlsZugInfo(s, linie[i]));
         s = meister::Ausfuehren(s, linie[i]);
     }
@@ -162,8 +163,8 @@ Analyse::Analyse(std::vector<TStellung> stellungen_, std::vector<TZugInfo> zuege
     suche.SetzeEndspiele(tafeln);
 }
 
-std::optional<Analyse::Gewogen> Analyse::Werte(std::size_t i, const meister::Stellung& s,
-                                               int tiefe, std::uint64_t budget,
+std::optional<Analyse::Gewogen> Analyse::Werte(std::size_t i, const meister::Stellung& s, int tiefe,
+                                               std::uint64_t budget,
                                                const std::atomic<bool>& abbruch) {
     Gewogen g;
     if (tafeln)
@@ -251,8 +252,8 @@ bool Analyse::WerteGespielt(std::size_t k, Bekannt& b, const std::atomic<bool>& 
     const meister::Stellung& nach = positionen[k + 1];
     const std::span<const meister::Stellung> vorher(positionen.data(), k + 1);
     // A kept record of the old file knows no depth: the usual budget then.
-    const auto w = WerteNach(vorher, nach, b.tiefe > 0 ? std::max(1, b.tiefe - 1) : 64, knoten,
-                             abbruch);
+    const auto w =
+        WerteNach(vorher, nach, b.tiefe > 0 ? std::max(1, b.tiefe - 1) : 64, knoten, abbruch);
     if (!w) return false;
     // Nothing of it is kept until the deeper look, where one is due, is done too.
     Bekannt neu = b;
@@ -457,9 +458,9 @@ std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string
         "Erwartet nach dem besten Zug\n";
     int nummer = 0;
     for (const Zugwertung& e : ergebnisse) {
-        text += std::to_string(++nummer) + "\t" + name(e.spieler) + "\t" + e.gespielt.Text() + "\t" +
-                e.vorher.Text() + "\t" + e.nachher.Text() + "\t" + MarkeText(e.marke) + "\t" +
-                e.besser.Text() + "\t" + FolgeText(e.folgeGespielt) + "\t" +
+        text += std::to_string(++nummer) + "\t" + name(e.spieler) + "\t" + e.gespielt.Text() +
+                "\t" + e.vorher.Text() + "\t" + e.nachher.Text() + "\t" + MarkeText(e.marke) +
+                "\t" + e.besser.Text() + "\t" + FolgeText(e.folgeGespielt) + "\t" +
                 FolgeText(e.folgeBesser) + "\n";
     }
     for (int k = 1; k <= 2; ++k) text += BilanzText(BilanzAus(ergebnisse, k), name(k)) + "\n";

@@ -145,9 +145,9 @@ struct Bekannt {
 
 // A look at one turn of the course at another budget: what `Analyse::Nachsehen` finds.
 struct Nachsicht {
-    Wertung vorher;        // the position before the turn, best play
-    meister::Zug bester;   // the best turn found there
-    int tiefe = 0;         // of that search, in whole turns
+    Wertung vorher;       // the position before the turn, best play
+    meister::Zug bester;  // the best turn found there
+    int tiefe = 0;        // of that search, in whole turns
     // The worth after the best turn, searched from the position after it as the turns
     // asked about are (so that the two compare fairly), and the line expected there.
     Wertung nachBester;

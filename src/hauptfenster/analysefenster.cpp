@@ -190,7 +190,8 @@ void TAnalysefenster::SetzeErgebnisse(const std::vector<analyse::Zugwertung>& e,
         zeile->setText(SpBesser, Q(z.besser.Text()));
         // What the Meister expects to follow, where its search left a line.
         if (!z.folgeGespielt.empty())
-            zeile->setToolTip(SpGespielt, Q("Erwartet danach: " + analyse::FolgeText(z.folgeGespielt)));
+            zeile->setToolTip(SpGespielt,
+                              Q("Erwartet danach: " + analyse::FolgeText(z.folgeGespielt)));
         if (!z.folgeBesser.empty())
             zeile->setToolTip(SpBesser, Q("Erwartet danach: " + analyse::FolgeText(z.folgeBesser)));
         if (z.marke != Marke::Keine) {

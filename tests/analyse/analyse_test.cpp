@@ -3,7 +3,6 @@
 // throws away a win or a draw is a "Grober Fehler", a turn that keeps the outcome is not
 // marked at all.
 #include "analyse/analyse.h"
-#include "analyse/analysedatei.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include <fstream>
 #include <random>
 
+#include "analyse/analysedatei.h"
 #include "endspiel/lage.h"
 #include "stellung/zuege.h"
 
@@ -56,8 +56,8 @@ TEST(AnalyseMarke, NachDerAbgegebenenGewinnerwartungUndDemAusgang) {
              // the win as far off as it is.
              Fall{"a forced win, the search after it far ahead", W(Sieg - 9), W(900), false,
                   Marke::Keine},
-             Fall{"a forced win to a position not quite so sure", W(Sieg - 9), W(Fuer(0.84)),
-                  false, Marke::GroberFehler},
+             Fall{"a forced win to a position not quite so sure", W(Sieg - 9), W(Fuer(0.84)), false,
+                  Marke::GroberFehler},
              Fall{"exact win to a draw, the search far ahead", E(Art::Gewinn, 3, Sieg - 5),
                   E(Art::Remis, 0, 900), false, Marke::GroberFehler},
              Fall{"a slower forced win", W(Sieg - 5), W(Sieg - 11), false, Marke::Keine},
@@ -431,8 +431,8 @@ TEST(AnalyseFolge, SpielbarUndImText) {
             an = tab + 1;
         }
         ASSERT_EQ(felder.size(), 9u) << zeilen[k + 1];
-        for (const auto& [feld, folge] : {std::pair{felder[7], &w.folgeGespielt},
-                                          std::pair{felder[8], &w.folgeBesser}}) {
+        for (const auto& [feld, folge] :
+             {std::pair{felder[7], &w.folgeGespielt}, std::pair{felder[8], &w.folgeBesser}}) {
             std::string soll;
             for (const TZugInfo& f : *folge) soll += (soll.empty() ? "" : ", ") + f.Text();
             EXPECT_EQ(feld, soll) << zeilen[k + 1];
@@ -456,7 +456,8 @@ TEST(AnalyseNachsehen, EinFehlerNurDerErstenSucheHaeltNicht) {
     const meister::Zug anderer = moeglich[5];
     const meister::Stellung nach = meister::Ausfuehren(anfang, gespielt);
     const std::vector<TStellung> kurs{AlsTStellung(anfang), AlsTStellung(nach)};
-    const std::vector<TZugInfo> zuege{TZugInfo{anfang.Spieler(), gespielt.von, gespielt.nach, false, {}}};
+    const std::vector<TZugInfo> zuege{
+        TZugInfo{anfang.Spieler(), gespielt.von, gespielt.nach, false, {}}};
     // The played turn as the analysis weighs it for a record of depth 6: the position
     // after it five turns deep, by a search as fresh as the analysis's.
     const std::atomic<bool> frei{false};
@@ -480,8 +481,8 @@ TEST(AnalyseNachsehen, EinFehlerNurDerErstenSucheHaeltNicht) {
         const Zugwertung& w = a.Ergebnisse().front();
         if (f.nachgesehen) {
             EXPECT_NE(w.vorher.wert, Fuer(erwartung)) << erwartung;
-            EXPECT_LT(w.marke, Marke::Fehler) << erwartung << ": " << w.vorher.Text() << " -> "
-                                              << w.nachher.Text();
+            EXPECT_LT(w.marke, Marke::Fehler)
+                << erwartung << ": " << w.vorher.Text() << " -> " << w.nachher.Text();
         } else {
             EXPECT_EQ(w.vorher.wert, Fuer(erwartung)) << erwartung;
         }

@@ -32,10 +32,14 @@ std::optional<meister::Zug> Als(const meister::Stellung& s, const TZugInfo& z) {
 // The lower edge of a mark's band of expected score given away.
 double Unterkante(analyse::Marke m) {
     switch (m) {
-        case analyse::Marke::Ungenau: return analyse::UngenauAb;
-        case analyse::Marke::Fehler: return analyse::FehlerAb;
-        case analyse::Marke::GroberFehler: return analyse::GroberFehlerAb;
-        case analyse::Marke::Keine: break;
+        case analyse::Marke::Ungenau:
+            return analyse::UngenauAb;
+        case analyse::Marke::Fehler:
+            return analyse::FehlerAb;
+        case analyse::Marke::GroberFehler:
+            return analyse::GroberFehlerAb;
+        case analyse::Marke::Keine:
+            break;
     }
     return 0.0;
 }
@@ -87,8 +91,8 @@ void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln, s
                 // A mark holds where the deeper look gives it at least its own band: the
                 // score given away at least the band's lower edge, or the outcome thrown
                 // away.
-                const bool haelt = m >= w.marke ||
-                                   (m != analyse::Marke::Keine && verlust >= Unterkante(w.marke));
+                const bool haelt =
+                    m >= w.marke || (m != analyse::Marke::Keine && verlust >= Unterkante(w.marke));
                 const bool fehler = m >= analyse::Marke::Fehler;
                 ++s.tiefer;
                 if (!markiert) {
@@ -105,16 +109,16 @@ void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln, s
                 // Every turn weighed again as a line of figures, for choosing the thresholds.
                 if (std::getenv("LINDENHOF_ANALYSE_ZAHLEN"))
                     std::fprintf(stderr, "Nachgesehen %zu %d %.4f %.4f %d %d %d\n", i + 1,
-                                 static_cast<int>(w.marke), w.verlust, verlust,
-                                 static_cast<int>(m), besser ? 1 : 0,
-                                 besser && n->nach[1].wert > nach.wert ? 1 : 0);
+                                 static_cast<int>(w.marke), w.verlust, verlust, static_cast<int>(m),
+                                 besser ? 1 : 0, besser && n->nach[1].wert > nach.wert ? 1 : 0);
                 if (std::getenv("LINDENHOF_ANALYSE_ZEIGEN") && (markiert ? !haelt : fehler))
-                    std::fprintf(stderr,
-                                 "Zug %zu %s: vorher %d nachher %d, %s; tiefer vorher %d (Tiefe %d) "
-                                 "nachher %d, %s\n",
-                                 i + 1, w.gespielt.Text().c_str(), w.vorher.wert, w.nachher.wert,
-                                 analyse::MarkeText(w.marke).c_str(), vorher.wert, n->tiefe,
-                                 nach.wert, analyse::MarkeText(m).c_str());
+                    std::fprintf(
+                        stderr,
+                        "Zug %zu %s: vorher %d nachher %d, %s; tiefer vorher %d (Tiefe %d) "
+                        "nachher %d, %s\n",
+                        i + 1, w.gespielt.Text().c_str(), w.vorher.wert, w.nachher.wert,
+                        analyse::MarkeText(w.marke).c_str(), vorher.wert, n->tiefe, nach.wert,
+                        analyse::MarkeText(m).c_str());
                 // The better turn against the played one, both by the deeper search.
                 if (besser) {
                     ++s.besserGeprueft;
