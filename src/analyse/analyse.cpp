@@ -279,24 +279,22 @@ bool Analyse::Vertiefe(std::size_t k, Bekannt& b, const std::atomic<bool>& abbru
     const meister::Stellung& s = positionen[k];
     if (MarkeFuer(s, b.wertung, nachher, *b.gespielt >= b.wertung.wert) < Marke::Fehler)
         return true;
-    std::optional<meister::Zug> gespielt;
-    for (const meister::Zug& z : meister::Zuege(s))
-        if (Gleich(meister::Ausfuehren(s, z), positionen[k + 1])) gespielt = z;
-    if (!gespielt) return true;
-    const meister::Zug welche[] = {*gespielt};
-    const auto n = Nachsehen(k, welche, knoten * NachsehFaktor, abbruch);
-    if (!n) return false;
-    Bekannt tief = b;
-    // The best turn and the played one, each weighed from the position after it to the
-    // same depth: a fair comparison of the two.
-    tief.wertung.wert = n->nachBester.wert;
-    tief.bester = n->bester;
-    tief.tiefe = n->tiefe;
-    tief.linie.assign(1, n->bester);
-    tief.linie.insert(tief.linie.end(), n->linieBester.begin(), n->linieBester.end());
-    tief.gespielt = n->nach.front().wert;
-    tief.linieGespielt = n->linien.front();
-    b = std::move(tief);
+    // The best turn found and the played one, each weighed from the position after it
+    // one whole turn deeper than before, at the larger budget: both alike, and deeper
+    // than the first look saw.
+    const std::uint64_t budget = knoten * NachsehFaktor;
+    const int tiefe = b.tiefe > 0 ? b.tiefe : 64;
+    const std::span<const meister::Stellung> weg(positionen.data(), k + 1);
+    const meister::Stellung nachBester = meister::Ausfuehren(s, b.bester);
+    const auto besser = WerteNach(weg, nachBester, tiefe, budget, abbruch);
+    if (!besser) return false;
+    const auto gespielt = WerteNach(weg, positionen[k + 1], tiefe, budget, abbruch);
+    if (!gespielt) return false;
+    b.wertung.wert = nachBester.AmZug == s.AmZug ? besser->wert : -besser->wert;
+    b.linie.assign(1, b.bester);
+    b.linie.insert(b.linie.end(), besser->linie.begin(), besser->linie.end());
+    b.gespielt = positionen[k + 1].AmZug == s.AmZug ? gespielt->wert : -gespielt->wert;
+    b.linieGespielt = gespielt->linie;
     return true;
 }
 

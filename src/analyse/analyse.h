@@ -41,14 +41,13 @@ inline constexpr double FehlerAb = 0.15;
 inline constexpr double GroberFehlerAb = 0.30;
 
 // A turn that the search at the usual budget would mark "Fehler" or worse outside the
-// tables is weighed again before the mark stands: its position at this many times the
-// nodes for the best turn and the depth, then the positions after the best turn and
-// after the played one, each one whole turn less deep at the same budget. The mark then
-// goes by these two figures: both turns weighed alike (in the search of the position
-// before, the opponent's answers to a later turn are looked at less deeply), and a loss
-// the first search saw only at its horizon does not become a mistake the player is
-// shown.
-inline constexpr std::uint64_t NachsehFaktor = 4;
+// tables is weighed again before the mark stands: the positions after the best turn
+// found and after the played one, each one whole turn deeper than at first, at this many
+// times the nodes. The mark then goes by these two figures: both turns weighed alike (in
+// the search of the position before, the opponent's answers to a later turn are looked
+// at less deeply), and a loss the first search saw only at its horizon does not become
+// a mistake the player is shown.
+inline constexpr std::uint64_t NachsehFaktor = 6;
 
 // How many turns the line behind a turn shows: what the Meister expects to follow.
 inline constexpr int FolgeLaenge = 4;
