@@ -277,8 +277,8 @@ bool Analyse::Vertiefe(std::size_t k, Bekannt& b, const std::atomic<bool>& abbru
     if (!b.gespielt || b.wertung.exakt) return true;
     const Wertung nachher{*b.gespielt, ExaktDanach(k)};
     const meister::Stellung& s = positionen[k];
-    if (MarkeFuer(s, b.wertung, nachher, *b.gespielt >= b.wertung.wert) < Marke::Fehler)
-        return true;
+    const Marke zuerst = MarkeFuer(s, b.wertung, nachher, *b.gespielt >= b.wertung.wert);
+    if (zuerst == Marke::Keine) return true;
     // The best turn found and the played one, each weighed from the position after it
     // one whole turn deeper than before, at the larger budget: both alike, and deeper
     // than the first look saw.
@@ -290,10 +290,16 @@ bool Analyse::Vertiefe(std::size_t k, Bekannt& b, const std::atomic<bool>& abbru
     if (!besser) return false;
     const auto gespielt = WerteNach(weg, positionen[k + 1], tiefe, budget, abbruch);
     if (!gespielt) return false;
-    b.wertung.wert = nachBester.AmZug == s.AmZug ? besser->wert : -besser->wert;
+    const int vorher = nachBester.AmZug == s.AmZug ? besser->wert : -besser->wert;
+    const int danach = positionen[k + 1].AmZug == s.AmZug ? gespielt->wert : -gespielt->wert;
+    // A mark stands only as far as both looks agree: where the deeper one finds the turn
+    // worse still, the first look's figures stay (its loss, at least, both saw).
+    const Wertung tiefer{danach, nachher.exakt};
+    if (MarkeFuer(s, Wertung{vorher, std::nullopt}, tiefer, danach >= vorher) > zuerst) return true;
+    b.wertung.wert = vorher;
     b.linie.assign(1, b.bester);
     b.linie.insert(b.linie.end(), besser->linie.begin(), besser->linie.end());
-    b.gespielt = positionen[k + 1].AmZug == s.AmZug ? gespielt->wert : -gespielt->wert;
+    b.gespielt = danach;
     b.linieGespielt = gespielt->linie;
     return true;
 }

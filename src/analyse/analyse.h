@@ -40,10 +40,11 @@ inline constexpr double UngenauAb = 0.08;
 inline constexpr double FehlerAb = 0.15;
 inline constexpr double GroberFehlerAb = 0.30;
 
-// A turn that the search at the usual budget would mark "Fehler" or worse outside the
-// tables is weighed again before the mark stands: the positions after the best turn
+// A turn that the search at the usual budget would mark at all outside the tables is
+// weighed again before the mark stands: the positions after the best turn
 // found and after the played one, each one whole turn deeper than at first, at this many
-// times the nodes. The mark then goes by these two figures: both turns weighed alike (in
+// times the nodes. The mark then goes by these two figures (where they would not make it
+// worse than the first look did): both turns weighed alike (in
 // the search of the position before, the opponent's answers to a later turn are looked
 // at less deeply), and a loss the first search saw only at its horizon does not become
 // a mistake the player is shown.
@@ -218,14 +219,14 @@ private:
     std::vector<meister::Zug> Linie(const meister::Stellung& s, const meister::Zug& zug,
                                     int laenge) const;
     // Whether the turn from position k still needs its played turn weighed, and that
-    // (with the deeper look where the mark would be "Fehler" or worse).
+    // (with the deeper look where it would be marked).
     bool BrauchtGespielt(std::size_t k, const Bekannt& b) const;
     bool WerteGespielt(std::size_t k, Bekannt& b, const std::atomic<bool>& abbruch);
     // The exact worth after the turn from position k, for its mover, where the tables
     // tell it.
     std::optional<endspiel::Ausgang> ExaktDanach(std::size_t k) const;
-    // The turn from k weighed again at NachsehFaktor times the nodes where its mark at
-    // the usual budget would be "Fehler" or worse outside the tables.
+    // The turn from k weighed again at NachsehFaktor times the nodes where the usual
+    // budget would mark it outside the tables.
     bool Vertiefe(std::size_t k, Bekannt& b, const std::atomic<bool>& abbruch);
     void FasseZusammen(std::size_t zug);
 

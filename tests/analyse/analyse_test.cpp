@@ -442,11 +442,10 @@ TEST(AnalyseFolge, SpielbarUndImText) {
     EXPECT_GT(mitBeiden, 0);
 }
 
-// A turn the first search would mark "Fehler" or worse is weighed again deeper, and
-// the mark goes by that: a kept record that makes the position before the turn look
-// far better than it is (as a first search may see a win at its horizon) does not make
-// the turn a mistake. A record that would make the turn merely "Ungenau" is taken as it
-// stands.
+// A turn the first search would mark is weighed again deeper, and the mark goes by
+// that: a kept record that makes the position before the turn look far better than it
+// is (as a first search may see a win at its horizon) does not make the turn a
+// mistake. A record that would leave the turn unmarked is taken as it stands.
 TEST(AnalyseNachsehen, EinFehlerNurDerErstenSucheHaeltNicht) {
     // Five stones placed, so that the turn is marked by its score.
     const meister::Stellung anfang =
@@ -469,7 +468,7 @@ TEST(AnalyseNachsehen, EinFehlerNurDerErstenSucheHaeltNicht) {
         double mehr;       // the record's expected score before, above the played turn's
         bool nachgesehen;  // weighed again
     };
-    for (const Fall f : {Fall{0.45, true}, Fall{0.25, true}, Fall{0.04, false}}) {
+    for (const Fall f : {Fall{0.45, true}, Fall{0.25, true}, Fall{0.10, true}, Fall{0.04, false}}) {
         Analyse a(kurs, zuege, nullptr, 5000);
         const double erwartung = std::min(0.99, gespieltE + f.mehr);
         Bekannt frueher{anfang, W(Fuer(erwartung)), anderer, 6, std::nullopt, {}, {}};
