@@ -14,11 +14,7 @@ import sys
 
 # Files whose cases are still waiting for a rename that is under way elsewhere; each with
 # the reason. Take a file off once it is clean (the check says so).
-AUSNAHMEN = {
-    # The analysis is being reworked on another branch; its constructor's parameters
-    # (stellungen_, zuege_, tafeln_) are renamed with that work.
-    "analyse/analyse.cpp",
-}
+AUSNAHMEN = set()
 
 # A name ending in "_", unless what follows is "##" (the macro pastes it to another).
 NAME = re.compile(r"\b[A-Za-z][A-Za-z0-9_]*_\b(?!\s*##)")

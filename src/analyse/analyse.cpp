@@ -8,6 +8,7 @@
 #include "meister/meister.h"
 #include "rules/tabellen.h"
 #include "rules/turnierdatei.h"
+#include "stellung/brett.h"
 #include "stellung/zuege.h"
 
 namespace lindenhof::analyse {
@@ -45,6 +46,18 @@ TZugInfo AlsZugInfo(const meister::Stellung& s, const meister::Zug& z) {
     info.Sprung = z.von != 0 && s.Phase() == 3;
     info.Weg.assign(z.weg.begin(), z.weg.begin() + z.anzahlWeg);
     return info;
+}
+
+// The turns of `linie` from `ab` on, played from `s`, as the move list writes them.
+std::vector<TZugInfo> Folge(meister::Stellung s, const std::vector<meister::Zug>& linie,
+                            std::size_t ab) {
+    std::vector<TZugInfo> folge;
+    for (std::size_t i = ab;
+         i < linie.size() && folge.size() < static_cast<std::size_t>(FolgeLaenge); ++i) {
+        folge.push_back(AlsZugInfo(s, linie[i]));
+        s = meister::Ausfuehren(s, linie[i]);
+    }
+    return folge;
 }
 
 // "1,3": hundredths as a number with one decimal, German style.
@@ -106,10 +119,19 @@ std::string MarkeText(Marke m) {
 Marke MarkeFuer(const Wertung& vorher, const Wertung& nachher, bool bester) {
     if (bester) return Marke::Keine;
     const int vor = Klasse(vorher), nach = Klasse(nachher);
-    // A win thrown away, or a position not lost that is now lost by force.
-    if (nach < vor && (vor == 1 || nach == -1)) return Marke::GroberFehler;
-    // Where the tables tell the outcome, keeping it is all that counts.
-    if (vorher.exakt) return Marke::Keine;
+    // A win thrown away. Where the search alone tells, a position after the turn that
+    // still promises a win as surely as a "Fehler" would leave it is no such thing: the
+    // search from there may just not see as far as the forced win.
+    if (nach < vor && vor == 1 && (vorher.exakt || nachher.Erwartung() < 1 - FehlerAb))
+        return Marke::GroberFehler;
+    if (vorher.exakt) {
+        // Where the tables tell the outcome, keeping it is all that counts: a draw
+        // turned into a loss is thrown away too.
+        return nach < vor && nach == -1 ? Marke::GroberFehler : Marke::Keine;
+    }
+    // A forced loss after the turn from a position the search saw no forced result in
+    // goes by the score given away: the search saw the loss only as far as it looked
+    // from after the turn, and a position far behind was most likely lost already.
     const double verlust = vorher.Erwartung() - nachher.Erwartung();
     if (verlust >= GroberFehlerAb) return Marke::GroberFehler;
     if (verlust >= FehlerAb) return Marke::Fehler;
@@ -117,11 +139,22 @@ Marke MarkeFuer(const Wertung& vorher, const Wertung& nachher, bool bester) {
     return Marke::Keine;
 }
 
-Analyse::Analyse(std::vector<TStellung> stellungen_, std::vector<TZugInfo> zuege_,
-                 const endspiel::Endspiele* tafeln_, std::uint64_t knotenJeStellung)
-    : stellungen(std::move(stellungen_)),
-      zuege(std::move(zuege_)),
-      tafeln(tafeln_),
+Marke MarkeFuer(const meister::Stellung& vor, const Wertung& vorher, const Wertung& nachher,
+                bool bester) {
+    const Marke m = MarkeFuer(vorher, nachher, bester);
+    const bool frueh =
+        vor.Phase() == 1 && meister::Anzahl(vor.Brett[0] | vor.Brett[1]) < EroeffnungSteine;
+    if (!frueh || m == Marke::Keine) return m;
+    // A forced result is no guess: that mark stays.
+    const bool erzwungen = Klasse(vorher) != 0 || Klasse(nachher) != 0;
+    return erzwungen ? m : Marke::Keine;
+}
+
+Analyse::Analyse(std::vector<TStellung> kursStellungen, std::vector<TZugInfo> kursZuege,
+                 const endspiel::Endspiele* geloest, std::uint64_t knotenJeStellung)
+    : stellungen(std::move(kursStellungen)),
+      zuege(std::move(kursZuege)),
+      tafeln(geloest),
       knoten(knotenJeStellung) {
     // A course is n + 1 positions and the n turns between them; anything else is cut
     // to what fits together.
@@ -131,8 +164,9 @@ Analyse::Analyse(std::vector<TStellung> stellungen_, std::vector<TZugInfo> zuege
     suche.SetzeEndspiele(tafeln);
 }
 
-std::optional<Analyse::Gewogen> Analyse::Werte(std::size_t i, const meister::Stellung& s,
-                                               int tiefe, const std::atomic<bool>& abbruch) {
+std::optional<Analyse::Gewogen> Analyse::Werte(std::size_t i, const meister::Stellung& s, int tiefe,
+                                               std::uint64_t budget,
+                                               const std::atomic<bool>& abbruch) {
     Gewogen g;
     if (tafeln)
         if (const auto genau = tafeln->Probe(s)) g.wertung.exakt = endspiel::Deute(*genau);
@@ -149,40 +183,60 @@ std::optional<Analyse::Gewogen> Analyse::Werte(std::size_t i, const meister::Ste
         weg.push_back(s);
         const meister::Stellung nach = meister::Ausfuehren(s, alle.front());
         const std::span<const meister::Stellung> vorher(weg);
-        const auto danach = WerteNach(vorher, nach, tiefe - 1, abbruch);
+        const auto danach = WerteNach(vorher, nach, tiefe - 1, budget, abbruch);
         if (!danach) return std::nullopt;
-        g.wertung.wert = nach.AmZug == s.AmZug ? *danach : -*danach;
+        g.wertung.wert = nach.AmZug == s.AmZug ? danach->wert : -danach->wert;
         g.bester = alle.front();
         g.tiefe = tiefe;
+        g.linie.push_back(alle.front());
+        g.linie.insert(g.linie.end(), danach->linie.begin(), danach->linie.end());
         return g;
     }
     const std::span<const meister::Stellung> vorher(positionen.data(), i);
     const meister::Ergebnis e =
-        suche.Finde(s, meister::Grenzen{0, knoten, std::min(tiefe, 64)}, abbruch, vorher);
+        suche.Finde(s, meister::Grenzen{0, budget, std::min(tiefe, 64)}, abbruch, vorher);
     if (abbruch.load()) return std::nullopt;
     g.bester = e.zug;
     g.wertung.wert = e.wert;
     g.tiefe = e.tiefe;
+    g.linie = Linie(s, e.zug, FolgeLaenge + 1);
     return g;
 }
 
-std::optional<int> Analyse::WerteNach(std::span<const meister::Stellung> vorher,
-                                      const meister::Stellung& s, int tiefe,
-                                      const std::atomic<bool>& abbruch) {
-    if (meister::Verloren(s)) return -meister::Sieg;
+std::optional<Analyse::Nach> Analyse::WerteNach(std::span<const meister::Stellung> vorher,
+                                                const meister::Stellung& s, int tiefe,
+                                                std::uint64_t budget,
+                                                const std::atomic<bool>& abbruch) {
+    if (meister::Verloren(s)) return Nach{-meister::Sieg, {}};
     const std::vector<meister::Zug> alle = meister::Zuege(s);
     if (alle.size() == 1 && tiefe > 1) {
         std::vector<meister::Stellung> weg(vorher.begin(), vorher.end());
         weg.push_back(s);
         const meister::Stellung nach = meister::Ausfuehren(s, alle.front());
-        const auto danach = WerteNach(weg, nach, tiefe - 1, abbruch);
+        auto danach = WerteNach(weg, nach, tiefe - 1, budget, abbruch);
         if (!danach) return std::nullopt;
-        return nach.AmZug == s.AmZug ? *danach : -*danach;
+        Nach n{nach.AmZug == s.AmZug ? danach->wert : -danach->wert, {alle.front()}};
+        n.linie.insert(n.linie.end(), danach->linie.begin(), danach->linie.end());
+        if (n.linie.size() > static_cast<std::size_t>(FolgeLaenge)) n.linie.resize(FolgeLaenge);
+        return n;
     }
     const meister::Ergebnis e =
-        suche.Finde(s, meister::Grenzen{0, knoten, std::max(1, tiefe)}, abbruch, vorher);
+        suche.Finde(s, meister::Grenzen{0, budget, std::max(1, tiefe)}, abbruch, vorher);
     if (abbruch.load()) return std::nullopt;
-    return e.wert;
+    return Nach{e.wert, Linie(s, e.zug, FolgeLaenge)};
+}
+
+std::vector<meister::Zug> Analyse::Linie(const meister::Stellung& s, const meister::Zug& zug,
+                                         int laenge) const {
+    std::vector<meister::Zug> linie = suche.Linie(s, laenge);
+    // A search stopped in the middle of an iteration may return a turn that beat the
+    // table's; the line then goes on from that turn.
+    if (!linie.empty() && linie.front() == zug) return linie;
+    if (zug == meister::Zug{}) return {};
+    linie.assign(1, zug);
+    const std::vector<meister::Zug> weiter = suche.Linie(meister::Ausfuehren(s, zug), laenge - 1);
+    linie.insert(linie.end(), weiter.begin(), weiter.end());
+    return linie;
 }
 
 bool Analyse::BrauchtGespielt(std::size_t k, const Bekannt& b) const {
@@ -199,10 +253,104 @@ bool Analyse::WerteGespielt(std::size_t k, Bekannt& b, const std::atomic<bool>& 
     const meister::Stellung& nach = positionen[k + 1];
     const std::span<const meister::Stellung> vorher(positionen.data(), k + 1);
     // A kept record of the old file knows no depth: the usual budget then.
-    const auto w = WerteNach(vorher, nach, b.tiefe > 0 ? std::max(1, b.tiefe - 1) : 64, abbruch);
+    const auto w =
+        WerteNach(vorher, nach, b.tiefe > 0 ? std::max(1, b.tiefe - 1) : 64, knoten, abbruch);
     if (!w) return false;
-    b.gespielt = nach.AmZug == s.AmZug ? *w : -*w;
+    // Nothing of it is kept until the deeper look, where one is due, is done too.
+    Bekannt neu = b;
+    neu.gespielt = nach.AmZug == s.AmZug ? w->wert : -w->wert;
+    neu.linieGespielt = w->linie;
+    if (!Vertiefe(k, neu, abbruch)) return false;
+    b = std::move(neu);
     return true;
+}
+
+std::optional<endspiel::Ausgang> Analyse::ExaktDanach(std::size_t k) const {
+    if (!tafeln || k + 1 >= positionen.size()) return std::nullopt;
+    const meister::Stellung& nach = positionen[k + 1];
+    const auto genau = tafeln->Probe(nach);
+    if (!genau) return std::nullopt;
+    Wertung w{0, endspiel::Deute(*genau)};
+    return nach.AmZug == positionen[k].AmZug ? w.exakt : w.Gegenseite().exakt;
+}
+
+bool Analyse::Vertiefe(std::size_t k, Bekannt& b, const std::atomic<bool>& abbruch) {
+    if (!b.gespielt || b.wertung.exakt) return true;
+    const Wertung nachher{*b.gespielt, ExaktDanach(k)};
+    const meister::Stellung& s = positionen[k];
+    const Marke zuerst = MarkeFuer(s, b.wertung, nachher, *b.gespielt >= b.wertung.wert);
+    if (zuerst == Marke::Keine) return true;
+    // The best turn found and the played one, each weighed from the position after it
+    // one whole turn deeper than before, at the larger budget: both alike, and deeper
+    // than the first look saw.
+    const std::uint64_t budget = knoten * NachsehFaktor;
+    const int tiefe = b.tiefe > 0 ? b.tiefe : 64;
+    const std::span<const meister::Stellung> weg(positionen.data(), k + 1);
+    const meister::Stellung nachBester = meister::Ausfuehren(s, b.bester);
+    const auto besser = WerteNach(weg, nachBester, tiefe, budget, abbruch);
+    if (!besser) return false;
+    const auto gespielt = WerteNach(weg, positionen[k + 1], tiefe, budget, abbruch);
+    if (!gespielt) return false;
+    const int vorher = nachBester.AmZug == s.AmZug ? besser->wert : -besser->wert;
+    const int danach = positionen[k + 1].AmZug == s.AmZug ? gespielt->wert : -gespielt->wert;
+    // A mark stands only as far as both looks agree: where the deeper one finds the turn
+    // worse still, the first look's figures stay (its loss, at least, both saw).
+    const Wertung tiefer{danach, nachher.exakt};
+    if (MarkeFuer(s, Wertung{vorher, std::nullopt}, tiefer, danach >= vorher) > zuerst) return true;
+    b.wertung.wert = vorher;
+    b.linie.assign(1, b.bester);
+    b.linie.insert(b.linie.end(), besser->linie.begin(), besser->linie.end());
+    b.gespielt = danach;
+    b.linieGespielt = gespielt->linie;
+    return true;
+}
+
+std::optional<Nachsicht> Analyse::Nachsehen(std::size_t k, std::span<const meister::Zug> welche,
+                                            std::uint64_t knotenJeStellung,
+                                            const std::atomic<bool>& abbruch) {
+    if (k >= positionen.size()) return std::nullopt;
+    const meister::Stellung& s = positionen[k];
+    const auto g = Werte(k, s, 64, knotenJeStellung, abbruch);
+    if (!g) return std::nullopt;
+    Nachsicht n;
+    n.vorher = g->wertung;
+    n.bester = g->bester;
+    n.tiefe = g->tiefe;
+    n.nachBester = g->wertung;
+    std::vector<meister::Stellung> weg(positionen.begin(),
+                                       positionen.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    // The position after a turn, searched one whole turn less deep than the position
+    // before, for the player to move at k.
+    using Danach = std::pair<Wertung, std::vector<meister::Zug>>;
+    const auto nachZug = [&](const meister::Zug& z) -> std::optional<Danach> {
+        const meister::Stellung nach = meister::Ausfuehren(s, z);
+        Wertung w;
+        if (tafeln)
+            if (const auto genau = tafeln->Probe(nach)) w.exakt = endspiel::Deute(*genau);
+        const auto d = WerteNach(weg, nach, std::max(1, g->tiefe - 1), knotenJeStellung, abbruch);
+        if (!d) return std::nullopt;
+        w.wert = d->wert;
+        return std::pair{nach.AmZug == s.AmZug ? w : w.Gegenseite(), d->linie};
+    };
+    const bool hatZug = !meister::Verloren(s) && !meister::Zuege(s).empty();
+    if (hatZug) {
+        const auto b = nachZug(g->bester);
+        if (!b) return std::nullopt;
+        n.nachBester = b->first;
+        n.linieBester = b->second;
+    }
+    for (const meister::Zug& z : welche) {
+        if (z == g->bester) {
+            n.nach.push_back(n.nachBester);
+            n.linien.push_back(n.linieBester);
+            continue;
+        }
+        const auto d = nachZug(z);
+        if (!d) return std::nullopt;
+        n.nach.push_back(d->first);
+        n.linien.push_back(d->second);
+    }
+    return n;
 }
 
 bool Analyse::Schritt(const std::atomic<bool>& abbruch) {
@@ -211,9 +359,9 @@ bool Analyse::Schritt(const std::atomic<bool>& abbruch) {
     // What an earlier analysis knew of the previous position may lack its played turn.
     if (i > 0 && !WerteGespielt(i - 1, bekannt[i - 1], abbruch)) return false;
     const meister::Stellung& s = positionen[i];
-    const auto g = Werte(i, s, 64, abbruch);
+    const auto g = Werte(i, s, 64, knoten, abbruch);
     if (!g) return false;
-    Bekannt b{s, g->wertung, g->bester, g->tiefe, std::nullopt};
+    Bekannt b{s, g->wertung, g->bester, g->tiefe, std::nullopt, g->linie, {}};
     if (!WerteGespielt(i, b, abbruch)) return false;
     bekannt.push_back(b);
     if (i > 0) FasseZusammen(i - 1);
@@ -239,12 +387,16 @@ void Analyse::FasseZusammen(std::size_t k) {
         e.besser = zuege[k];
         e.nachher.wert = b.gespielt ? *b.gespielt : b.wertung.wert;
         e.vorher.wert = e.nachher.wert;
+        e.folgeGespielt = b.gespielt && !b.linieGespielt.empty() ? Folge(nach, b.linieGespielt, 0)
+                                                                 : Folge(nach, b.linie, 1);
     } else {
         e.besser = AlsZugInfo(vor, b.bester);
         e.nachher.wert = *b.gespielt;
+        e.folgeBesser = Folge(meister::Ausfuehren(vor, b.bester), b.linie, 1);
+        e.folgeGespielt = Folge(nach, b.linieGespielt, 0);
     }
     e.verlust = e.bester ? 0.0 : std::max(0.0, e.vorher.Erwartung() - e.nachher.Erwartung());
-    e.marke = MarkeFuer(e.vorher, e.nachher, e.bester);
+    e.marke = MarkeFuer(vor, e.vorher, e.nachher, e.bester);
     ergebnisse.push_back(std::move(e));
 }
 
@@ -293,15 +445,24 @@ std::string BilanzText(const Bilanz& b, const std::string& name) {
            " Prozentpunkte Gewinnerwartung je Zug abgegeben";
 }
 
+std::string FolgeText(const std::vector<TZugInfo>& folge) {
+    std::string text;
+    for (const TZugInfo& z : folge) text += (text.empty() ? "" : ", ") + z.Text();
+    return text;
+}
+
 std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string& name1,
                     const std::string& name2) {
     const auto name = [&](int k) { return k == 1 ? name1 : name2; };
-    std::string text = "Zug\tSpieler\tGespielt\tVorher\tNachher\tBewertung\tBester Zug\n";
+    std::string text =
+        "Zug\tSpieler\tGespielt\tVorher\tNachher\tBewertung\tBester Zug\tErwartet danach\t"
+        "Erwartet nach dem besten Zug\n";
     int nummer = 0;
     for (const Zugwertung& e : ergebnisse) {
-        text += std::to_string(++nummer) + "\t" + name(e.spieler) + "\t" + e.gespielt.Text() + "\t" +
-                e.vorher.Text() + "\t" + e.nachher.Text() + "\t" + MarkeText(e.marke) + "\t" +
-                e.besser.Text() + "\n";
+        text += std::to_string(++nummer) + "\t" + name(e.spieler) + "\t" + e.gespielt.Text() +
+                "\t" + e.vorher.Text() + "\t" + e.nachher.Text() + "\t" + MarkeText(e.marke) +
+                "\t" + e.besser.Text() + "\t" + FolgeText(e.folgeGespielt) + "\t" +
+                FolgeText(e.folgeBesser) + "\n";
     }
     for (int k = 1; k <= 2; ++k) text += BilanzText(BilanzAus(ergebnisse, k), name(k)) + "\n";
     return text;

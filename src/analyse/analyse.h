@@ -29,12 +29,29 @@ enum class Marke : std::uint8_t { Keine, Ungenau, Fehler, GroberFehler };
 inline constexpr double KurveK = 140.0;
 
 // The thresholds of the marks: the expected score a turn gives away. A turn that turns
-// a won position into a draw or a loss, or a drawn one into a loss, is always a "Grober
-// Fehler", however the search values it; where the solved endings cover the position
-// the score is exact (1, 1/2, 0) and keeping the outcome is all that counts.
+// a won position into a draw or a loss is always a "Grober Fehler", however the search
+// values it, unless the search still sees the position after it won nearly as surely
+// (at least 1 - FehlerAb); where the solved endings cover the position the score is
+// exact (1, 1/2, 0),
+// keeping the outcome is all that counts and a draw turned into a loss is a "Grober
+// Fehler" too. A forced loss the search finds only after the turn counts as a score of
+// 0 against the worth before it (a position far behind gives little away).
 inline constexpr double UngenauAb = 0.08;
 inline constexpr double FehlerAb = 0.15;
 inline constexpr double GroberFehlerAb = 0.30;
+
+// A turn that the search at the usual budget would mark at all outside the tables is
+// weighed again before the mark stands: the positions after the best turn
+// found and after the played one, each one whole turn deeper than at first, at this many
+// times the nodes. The mark then goes by these two figures (where they would not make it
+// worse than the first look did): both turns weighed alike (in
+// the search of the position before, the opponent's answers to a later turn are looked
+// at less deeply), and a loss the first search saw only at its horizon does not become
+// a mistake the player is shown.
+inline constexpr std::uint64_t NachsehFaktor = 6;
+
+// How many turns the line behind a turn shows: what the Meister expects to follow.
+inline constexpr int FolgeLaenge = 4;
 
 // The share of a turn's chances kept, as a percentage, from the expected score it gave
 // away (0 to 1): 103.1668 * exp(-4.354 * verlust) - 3.1669, within 0 and 100, as chess
@@ -68,6 +85,11 @@ struct Zugwertung {
     bool bester = false;  // no turn better than the played one by the same search
     double verlust = 0;   // expected score given away, at least 0
     Marke marke = Marke::Keine;
+    // The turns the Meister expects to follow, after the better turn and after the
+    // played one (the latter alone where the best turn was played); empty where the
+    // search left no line, as for a record read from a file.
+    std::vector<TZugInfo> folgeBesser;
+    std::vector<TZugInfo> folgeGespielt;
 };
 
 // "Ungenau", "Fehler", "Grober Fehler"; empty for none.
@@ -75,6 +97,16 @@ std::string MarkeText(Marke m);
 
 // The mark of a turn from the worth before and after it.
 Marke MarkeFuer(const Wertung& vorher, const Wertung& nachher, bool bester);
+
+// Until this many stones stand on the board a placement is marked for a forced result
+// only: on a board that empty the search's values of the points differ by what its
+// evaluation guesses, not by what the game shows (every first stone of each player was
+// marked in most games of the Meister's own checks).
+inline constexpr int EroeffnungSteine = 4;
+
+// The mark of the turn from position `vor`, the first placements spared as above.
+Marke MarkeFuer(const meister::Stellung& vor, const Wertung& vorher, const Wertung& nachher,
+                bool bester);
 
 // Per player: how many turns of each mark, and the chances given away per turn.
 struct Bilanz {
@@ -105,6 +137,25 @@ struct Bekannt {
     // The worth of the turn played from here, for the player to move here, weighed as
     // deep as the best turn; none where the best turn was played or none was weighed.
     std::optional<int> gespielt;
+    // The line the search expects from here, beginning with the best turn, and the one
+    // after the turn played; kept in memory only.
+    std::vector<meister::Zug> linie;
+    std::vector<meister::Zug> linieGespielt;
+};
+
+// A look at one turn of the course at another budget: what `Analyse::Nachsehen` finds.
+struct Nachsicht {
+    Wertung vorher;       // the position before the turn, best play
+    meister::Zug bester;  // the best turn found there
+    int tiefe = 0;        // of that search, in whole turns
+    // The worth after the best turn, searched from the position after it as the turns
+    // asked about are (so that the two compare fairly), and the line expected there.
+    Wertung nachBester;
+    std::vector<meister::Zug> linieBester;
+    // The worth after each turn asked about, for the same player as `vorher`, and the
+    // line expected after it.
+    std::vector<Wertung> nach;
+    std::vector<std::vector<meister::Zug>> linien;
 };
 
 Bilanz BilanzAus(const std::vector<Zugwertung>& ergebnisse, int spieler);
@@ -132,24 +183,50 @@ public:
     // course begins with; before the first Schritt only.
     void Vorwissen(const std::vector<Bekannt>& bekannt);
 
+    // Position k of the course weighed afresh at `knotenJeStellung` nodes, with the
+    // course's earlier positions for the repetitions, and the position after the best
+    // turn found and after each of `zuege` (legal turns there) one whole turn less deep
+    // at the same budget. Empty when stopped.
+    std::optional<Nachsicht> Nachsehen(std::size_t k, std::span<const meister::Zug> zuege,
+                                       std::uint64_t knotenJeStellung,
+                                       const std::atomic<bool>& abbruch);
+
 private:
     struct Gewogen {
         Wertung wertung;
         meister::Zug bester;
         int tiefe = 0;
+        std::vector<meister::Zug> linie;  // from the position, the best turn first
     };
-    // Position i weighed for its player to move, to at most `tiefe` whole turns; a
-    // position with a single legal turn is weighed through it. Empty when stopped.
+    struct Nach {
+        int wert = 0;
+        std::vector<meister::Zug> linie;
+    };
+    // Position i weighed for its player to move, to at most `tiefe` whole turns at
+    // `budget` nodes; a position with a single legal turn is weighed through it. Empty
+    // when stopped.
     std::optional<Gewogen> Werte(std::size_t i, const meister::Stellung& s, int tiefe,
-                                 const std::atomic<bool>& abbruch);
+                                 std::uint64_t budget, const std::atomic<bool>& abbruch);
     // The worth of `s` for its player to move, searched to `tiefe` whole turns (through
-    // single legal turns); `vorher` are the positions before it. Empty when stopped.
-    std::optional<int> WerteNach(std::span<const meister::Stellung> vorher,
-                                 const meister::Stellung& s, int tiefe,
-                                 const std::atomic<bool>& abbruch);
-    // Whether the turn from position k still needs its played turn weighed, and that.
+    // single legal turns) at `budget` nodes, and the line expected from it; `vorher` are
+    // the positions before it. Empty when stopped.
+    std::optional<Nach> WerteNach(std::span<const meister::Stellung> vorher,
+                                  const meister::Stellung& s, int tiefe, std::uint64_t budget,
+                                  const std::atomic<bool>& abbruch);
+    // The line the search's table expects from `s` after a search that chose `zug`: at
+    // most `laenge` turns, the first one `zug`.
+    std::vector<meister::Zug> Linie(const meister::Stellung& s, const meister::Zug& zug,
+                                    int laenge) const;
+    // Whether the turn from position k still needs its played turn weighed, and that
+    // (with the deeper look where it would be marked).
     bool BrauchtGespielt(std::size_t k, const Bekannt& b) const;
     bool WerteGespielt(std::size_t k, Bekannt& b, const std::atomic<bool>& abbruch);
+    // The exact worth after the turn from position k, for its mover, where the tables
+    // tell it.
+    std::optional<endspiel::Ausgang> ExaktDanach(std::size_t k) const;
+    // The turn from k weighed again at NachsehFaktor times the nodes where the usual
+    // budget would mark it outside the tables.
+    bool Vertiefe(std::size_t k, Bekannt& b, const std::atomic<bool>& abbruch);
     void FasseZusammen(std::size_t zug);
 
     std::vector<TStellung> stellungen;
@@ -162,8 +239,13 @@ private:
     std::vector<Zugwertung> ergebnisse;
 };
 
+// "9-12 x4, 3-2, 20-19": the turns of a line one after the other (a turn's own text has
+// blanks, so commas part them).
+std::string FolgeText(const std::vector<TZugInfo>& folge);
+
 // The analysis as text for the clipboard: a line per turn (number, player, turn, worth
-// before and after, mark, the better turn), then each player's line of the summary.
+// before and after, mark, the better turn, the turns expected after the played one and
+// after the best one), then each player's line of the summary.
 std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string& name1,
                     const std::string& name2);
 

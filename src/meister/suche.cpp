@@ -477,4 +477,22 @@ Ergebnis Suche::Finde(const Stellung& s, const Grenzen& grenzen, const std::atom
     return e;
 }
 
+std::vector<Zug> Suche::Linie(const Stellung& s, int laenge) const {
+    std::vector<Zug> linie;
+    if (!tabelle.Belegt()) return linie;
+    Stellung jetzt = s;
+    for (int i = 0; i < laenge && !Verloren(jetzt); ++i) {
+        const Eintrag* e = tabelle.Finde(jetzt.Schluessel);
+        if (e == nullptr || e->zug == 0) break;
+        // A key shared by another position, or an entry overwritten meanwhile, may
+        // name a turn this position does not have.
+        const Zug z = Entpacke(e->zug);
+        const std::vector<Zug> alle = Zuege(jetzt);
+        if (std::find(alle.begin(), alle.end(), z) == alle.end()) break;
+        linie.push_back(z);
+        jetzt = Ausfuehren(jetzt, z);
+    }
+    return linie;
+}
+
 }  // namespace lindenhof::meister

@@ -63,6 +63,11 @@ public:
     // Forgets everything learned: the table, killers and history.
     void Vergessen();
 
+    // The line the table expects from `s`, at most `laenge` turns: each position's stored
+    // best turn, as long as it is legal there and the game goes on. Right after a search
+    // from `s` it is that search's principal variation as far as the table kept it.
+    std::vector<Zug> Linie(const Stellung& s, int laenge) const;
+
     // The solved endings (the caller keeps them alive), or nullptr for none. With them,
     // and when the profile allows, a covered position takes its exact value, and at the
     // root the table chooses: the quickest win, a draw, the longest loss.

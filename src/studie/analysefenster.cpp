@@ -232,6 +232,12 @@ void TAnalysefenster::SetzeErgebnisse(const std::vector<analyse::Zugwertung>& e,
         zeile->setText(SpNachher, Q(z.nachher.Text()));
         zeile->setText(SpMarke, Q(analyse::MarkeText(z.marke)));
         zeile->setText(SpBesser, Q(z.besser.Text()));
+        // What the Meister expects to follow, where its search left a line.
+        if (!z.folgeGespielt.empty())
+            zeile->setToolTip(SpGespielt,
+                              Q("Erwartet danach: " + analyse::FolgeText(z.folgeGespielt)));
+        if (!z.folgeBesser.empty())
+            zeile->setToolTip(SpBesser, Q("Erwartet danach: " + analyse::FolgeText(z.folgeBesser)));
         if (z.marke != Marke::Keine) {
             zeile->setIcon(SpMarke, Punkt(z.marke));
             QFont fett = zeile->font(SpMarke);

@@ -3,15 +3,16 @@
 // throws away a win or a draw is a "Grober Fehler", a turn that keeps the outcome is not
 // marked at all.
 #include "analyse/analyse.h"
-#include "analyse/analysedatei.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include "analyse/analysedatei.h"
 #include "endspiel/lage.h"
 #include "stellung/zuege.h"
 
@@ -51,9 +52,25 @@ TEST(AnalyseMarke, NachDerAbgegebenenGewinnerwartungUndDemAusgang) {
              // Many stones ahead, a stone more or less hardly changes the outcome.
              Fall{"two stones of twelve ahead", W(1200), W(1000), false, Marke::Keine},
              Fall{"a forced win thrown away", W(Sieg - 9), W(150), false, Marke::GroberFehler},
+             // Nine stones ahead after the turn: the search from there may just not see
+             // the win as far off as it is.
+             Fall{"a forced win, the search after it far ahead", W(Sieg - 9), W(900), false,
+                  Marke::Keine},
+             Fall{"a forced win to a position not quite so sure", W(Sieg - 9), W(Fuer(0.84)), false,
+                  Marke::GroberFehler},
+             Fall{"exact win to a draw, the search far ahead", E(Art::Gewinn, 3, Sieg - 5),
+                  E(Art::Remis, 0, 900), false, Marke::GroberFehler},
              Fall{"a slower forced win", W(Sieg - 5), W(Sieg - 11), false, Marke::Keine},
              Fall{"into a forced loss", W(-50), W(-Sieg + 8), false, Marke::GroberFehler},
              Fall{"lost anyway", W(-Sieg + 20), W(-Sieg + 4), false, Marke::Keine},
+             // The search sees the loss only from after the turn; before it, far behind,
+             // the position was most likely lost already.
+             Fall{"into a forced loss from far behind", W(-1200), W(-Sieg + 9), false,
+                  Marke::Keine},
+             Fall{"into a forced loss from a bad position", W(Fuer(0.20)), W(-Sieg + 9), false,
+                  Marke::Fehler},
+             Fall{"exact draw to a loss, the search far behind", E(Art::Remis, 0, -1200),
+                  E(Art::Verlust, 5, -Sieg + 10), false, Marke::GroberFehler},
              Fall{"exact win, slower", E(Art::Gewinn, 3, Sieg - 5), E(Art::Gewinn, 8, Sieg - 15),
                   false, Marke::Keine},
              Fall{"exact win to a draw", E(Art::Gewinn, 3, Sieg - 5), E(Art::Remis, 0, 0), false,
@@ -66,6 +83,35 @@ TEST(AnalyseMarke, NachDerAbgegebenenGewinnerwartungUndDemAusgang) {
                   E(Art::Verlust, 2, -Sieg + 4), false, Marke::Keine},
          }) {
         EXPECT_EQ(MarkeFuer(f.vorher, f.nachher, f.bester), f.soll) << f.was;
+    }
+}
+
+// The first placements: until four stones stand on the board a turn is marked for a
+// forced result only, however far apart the search's values of the points are; from
+// the fourth stone on, and in the moving phase, the score given away counts.
+TEST(AnalyseMarke, DieErstenSteineNurFuerEinenErzwungenenAusgang) {
+    using meister::BaueStellung;
+    struct Fall {
+        const char* was;
+        meister::Stellung vor;
+        Wertung vorher, nachher;
+        Marke soll;
+    };
+    const meister::Stellung leer = BaueStellung(0, 0, 12, 12, 12, 12, 1);
+    const meister::Stellung dreiSteine = BaueStellung(0b101, 0b1000, 10, 11, 12, 12, 2);
+    const meister::Stellung vierSteine = BaueStellung(0b101, 0b11000, 10, 10, 12, 12, 1);
+    const meister::Stellung ziehen =
+        BaueStellung(0b101 | 1u << 9 | 1u << 20, 0b11000 | 1u << 14, 0, 0, 4, 3, 1);
+    for (const Fall& f : {
+             Fall{"the first stone", leer, W(Fuer(0.55)), W(Fuer(0.40)), Marke::Keine},
+             Fall{"the fourth stone", dreiSteine, W(Fuer(0.70)), W(Fuer(0.30)), Marke::Keine},
+             Fall{"the first stone into a forced loss", leer, W(0), W(-Sieg + 12),
+                  Marke::GroberFehler},
+             Fall{"the fifth stone", vierSteine, W(Fuer(0.55)), W(Fuer(0.45)), Marke::Ungenau},
+             Fall{"the moving phase", ziehen, W(Fuer(0.70)), W(Fuer(0.30)), Marke::GroberFehler},
+         }) {
+        EXPECT_EQ(MarkeFuer(f.vor, f.vorher, f.nachher, false), f.soll) << f.was;
+        EXPECT_EQ(MarkeFuer(f.vor, f.vorher, f.nachher, true), Marke::Keine) << f.was;
     }
 }
 
@@ -309,6 +355,164 @@ TEST(AnalyseAblauf, EinAbbruchWiegtDieStellungNeu) {
         EXPECT_FALSE(DekodiereAnalyse(kaputt)) << "byte " << i;
     }
     EXPECT_FALSE(DekodiereAnalyse(std::span(datei).first(datei.size() - 5)));
+}
+
+// The turn the move list writes as `z`, among the legal ones of `s`; none when it is
+// not legal there.
+std::optional<meister::Zug> Als(const meister::Stellung& s, const TZugInfo& z) {
+    for (const meister::Zug& m : meister::Zuege(s)) {
+        const std::vector<std::uint8_t> weg(m.weg.begin(), m.weg.begin() + m.anzahlWeg);
+        if (m.von == z.Von && m.nach == z.Nach && weg == z.Weg) return m;
+    }
+    return std::nullopt;
+}
+
+// Whether the turns of `folge` can be played one after the other from `s`.
+bool Spielbar(meister::Stellung s, const std::vector<TZugInfo>& folge) {
+    for (const TZugInfo& z : folge) {
+        if (meister::Verloren(s) || z.Spieler != s.Spieler()) return false;
+        const auto m = Als(s, z);
+        if (!m) return false;
+        s = meister::Ausfuehren(s, *m);
+    }
+    return true;
+}
+
+// The line behind each turn: what the Meister expects after the better turn and after
+// the played one can be played from there, is at most FolgeLaenge turns long, and
+// stands in the copied text in the two last columns.
+TEST(AnalyseFolge, SpielbarUndImText) {
+    std::mt19937 z(11);
+    meister::Stellung s = meister::BaueStellung(0, 0, 12, 12, 12, 12, 1);
+    std::vector<TStellung> kurs{AlsTStellung(s)};
+    std::vector<TZugInfo> zuege;
+    for (int n = 0; n < 30 && !meister::Verloren(s); ++n) {
+        const std::vector<meister::Zug> moeglich = meister::Zuege(s);
+        if (moeglich.empty()) break;
+        const meister::Zug zug = moeglich[z() % moeglich.size()];
+        TZugInfo info{s.Spieler(), zug.von, zug.nach, false, {}};
+        info.Weg.assign(zug.weg.begin(), zug.weg.begin() + zug.anzahlWeg);
+        zuege.push_back(info);
+        s = meister::Ausfuehren(s, zug);
+        kurs.push_back(AlsTStellung(s));
+    }
+    Analyse a(kurs, zuege, nullptr, 5000);
+    const std::atomic<bool> nie{false};
+    while (a.Schritt(nie)) {
+    }
+    ASSERT_TRUE(a.Fertig());
+    const std::string text = AlsText(a.Ergebnisse(), "A", "B");
+    std::vector<std::string> zeilen;
+    for (std::size_t an = 0, ende; (ende = text.find('\n', an)) != std::string::npos; an = ende + 1)
+        zeilen.push_back(text.substr(an, ende - an));
+    ASSERT_EQ(zeilen.size(), a.Ergebnisse().size() + 3);
+    int mitBeiden = 0;
+    for (std::size_t k = 0; k < a.Ergebnisse().size(); ++k) {
+        const Zugwertung& w = a.Ergebnisse()[k];
+        const meister::Stellung& vor = a.Positionen()[k];
+        EXPECT_LE(w.folgeBesser.size(), static_cast<std::size_t>(FolgeLaenge));
+        EXPECT_LE(w.folgeGespielt.size(), static_cast<std::size_t>(FolgeLaenge));
+        EXPECT_TRUE(Spielbar(a.Positionen()[k + 1], w.folgeGespielt)) << "Zug " << k + 1;
+        if (w.bester) {
+            EXPECT_TRUE(w.folgeBesser.empty()) << "Zug " << k + 1;
+        } else {
+            const auto besser = Als(vor, w.besser);
+            ASSERT_TRUE(besser) << "Zug " << k + 1;
+            EXPECT_TRUE(Spielbar(meister::Ausfuehren(vor, *besser), w.folgeBesser))
+                << "Zug " << k + 1;
+            if (!w.folgeBesser.empty() && !w.folgeGespielt.empty()) ++mitBeiden;
+        }
+        // The line's columns: the turns one after the other, separated by commas.
+        std::vector<std::string> felder;
+        for (std::size_t an = 0;;) {
+            const std::size_t tab = zeilen[k + 1].find('\t', an);
+            felder.push_back(zeilen[k + 1].substr(an, tab - an));
+            if (tab == std::string::npos) break;
+            an = tab + 1;
+        }
+        ASSERT_EQ(felder.size(), 9u) << zeilen[k + 1];
+        for (const auto& [feld, folge] :
+             {std::pair{felder[7], &w.folgeGespielt}, std::pair{felder[8], &w.folgeBesser}}) {
+            std::string soll;
+            for (const TZugInfo& f : *folge) soll += (soll.empty() ? "" : ", ") + f.Text();
+            EXPECT_EQ(feld, soll) << zeilen[k + 1];
+        }
+    }
+    // Random turns give away something often; their lines are known.
+    EXPECT_GT(mitBeiden, 0);
+}
+
+// A turn the first search would mark is weighed again deeper, and the mark goes by
+// that: a kept record that makes the position before the turn look far better than it
+// is (as a first search may see a win at its horizon) does not make the turn a
+// mistake. A record that would leave the turn unmarked is taken as it stands.
+TEST(AnalyseNachsehen, EinFehlerNurDerErstenSucheHaeltNicht) {
+    // Five stones placed, so that the turn is marked by its score.
+    const meister::Stellung anfang =
+        meister::BaueStellung(0b101 | 1u << 9, 0b11000, 9, 10, 12, 12, 2);
+    const std::vector<meister::Zug> moeglich = meister::Zuege(anfang);
+    const meister::Zug gespielt = moeglich[0];
+    const meister::Zug anderer = moeglich[5];
+    const meister::Stellung nach = meister::Ausfuehren(anfang, gespielt);
+    const std::vector<TStellung> kurs{AlsTStellung(anfang), AlsTStellung(nach)};
+    const std::vector<TZugInfo> zuege{
+        TZugInfo{anfang.Spieler(), gespielt.von, gespielt.nach, false, {}}};
+    // The played turn as the analysis weighs it for a record of depth 6: the position
+    // after it five turns deep, by a search as fresh as the analysis's.
+    const std::atomic<bool> frei{false};
+    meister::Suche suche;
+    const std::vector<meister::Stellung> weg{anfang};
+    const int danach = suche.Finde(nach, meister::Grenzen{0, 5000, 5}, frei, weg).wert;
+    const double gespieltE = W(nach.AmZug == anfang.AmZug ? danach : -danach).Erwartung();
+    struct Fall {
+        double mehr;       // the record's expected score before, above the played turn's
+        bool nachgesehen;  // weighed again
+    };
+    for (const Fall f : {Fall{0.45, true}, Fall{0.25, true}, Fall{0.10, true}, Fall{0.04, false}}) {
+        Analyse a(kurs, zuege, nullptr, 5000);
+        const double erwartung = std::min(0.99, gespieltE + f.mehr);
+        Bekannt frueher{anfang, W(Fuer(erwartung)), anderer, 6, std::nullopt, {}, {}};
+        a.Vorwissen({frueher});
+        const std::atomic<bool> nie{false};
+        while (a.Schritt(nie)) {
+        }
+        ASSERT_EQ(a.Ergebnisse().size(), 1u);
+        const Zugwertung& w = a.Ergebnisse().front();
+        if (f.nachgesehen) {
+            EXPECT_NE(w.vorher.wert, Fuer(erwartung)) << erwartung;
+            EXPECT_LT(w.marke, Marke::Fehler)
+                << erwartung << ": " << w.vorher.Text() << " -> " << w.nachher.Text();
+        } else {
+            EXPECT_EQ(w.vorher.wert, Fuer(erwartung)) << erwartung;
+        }
+    }
+
+    // The deeper look itself: the best turn found and each turn asked about weighed from
+    // the position after it, a turn equal to the best one as that one, each with a line
+    // that can be played from there.
+    Analyse a(kurs, zuege, nullptr, 5000);
+    const std::atomic<bool> nie{false};
+    const meister::Zug welche[] = {gespielt, anderer, moeglich[9]};
+    const auto n = a.Nachsehen(0, welche, 20000, nie);
+    ASSERT_TRUE(n);
+    ASSERT_EQ(n->nach.size(), 3u);
+    ASSERT_EQ(n->linien.size(), 3u);
+    const auto spielbar = [](meister::Stellung s, const std::vector<meister::Zug>& linie) {
+        for (const meister::Zug& z : linie) {
+            const auto legal = meister::Zuege(s);
+            if (meister::Verloren(s) || std::find(legal.begin(), legal.end(), z) == legal.end())
+                return false;
+            s = meister::Ausfuehren(s, z);
+        }
+        return true;
+    };
+    EXPECT_TRUE(spielbar(meister::Ausfuehren(anfang, n->bester), n->linieBester));
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(spielbar(meister::Ausfuehren(anfang, welche[i]), n->linien[i])) << i;
+        if (welche[i] == n->bester) {
+            EXPECT_EQ(n->nach[i].wert, n->nachBester.wert) << i;
+        }
+    }
 }
 
 // Found by fuzzing: a kept analysis whose best turn for the first position places a

@@ -164,6 +164,9 @@ TEST_F(Analysefenster, DerPatzerIstMarkiertUndSeineStellungZuSehen) {
     EXPECT_EQ(patzer->text(5), "Grober Fehler");
     EXPECT_TRUE(patzer->text(6).startsWith("20:3 x")) << patzer->text(6).toStdString();
     EXPECT_EQ(fenster->Liste->topLevelItem(1)->text(5), "");  // the winning answer
+    // What the Meister expects after the blunder: the opponent takes the game at once.
+    EXPECT_TRUE(patzer->toolTip(2).startsWith("Erwartet danach: 14:"))
+        << patzer->toolTip(2).toStdString();
     EXPECT_TRUE(fenster->Bilanz->text().contains("0 ungenaue Züge, 0 Fehler, 1 grober Fehler"))
         << fenster->Bilanz->text().toStdString();
     fenster->Kopieren->click();

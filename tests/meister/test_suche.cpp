@@ -158,5 +158,41 @@ TEST(MeisterSuche, GleicheGrenzenGleicheSuche) {
     EXPECT_EQ(a.tiefe, 6);
 }
 
+// The line the table keeps after a search: it begins with the turn the search chose
+// (searched to a whole depth, so that no unfinished iteration chose another one), every
+// turn is legal where it is played, and it ends where the game does. A search not yet
+// run has no line.
+TEST(MeisterSuche, LinieAusDerTabelle) {
+    struct Fall {
+        Stellung s;
+        std::size_t hoechstens;  // turns the line can have at most
+    };
+    const Fall faelle[] = {
+        {BaueStellung(0, 0, 12, 12, 12, 12, 1), 5},
+        {BaueStellung(Punkte({1, 10, 18, 23, 24, 31}), Punkte({8, 14, 30, 32}), 0, 0, 6, 4, 2), 5},
+        {BaueStellung(Punkte({4, 5, 9, 12}), Punkte({1, 2, 27}), 0, 0, 4, 3, 2), 5},
+        // Player 2 is left with two stones after the winning turn: the line is that turn.
+        {BaueStellung(Punkte({7, 19, 12, 24, 29}), Punkte({1, 3, 26}), 0, 0, 5, 3, 1), 1},
+    };
+    for (const Fall& f : faelle) {
+        Suche suche(1);
+        EXPECT_TRUE(suche.Linie(f.s, 5).empty());
+        std::atomic<bool> frei{false};
+        const Ergebnis e = suche.Finde(f.s, Grenzen{0, 0, 5}, frei);
+        const std::vector<Zug> linie = suche.Linie(f.s, 5);
+        ASSERT_FALSE(linie.empty());
+        EXPECT_LE(linie.size(), f.hoechstens);
+        EXPECT_EQ(linie.front(), e.zug);
+        Stellung jetzt = f.s;
+        for (const Zug& z : linie) {
+            ASSERT_FALSE(Verloren(jetzt));
+            const auto legal = Zuege(jetzt);
+            ASSERT_NE(std::find(legal.begin(), legal.end(), z), legal.end());
+            jetzt = Ausfuehren(jetzt, z);
+        }
+        EXPECT_LE(suche.Linie(f.s, 2).size(), 2u);
+    }
+}
+
 }  // namespace
 }  // namespace lindenhof::meister

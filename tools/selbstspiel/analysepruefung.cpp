@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "analyse/analyse.h"
@@ -19,25 +20,28 @@ int Ausgang(const endspiel::Endspiele& tafeln, const meister::Stellung& s) {
     return endspiel::IstGewinn(*w) ? 1 : endspiel::IstVerlust(*w) ? -1 : 0;
 }
 
-// The turn from `vor` to `nach` alone, weighed by a fresh analysis at `knoten` nodes.
-analyse::Zugwertung Einzeln(const meister::Stellung& vor, const meister::Stellung& nach,
-                            const TZugInfo& zug, const endspiel::Endspiele* tafeln,
-                            std::uint64_t knoten) {
-    analyse::Analyse a({meister::AlsTStellung(vor), meister::AlsTStellung(nach)}, {zug}, tafeln,
-                       knoten);
-    const std::atomic<bool> nie{false};
-    while (a.Schritt(nie)) {
-    }
-    return a.Ergebnisse().front();
-}
-
-// The position after the turn the analysis named, or none where it names none.
-std::optional<meister::Stellung> Nach(const meister::Stellung& s, const TZugInfo& z) {
+// The turn the move list writes as `z`, among the legal ones of `s`.
+std::optional<meister::Zug> Als(const meister::Stellung& s, const TZugInfo& z) {
     for (const meister::Zug& m : meister::Zuege(s)) {
         const std::vector<std::uint8_t> weg(m.weg.begin(), m.weg.begin() + m.anzahlWeg);
-        if (m.von == z.Von && m.nach == z.Nach && weg == z.Weg) return meister::Ausfuehren(s, m);
+        if (m.von == z.Von && m.nach == z.Nach && weg == z.Weg) return m;
     }
     return std::nullopt;
+}
+
+// The lower edge of a mark's band of expected score given away.
+double Unterkante(analyse::Marke m) {
+    switch (m) {
+        case analyse::Marke::Ungenau:
+            return analyse::UngenauAb;
+        case analyse::Marke::Fehler:
+            return analyse::FehlerAb;
+        case analyse::Marke::GroberFehler:
+            return analyse::GroberFehlerAb;
+        case analyse::Marke::Keine:
+            break;
+    }
+    return 0.0;
 }
 
 }  // namespace
@@ -59,6 +63,8 @@ void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln, s
     if (!a.Ergebnisse().empty())
         s.langsamste = std::max(s.langsamste, sekunden * 60 / double(a.Ergebnisse().size()));
     const auto& positionen = a.Positionen();
+    // The deeper look searches with a table of its own.
+    analyse::Analyse pruefer(verlauf.Stellungen(), zuege, tafeln, knoten);
     for (std::size_t i = 0; i < a.Ergebnisse().size(); ++i) {
         const analyse::Zugwertung& w = a.Ergebnisse()[i];
         ++s.marken[static_cast<std::size_t>(w.marke)];
@@ -68,28 +74,56 @@ void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln, s
             const bool markiert = w.marke != analyse::Marke::Keine;
             if (markiert || (s.ohne < 100 && i % 3 == 1)) {
                 const std::uint64_t tief = knoten * static_cast<std::uint64_t>(tiefer);
-                const analyse::Zugwertung t =
-                    Einzeln(positionen[i], positionen[i + 1], w.gespielt, tafeln, tief);
-                const bool fehler = t.marke >= analyse::Marke::Fehler;
+                const auto gespielt = Als(positionen[i], w.gespielt);
+                const auto besser = markiert ? Als(positionen[i], w.besser) : std::nullopt;
+                std::vector<meister::Zug> welche{*gespielt};
+                if (besser) welche.push_back(*besser);
+                // The deeper look sees the game's earlier positions as the analysis did.
+                const auto n = pruefer.Nachsehen(i, welche, tief, nie);
+                // As the analysis weighs a turn it marks: the best turn and the played
+                // one each from the position after it, to the same depth.
+                const analyse::Wertung vorher{n->nachBester.wert, n->vorher.exakt};
+                const analyse::Wertung& nach = n->nach[0];
+                const bool bester = nach.wert >= vorher.wert;
+                const analyse::Marke m = analyse::MarkeFuer(positionen[i], vorher, nach, bester);
+                const double verlust =
+                    bester ? 0.0 : std::max(0.0, vorher.Erwartung() - nach.Erwartung());
+                // A mark holds where the deeper look gives it at least its own band: the
+                // score given away at least the band's lower edge, or the outcome thrown
+                // away.
+                const bool haelt =
+                    m >= w.marke || (m != analyse::Marke::Keine && verlust >= Unterkante(w.marke));
+                const bool fehler = m >= analyse::Marke::Fehler;
                 ++s.tiefer;
                 if (!markiert) {
                     ++s.ohne;
                     if (fehler) ++s.ohneDochFehler;
                 } else if (w.marke == analyse::Marke::Ungenau) {
                     ++s.ungenau;
-                    if (t.marke != analyse::Marke::Keine) ++s.ungenauBestaetigt;
+                    if (m != analyse::Marke::Keine) ++s.ungenauBestaetigt;
                 } else {
                     ++s.markiert;
                     if (fehler) ++s.markiertBestaetigt;
+                    if (haelt) ++s.markiertInBand;
                 }
+                // Every turn weighed again as a line of figures, for choosing the thresholds.
+                if (std::getenv("LINDENHOF_ANALYSE_ZAHLEN"))
+                    std::fprintf(stderr, "Nachgesehen %zu %d %.4f %.4f %d %d %d\n", i + 1,
+                                 static_cast<int>(w.marke), w.verlust, verlust, static_cast<int>(m),
+                                 besser ? 1 : 0, besser && n->nach[1].wert > nach.wert ? 1 : 0);
+                if (std::getenv("LINDENHOF_ANALYSE_ZEIGEN") && (markiert ? !haelt : fehler))
+                    std::fprintf(
+                        stderr,
+                        "Zug %zu %s: vorher %d nachher %d, %s; tiefer vorher %d (Tiefe %d) "
+                        "nachher %d, %s\n",
+                        i + 1, w.gespielt.Text().c_str(), w.vorher.wert, w.nachher.wert,
+                        analyse::MarkeText(w.marke).c_str(), vorher.wert, n->tiefe, nach.wert,
+                        analyse::MarkeText(m).c_str());
                 // The better turn against the played one, both by the deeper search.
-                if (markiert)
-                    if (const auto besser = Nach(positionen[i], w.besser)) {
-                        const analyse::Zugwertung b =
-                            Einzeln(positionen[i], *besser, w.besser, tafeln, tief);
-                        ++s.besserGeprueft;
-                        if (b.nachher.wert > t.nachher.wert) ++s.besserBestaetigt;
-                    }
+                if (besser) {
+                    ++s.besserGeprueft;
+                    if (n->nach[1].wert > nach.wert) ++s.besserBestaetigt;
+                }
             }
         }
         if (tafeln == nullptr) continue;
@@ -130,6 +164,8 @@ void BerichteAnalyse(const AnalyseStatistik& s) {
         "Fehler %ld von %ld\n",
         s.tiefer, s.markiertBestaetigt, s.markiert, s.ungenauBestaetigt, s.ungenau,
         s.besserBestaetigt, s.besserGeprueft, s.ohneDochFehler, s.ohne);
+    std::printf("  Fehler oder schlimmer tiefer mindestens im eigenen Band: %ld von %ld\n",
+                s.markiertInBand, s.markiert);
 }
 
 }  // namespace lindenhof::werkzeug

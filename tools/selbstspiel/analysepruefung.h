@@ -2,7 +2,9 @@
 // program weighs it, the time that takes, and in the positions the solved endings cover
 // each mark compared with the tables: a turn that threw away a win or a draw must be a
 // "Grober Fehler", a turn that kept the outcome must carry no mark. Outside the tables a
-// deeper look may weigh the marked turns and a sample of the unmarked ones again.
+// deeper look may weigh the marked turns and a sample of the unmarked ones again, with
+// the game's earlier positions, and a mark holds where the deeper figures give away at
+// least the lower edge of its band.
 #pragma once
 
 #include <array>
@@ -27,6 +29,7 @@ struct AnalyseStatistik {
     // times the nodes.
     long tiefer = 0;
     long markiert = 0, markiertBestaetigt = 0;  // marked "Fehler" or worse, and still
+    long markiertInBand = 0;  // ... and deeper at least the lower edge of its own mark
     long ungenau = 0, ungenauBestaetigt = 0;    // marked "Ungenau", and still marked
     long besserGeprueft = 0, besserBestaetigt = 0;  // the better turn better deeper down
     long ohne = 0, ohneDochFehler = 0;  // unmarked turns, and "Fehler" or worse deeper down

@@ -42,8 +42,9 @@
 // --analyse K weighs every finished game as "Partie analysieren" does, K nodes a
 // position, and reports the time and the marks, checked against the tables of
 // --endspiele where they cover a position; --tiefer F then weighs every marked turn
-// outside the tables, and a sample of the unmarked ones, again at F times the nodes and
-// reports how many marks that deeper look confirms and how many mistakes it finds unmarked.
+// outside the tables, and a sample of the unmarked ones, again at F times the nodes (with
+// the game's earlier positions) and reports how many marks that deeper look confirms and
+// how many mistakes it finds unmarked.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
