@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "analyse/analyse.h"
+#include "arbeit/arbeiter.h"
 #include "computer/computer.h"
 #include "computer/zufall.h"
 #include "dialoge/infobox.h"
 #include "hauptfenster/umgebung.h"
 #include "rules/ansage.h"
 #include "rules/daten.h"
+#include "meister/meister.h"
 #include "rules/fenster.h"
+#include "rules/nebenlinie.h"
 #include "rules/spiel.h"
 #include "rules/verlauf.h"
 #include "studie/partien.h"
@@ -153,6 +156,16 @@ public:
     const TVerlauf& Verlauf() const { return verlauf; }
     TDenker& Denker() { return *denker; }
 
+    // "Von hier weiterspielen": a side line from the position the board shows (an
+    // analysed turn, else the running game's turn). The board shows and takes its
+    // turns until ZurueckZumSpiel; the game, its clock and its computer wait meanwhile.
+    void WeiterspielenClick();
+    const TNebenlinie* Nebenlinie() const { return nebenlinie.get(); }
+    // A click on a point of the side line's board (1..32), as the mouse gives it.
+    void NebenlinieFeld(int feld);
+    // The Meister's time for a turn of the side line.
+    void SetzeNebenlinienDenkzeit(int millisekunden) { nebenDenkzeit = millisekunden; }
+
     // Fenster.
     void SetzeText(Beschriftung b, const std::string& text) override;
     void SetzeFarbe(Beschriftung b, Farbe f) override;
@@ -254,6 +267,17 @@ private:
     void PartieBeendet();
     QStringList PartieTitel() const;
     void LiesGesicherteAnalyse();
+    // The side line and the ending table of the position shown.
+    void ErzeugeNebenlinie();
+    void StarteNebenlinie(const TStellung& beginn, std::vector<TStellung> vorher);
+    void BeendeNebenlinie();
+    void NebenlinieGeaendert();
+    void NebenlinieMeister();
+    void NebenlinieZuruecknehmen();
+    void EndspieltafelNachfuehren();
+    void TafelZugGewaehlt(int index);
+    // The position the board shows, as the start of a turn, with the game's before it.
+    std::optional<std::pair<TStellung, std::vector<TStellung>>> GezeigteStellung() const;
     void RaeumeAuf(bool gewaehlt);
     bool BieteFortsetzungAn();
     // The kept file: the record and, while the game runs, its course.
@@ -312,6 +336,23 @@ private:
     bool aktiviert = false;
     TAnsager ansager;
     bool ansageVorgemerkt = false;
+    int gezeigteAnalyse = -1;  // the analysed turn the board shows, -1 none
+    std::unique_ptr<TNebenlinie> nebenlinie;
+    // The turn being put together by clicks: the stone picked up, the target, the stones
+    // taken; the rules check it whole once it is complete.
+    struct NebenEingabe {
+        std::uint8_t von = 0, nach = 0;
+        bool gesetzt = false;
+        std::vector<std::uint8_t> weg;
+    } nebenEingabe;
+    std::string nebenMeldung;  // why the last click was refused
+    std::unique_ptr<meister::Planer> nebenPlaner;
+    std::unique_ptr<TArbeiter> nebenArbeiter;
+    int nebenDenkzeit = 1500;
+    // What the game had going when the side line began, given back on the return.
+    bool uhrLiefVorNebenlinie = false;
+    bool computerWartet = false;
+    std::vector<meister::Zug> tafelZuege;  // the ending table's turns, in its order
 };
 
 }  // namespace lindenhof

@@ -64,6 +64,7 @@ void TMainform::PartienNachfuehren() {
     studie->SetzePartien(PartieTitel(), partien.Auswahl());
     studie->Zugliste()->SetzeText(QString::fromStdString(partien.Verlauf(gezeigt).Text()));
     if (PartieAnalysieren) PartieAnalysieren->setEnabled(partien.Verlauf(gezeigt).AnzahlZuege() > 0);
+    EndspieltafelNachfuehren();
 }
 
 // The running course is about to make room for the next game's: it joins the finished
@@ -222,15 +223,23 @@ void TMainform::ZeigeAnalysierteStellung(int zug) {
     if (e.marke != analyse::Marke::Keine)
         unterschrift += " – " + analyse::MarkeText(e.marke) + ", besser " + e.besser.Text();
     unterschrift += "\nEsc: zurück zum Spiel";
+    // A side line shown gives way to the analysed turn, as the return would.
+    BeendeNebenlinie();
     Spielfeld->ZeigeAnsicht(ansicht, AlsTipp(e.gespielt),
                             e.bester ? TTipp{} : AlsTipp(e.besser),
                             unterschrift);
     studie->Analyse()->SetzeAnsicht(true);
+    gezeigteAnalyse = zug;
+    EndspieltafelNachfuehren();
 }
 
+// The game comes back as it was, from an analysed turn or a side line.
 void TMainform::ZurueckZumSpiel() {
+    gezeigteAnalyse = -1;
+    BeendeNebenlinie();
     Spielfeld->BeendeAnsicht();
     studie->Analyse()->SetzeAnsicht(false);
+    EndspieltafelNachfuehren();
 }
 
 // The analysis kept with the tournament that is taken up again.

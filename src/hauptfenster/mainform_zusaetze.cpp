@@ -99,6 +99,7 @@ void TMainform::Nachfuehren() {
                             .arg(d.Vorrat[2]);
     PSpielstand->setAccessibleDescription(beschreibung);
     AnsageVormerken();
+    EndspieltafelNachfuehren();
 }
 
 }  // namespace lindenhof

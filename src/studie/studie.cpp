@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "studie/analysefenster.h"
+#include "studie/nebenlinienseite.h"
 #include "studie/zugliste.h"
 
 namespace lindenhof {
@@ -22,7 +24,8 @@ TStudie::TStudie(QWidget* parent)
       schliessen(new QToolButton(this)),
       seiten(new QTabWidget(this)),
       zugliste(new TZugliste),
-      analyse(new TAnalysefenster) {
+      analyse(new TAnalysefenster),
+      nebenlinie(new TNebenlinienseite) {
     setObjectName(QStringLiteral("Studie"));
     setAccessibleName(QStringLiteral("Zugliste und Analyse"));
     // The desktop's own colours, not the grey of the board's client area.
@@ -50,6 +53,7 @@ TStudie::TStudie(QWidget* parent)
     seiten->setDocumentMode(true);
     seiten->addTab(zugliste, QStringLiteral("Züge"));
     seiten->addTab(analyse, QStringLiteral("Analyse"));
+    seiten->addTab(nebenlinie, QStringLiteral("Nebenlinie"));
 
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(partieText);
@@ -71,6 +75,10 @@ TStudie::TStudie(QWidget* parent)
 }
 
 void TStudie::Escape() {
+    if (nebenlinie->Aktiv()) {
+        nebenlinie->Zurueck->click();
+        return;
+    }
     if (!analyse->Escape()) GibFokusAb();
 }
 
@@ -107,6 +115,10 @@ void TStudie::ZeigeZuege() {
 
 void TStudie::ZeigeAnalyse() {
     seiten->setCurrentWidget(analyse);
+}
+
+void TStudie::ZeigeNebenlinie() {
+    seiten->setCurrentWidget(nebenlinie);
 }
 
 bool TStudie::ZeigtAnalyse() const {
