@@ -64,10 +64,13 @@ std::optional<std::pair<TStellung, std::vector<TStellung>>> TMainform::GezeigteS
         if (i >= s.size()) return std::nullopt;
         return std::pair{s[i], std::vector<TStellung>(s.begin(), s.begin() + gezeigteAnalyse)};
     }
-    // The running game at the start of a turn: what its course holds last.
-    const std::vector<TStellung>& s = verlauf.Stellungen();
-    if (s.empty() || d.Spieler < 1 || d.Spieler > 2 || d.Blinken != 0) return std::nullopt;
-    return std::pair{s.back(), std::vector<TStellung>(s.begin(), s.end() - 1)};
+    // The running game as it stands, unless a stone is in the hand or blinking; a turn
+    // that owes removals goes on with them. The course's positions before it come along.
+    if (d.Spieler < 1 || d.Spieler > 2 || d.Blinken != 0 || d.MausZiehen != 0) return std::nullopt;
+    const TStellung jetzt = TStellung::Aus(d);
+    std::vector<TStellung> vorher = verlauf.Stellungen();
+    if (!vorher.empty() && vorher.back() == jetzt) vorher.pop_back();
+    return std::pair{jetzt, std::move(vorher)};
 }
 
 void TMainform::WeiterspielenClick() {
