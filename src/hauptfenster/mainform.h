@@ -207,6 +207,7 @@ public:
     QAction* Markieren = nullptr;
     QAction* ZuglisteAnzeigen = nullptr;
     QAction* PartieAnalysieren = nullptr;
+    QAction* Weiterspielen = nullptr;
     QAction* Tastatur1 = nullptr;
     QAction* Vollbild = nullptr;
     QMenu* GroesseMenue = nullptr;

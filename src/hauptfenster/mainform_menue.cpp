@@ -62,6 +62,9 @@ void TMainform::ErzeugeMenue() {
                                               &TMainform::PartieAnalysierenClick);
     PartieAnalysieren->setObjectName(QStringLiteral("PartieAnalysieren"));
     PartieAnalysieren->setEnabled(false);
+    Weiterspielen = SpielMenue->addAction(QStringLiteral("Von &hier weiterspielen"), this,
+                                          &TMainform::WeiterspielenClick);
+    Weiterspielen->setObjectName(QStringLiteral("Weiterspielen"));
     SpielMenue->addSeparator()->setObjectName(QStringLiteral("N2"));
     Befehl(SpielMenue, M::LoadGame, "Turnier &laden", [this] { LoadGameClick(); });
     Befehl(SpielMenue, M::SaveGame, "Turnier s&peichern", [this] { SaveGameClick(); });

@@ -87,6 +87,7 @@ void TMainform::StarteNebenlinie(const TStellung& beginn, std::vector<TStellung>
     Uhr->stop();
     computerWartet = denker->Denkt() && ComputerAmZug(d);
     denker->Abbrechen();
+    ZeigeStudie(true);
     nebenlinie = std::make_unique<TNebenlinie>(beginn, TKopf::Aus(d.Turnier()), std::move(vorher));
     TNebenlinienseite* seite = studie->Nebenlinie();
     nebenlinie->SetzeSpieler(1, seite->Meister(1) ? TSpielerArt::Meister : TSpielerArt::Hand);

@@ -87,6 +87,8 @@ TNebenlinienseite::TNebenlinienseite(QWidget* parent)
     connect(wahl1, &QComboBox::activated, this, [this](int i) { emit SpielerGewaehlt(1, i == 1); });
     connect(wahl2, &QComboBox::activated, this, [this](int i) { emit SpielerGewaehlt(2, i == 1); });
     connect(Tafel, &TZugtafelListe::ZugGewaehlt, this, &TNebenlinienseite::TafelZugGewaehlt);
+    // Playing on is mostly trying a better turn against the Meister's best answers.
+    SetzeMeister(2, true);
     SetzeAktiv(false);
     SetzeTafelHinweis({});
 }

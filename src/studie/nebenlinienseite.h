@@ -31,7 +31,8 @@ public:
     void SetzeZuege(const QStringList& zuege, const QString& stand);
     // The players' names on the choice of who plays each side.
     void SetzeNamen(const QString& name1, const QString& name2);
-    // Who plays a side: false "von Hand", true the Meister.
+    // Who plays a side: false "von Hand", true the Meister (player 2 at first). The
+    // choice holds for the next side line too.
     void SetzeMeister(int spieler, bool meister);
     bool Meister(int spieler) const;
 

@@ -78,6 +78,8 @@ protected:
         w->Regeln().NeuesTurnier();
         w->ZuglisteAnzeigen->trigger();
         ASSERT_TRUE(w->Studie()->isVisible());
+        // Both sides by hand unless a case chooses the Meister.
+        Seite().SetzeMeister(2, false);
     }
 
     TNebenlinienseite& Seite() { return *w->Studie()->Nebenlinie(); }
