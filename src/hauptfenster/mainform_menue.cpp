@@ -65,6 +65,7 @@ void TMainform::ErzeugeMenue() {
     Weiterspielen = SpielMenue->addAction(QStringLiteral("Von &hier weiterspielen"), this,
                                           &TMainform::WeiterspielenClick);
     Weiterspielen->setObjectName(QStringLiteral("Weiterspielen"));
+    Weiterspielen->setEnabled(false);
     SpielMenue->addSeparator()->setObjectName(QStringLiteral("N2"));
     Befehl(SpielMenue, M::LoadGame, "Turnier &laden", [this] { LoadGameClick(); });
     Befehl(SpielMenue, M::SaveGame, "Turnier s&peichern", [this] { SaveGameClick(); });

@@ -2,6 +2,7 @@
 // view whose clicks go to it, the Meister's side planned in a worker, the game's clock
 // and computer held while it is shown and given back on the return; and the ending
 // table of whatever position the board shows.
+#include <QAction>
 #include <QPushButton>
 
 #include "endspiel/zugtafel.h"
@@ -66,7 +67,10 @@ std::optional<std::pair<TStellung, std::vector<TStellung>>> TMainform::GezeigteS
     }
     // The running game as it stands, unless a stone is in the hand or blinking; a turn
     // that owes removals goes on with them. The course's positions before it come along.
-    if (d.Spieler < 1 || d.Spieler > 2 || d.Blinken != 0 || d.MausZiehen != 0) return std::nullopt;
+    // Before the first game there is none.
+    if (verlauf.Stellungen().empty() || d.Spieler < 1 || d.Spieler > 2 || d.Blinken != 0 ||
+        d.MausZiehen != 0)
+        return std::nullopt;
     const TStellung jetzt = TStellung::Aus(d);
     std::vector<TStellung> vorher = verlauf.Stellungen();
     if (!vorher.empty() && vorher.back() == jetzt) vorher.pop_back();
@@ -228,7 +232,12 @@ void TMainform::NebenlinieZuruecknehmen() {
 // The ending table of the position shown: every turn with its outcome, or one line why
 // there is none.
 void TMainform::EndspieltafelNachfuehren() {
-    if (!denker || !studie || !StudieOffen()) return;
+    if (!denker || !studie) return;
+    // Playing on needs a position shown, and a side line shown is played on already.
+    const bool weiter = !nebenlinie && GezeigteStellung().has_value();
+    if (Weiterspielen) Weiterspielen->setEnabled(weiter);
+    studie->Nebenlinie()->Weiterspielen->setEnabled(weiter);
+    if (!StudieOffen()) return;
     TNebenlinienseite* seite = studie->Nebenlinie();
     tafelZuege.clear();
     const auto gezeigt = GezeigteStellung();

@@ -39,10 +39,10 @@ TNebenlinienseite::TNebenlinienseite(QWidget* parent)
       stand(new QLabel(this)),
       hinweis(new QLabel(this)) {
     setObjectName(QStringLiteral("Nebenlinie"));
-    Weiterspielen = NeuerKnopf(this, QStringLiteral("Von &hier weiterspielen"),
+    Weiterspielen = NeuerKnopf(this, QStringLiteral("&Von hier weiterspielen"),
                                QStringLiteral("Weiterspielen"));
-    Zurueck = NeuerKnopf(this, QStringLiteral("Zurück zum &Spiel"), QStringLiteral("ZurueckZumSpiel"));
-    Zuruecknehmen = NeuerKnopf(this, QStringLiteral("Zug &zurücknehmen"),
+    Zurueck = NeuerKnopf(this, QStringLiteral("&Zurück zum Spiel"), QStringLiteral("ZurueckZumSpiel"));
+    Zuruecknehmen = NeuerKnopf(this, QStringLiteral("Zug zu&rücknehmen"),
                                QStringLiteral("NebenZugZurueck"));
     Zuege = new QListWidget(this);
     Zuege->setObjectName(QStringLiteral("NebenZuege"));

@@ -79,13 +79,14 @@ TEST_F(MainformTest, MenueHatAllePunkteMitHakenUndFreigabe) {
     QStringList spiel;
     for (const QAction* a : w->SpielMenue->actions()) spiel << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(spiel, QStringList({"&Neues Turnier", "&Unendschieden anbieten", "Spiel &aufgeben",
-                                  "Zug &zurücknehmen", "&Tipp", "Pa&rtie analysieren", "-",
+                                  "Zug &zurücknehmen", "&Tipp", "Pa&rtie analysieren",
+                                  "Von &hier weiterspielen", "-",
                                   "Turnier &laden",
                                   "Turnier s&peichern", "-", "&Beenden"}));
     for (const QAction* a : w->SpielMenue->actions()) {
-        // Taking back, the hint and the analysis wait for a game.
-        const bool zusatz =
-            a == w->ZugZurueck || a == w->TippAktion || a == w->PartieAnalysieren;
+        // Taking back, the hint, the analysis and playing on wait for a game.
+        const bool zusatz = a == w->ZugZurueck || a == w->TippAktion ||
+                            a == w->PartieAnalysieren || a == w->Weiterspielen;
         EXPECT_EQ(a->isEnabled(), !zusatz) << a->text().toStdString();
         EXPECT_FALSE(a->isCheckable()) << a->text().toStdString();
     }
