@@ -159,9 +159,13 @@ TEST_F(Nebenlinie, DasSpielBleibtUnberuehrtUndEscapeStelltEsWiederHer) {
     QTest::qWait(1200);  // more than a tick of the clock
     EXPECT_EQ(w->Daten().Feld[2], 0);
     EXPECT_EQ(w->Daten().Restzeit[2], vorher.restzeit[2]);
-    // Take-back in the side line, then the way back.
+    // Take-back in the side line, by its button and by the game's command, then the way
+    // back.
     Seite().Zuruecknehmen->click();
     EXPECT_EQ(w->Nebenlinie()->Zuege().size(), 1u);
+    w->ZugZurueckClick();
+    EXPECT_TRUE(w->Nebenlinie()->Zuege().empty());
+    EXPECT_EQ(w->Daten().Feld[1], 1);
 
     Escape();
     EXPECT_EQ(w->Nebenlinie(), nullptr);
