@@ -277,6 +277,7 @@ private:
     void NebenlinieZuruecknehmen();
     void EndspieltafelNachfuehren();
     void TafelZugGewaehlt(int index);
+    void NebenlinieAnalysieren();
     // The position the board shows, as the start of a turn, with the game's before it.
     std::optional<std::pair<TStellung, std::vector<TStellung>>> GezeigteStellung() const;
     void RaeumeAuf(bool gewaehlt);
@@ -306,7 +307,9 @@ private:
     std::unique_ptr<TSicherung> sicherung;
     TPartien partien{verlauf};
     static constexpr int KeinePartie = -2;
-    int analysiert = KeinePartie;  // the game the worker weighs: -1 the running one
+    static constexpr int NebenlinienAnalyse = -3;
+    // The game the worker weighs: -1 the running one, NebenlinienAnalyse the side line.
+    int analysiert = KeinePartie;
     TStudie* studie = nullptr;
     TAnalysierer* analysierer = nullptr;
     QWidget* client = nullptr;

@@ -187,6 +187,12 @@ void TMainform::AnalyseFortschritt() {
         studie->Analyse()->OhneLauf();
         return;
     }
+    // A side line's weights are shown, never kept with a game.
+    if (analysiert == NebenlinienAnalyse) {
+        studie->Analyse()->SetzeErgebnisse(analysierer->Ergebnisse(), analysierer->AnzahlZuege(),
+                                           analysierer->Laeuft());
+        return;
+    }
     std::vector<analyse::Bekannt>& bekannt = partien.Bekannt(analysiert);
     if (analysierer->Bekannte().size() >= bekannt.size() ||
         !std::equal(analysierer->Bekannte().begin(), analysierer->Bekannte().end(), bekannt.begin(),
@@ -208,7 +214,10 @@ void TMainform::AnalyseBeendet() {
 }
 
 void TMainform::ZeigeAnalysierteStellung(int zug) {
-    if (!analysierer || zug < 0 || analysiert == KeinePartie) return;
+    // The board shows the side line whose turns are weighed; they are chosen in the list
+    // only.
+    if (!analysierer || zug < 0 || analysiert == KeinePartie || analysiert == NebenlinienAnalyse)
+        return;
     const auto& ergebnisse = analysierer->Ergebnisse();
     const std::vector<TStellung>& stellungen = analysierer->Stellungen();
     if (static_cast<std::size_t>(zug) >= ergebnisse.size() ||

@@ -9,6 +9,7 @@
 #include "hauptfenster/denker.h"
 #include "hauptfenster/mainform.h"
 #include "meister/nebenlinie.h"
+#include "studie/analysefenster.h"
 #include "studie/analysierer.h"
 #include "studie/nebenlinienseite.h"
 #include "studie/studie.h"
@@ -49,6 +50,7 @@ void TMainform::ErzeugeNebenlinie() {
         NebenlinieGeaendert();
     });
     connect(seite, &TNebenlinienseite::TafelZugGewaehlt, this, &TMainform::TafelZugGewaehlt);
+    connect(seite, &TNebenlinienseite::AnalyseGewuenscht, this, &TMainform::NebenlinieAnalysieren);
     connect(Spielfeld, &TSpielfeld::AnsichtGedrueckt, this, [this](int x, int y) {
         if (!nebenlinie) return;
         studie->GibFokusAb();
@@ -110,6 +112,11 @@ void TMainform::BeendeNebenlinie() {
     nebenArbeiter->Verwirf();
     nebenlinie.reset();
     studie->Nebenlinie()->SetzeAktiv(false);
+    // The analysis page goes back to the game shown.
+    if (analysiert == NebenlinienAnalyse) {
+        AnalyseAbbrechen();
+        AnalysiereGezeigte();
+    }
     if (uhrLiefVorNebenlinie) Uhr->start();
     // The computer's turn that was due is played now, from the game as it was.
     if (computerWartet) spiel.Computerzug();
@@ -214,6 +221,20 @@ void TMainform::NebenlinieFeld(int feld) {
         Piep();
     }
     NebenlinieGeaendert();
+}
+
+// The side line's turns weighed as a game's, on the analysis page; the game's analysis
+// stops meanwhile and takes up what it knew on the return.
+void TMainform::NebenlinieAnalysieren() {
+    if (!nebenlinie || nebenlinie->Zuege().empty()) return;
+    ErzeugeAnalyse();
+    AnalyseAbbrechen();
+    analysiert = NebenlinienAnalyse;
+    studie->Analyse()->SetzeNamen(QString::fromStdString(d.Name1.Utf8()),
+                                  QString::fromStdString(spiel.NameSpieler2Text()));
+    studie->ZeigeAnalyse();
+    analysierer->Pausiere(denker->Denkt());
+    analysierer->Starte(nebenlinie->Stellungen(), nebenlinie->Zuege(), denker->Endspiele(), {});
 }
 
 void TMainform::NebenlinieZuruecknehmen() {

@@ -44,6 +44,7 @@ TNebenlinienseite::TNebenlinienseite(QWidget* parent)
     Zurueck = NeuerKnopf(this, QStringLiteral("&Zurück zum Spiel"), QStringLiteral("ZurueckZumSpiel"));
     Zuruecknehmen = NeuerKnopf(this, QStringLiteral("Zug zu&rücknehmen"),
                                QStringLiteral("NebenZugZurueck"));
+    Analysieren = NeuerKnopf(this, QStringLiteral("&Analysieren"), QStringLiteral("NebenAnalysieren"));
     Zuege = new QListWidget(this);
     Zuege->setObjectName(QStringLiteral("NebenZuege"));
     Zuege->setAccessibleName(QStringLiteral("Züge der Nebenlinie"));
@@ -75,6 +76,7 @@ TNebenlinienseite::TNebenlinienseite(QWidget* parent)
     auto* unten = new QHBoxLayout;
     unten->addWidget(stand, 1);
     unten->addWidget(Zuruecknehmen);
+    unten->addWidget(Analysieren);
     spalte->addLayout(unten);
     auto* tafelKopf = new QLabel(QStringLiteral("<b>Endspieltafel</b>"), this);
     spalte->addWidget(tafelKopf);
@@ -84,6 +86,7 @@ TNebenlinienseite::TNebenlinienseite(QWidget* parent)
     connect(Weiterspielen, &QPushButton::clicked, this, &TNebenlinienseite::WeiterspielenGewuenscht);
     connect(Zurueck, &QPushButton::clicked, this, &TNebenlinienseite::ZurueckGewuenscht);
     connect(Zuruecknehmen, &QPushButton::clicked, this, &TNebenlinienseite::ZuruecknehmenGewuenscht);
+    connect(Analysieren, &QPushButton::clicked, this, &TNebenlinienseite::AnalyseGewuenscht);
     connect(wahl1, &QComboBox::activated, this, [this](int i) { emit SpielerGewaehlt(1, i == 1); });
     connect(wahl2, &QComboBox::activated, this, [this](int i) { emit SpielerGewaehlt(2, i == 1); });
     connect(Tafel, &TZugtafelListe::ZugGewaehlt, this, &TNebenlinienseite::TafelZugGewaehlt);
@@ -97,6 +100,7 @@ void TNebenlinienseite::SetzeAktiv(bool an) {
     aktiv = an;
     Zurueck->setEnabled(an);
     Zuruecknehmen->setEnabled(an && Zuege->count() > 0);
+    Analysieren->setEnabled(an && Zuege->count() > 0);
     if (!an) SetzeZuege({}, QStringLiteral("Keine Nebenlinie."));
 }
 
@@ -106,6 +110,7 @@ void TNebenlinienseite::SetzeZuege(const QStringList& zuege, const QString& text
     if (!zuege.isEmpty()) Zuege->setCurrentRow(Zuege->count() - 1);
     stand->setText(text);
     Zuruecknehmen->setEnabled(aktiv && !zuege.isEmpty());
+    Analysieren->setEnabled(aktiv && !zuege.isEmpty());
 }
 
 void TNebenlinienseite::SetzeNamen(const QString& n1, const QString& n2) {

@@ -45,6 +45,7 @@ public:
     QPushButton* Weiterspielen = nullptr;
     QPushButton* Zurueck = nullptr;
     QPushButton* Zuruecknehmen = nullptr;
+    QPushButton* Analysieren = nullptr;
     TZugtafelListe* Tafel = nullptr;
     QListWidget* Zuege = nullptr;
 
@@ -52,6 +53,7 @@ signals:
     void WeiterspielenGewuenscht();
     void ZurueckGewuenscht();
     void ZuruecknehmenGewuenscht();
+    void AnalyseGewuenscht();  // the side line's turns weighed as a game's
     void SpielerGewaehlt(int spieler, bool meister);
     void TafelZugGewaehlt(int index);
 

@@ -28,6 +28,7 @@
 #include "rules/texte.h"
 #include "rules/turnierdatei.h"
 #include "stellung/zuege.h"
+#include "studie/analysierer.h"
 #include "studie/nebenlinienseite.h"
 #include "studie/studie.h"
 #include "view/spielfeld.h"
@@ -208,6 +209,31 @@ TEST_F(Nebenlinie, MeisterAntwortetInDerNebenlinie) {
     EXPECT_TRUE(w->Nebenlinie()->Zuege().empty());
     Seite().Zurueck->click();
     ErwarteGleich(Abzug::Von(*w), vorher);
+}
+
+// "Analysieren" weighs the side line's turns on the analysis page, as a game's; the
+// return weighs the game shown again and the game's own analysis knows nothing of them.
+TEST_F(Nebenlinie, AnalysiertDieNebenlinieWieEinePartie) {
+    Erzeuge(1);
+    Klick(1);
+    Seite().Weiterspielen->click();
+    ASSERT_NE(w->Nebenlinie(), nullptr);
+    EXPECT_FALSE(Seite().Analysieren->isEnabled());
+    for (int p : {9, 2, 10}) Klick(p);
+    ASSERT_TRUE(Seite().Analysieren->isEnabled());
+    Seite().Analysieren->click();
+    ASSERT_NE(w->Analysierer(), nullptr);
+    EXPECT_TRUE(w->Studie()->ZeigtAnalyse());
+    EXPECT_EQ(w->Analysierer()->Stellungen(), w->Nebenlinie()->Stellungen());
+    ASSERT_TRUE(Warte([this] { return w->Analysierer()->Ergebnisse().size() == 3; }, 30000));
+    EXPECT_EQ(w->Analysierer()->Ergebnisse()[2].gespielt.Text(), "10");
+    // Stepping through the list leaves the side line on the board.
+    w->ZeigeAnalysierteStellung(0);
+    EXPECT_NE(w->Nebenlinie(), nullptr);
+    Seite().Zurueck->click();
+    EXPECT_EQ(w->Nebenlinie(), nullptr);
+    ASSERT_TRUE(Warte([this] { return w->Analysierer()->Ergebnisse().size() == 1; }, 30000));
+    EXPECT_EQ(w->Analysierer()->Stellungen(), w->Verlauf().Stellungen());
 }
 
 // The game's Meister was thinking when the side line began: it plays its turn only
