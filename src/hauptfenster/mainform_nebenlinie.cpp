@@ -260,10 +260,23 @@ void TMainform::EndspieltafelNachfuehren() {
     studie->Nebenlinie()->Weiterspielen->setEnabled(weiter);
     if (!StudieOffen()) return;
     TNebenlinienseite* seite = studie->Nebenlinie();
+    seite->SetzeNamen(QString::fromStdString(d.Name1.Utf8()),
+                      QString::fromStdString(spiel.NameSpieler2Text()));
     tafelZuege.clear();
     const auto gezeigt = GezeigteStellung();
-    const bool person = nebenlinie ? !nebenlinie->MeisterAmZug() : !ComputerAmZug(d);
-    if (!gezeigt || !person || (!nebenlinie && gezeigteAnalyse < 0 && verlauf.Beendet())) {
+    // The running game's table only at a person's turn: it must not help the computer's
+    // opponent look ahead while the computer thinks, nor show what it is about to play.
+    const bool laufend = !nebenlinie && gezeigteAnalyse < 0;
+    if (nebenlinie && nebenlinie->Vorbei()) {
+        seite->SetzeTafelHinweis(QStringLiteral("Die Nebenlinie ist zu Ende."));
+        return;
+    }
+    if (laufend && verlauf.Beendet()) {
+        seite->SetzeTafelHinweis(QStringLiteral("Die Partie ist zu Ende."));
+        return;
+    }
+    const bool person = nebenlinie ? !nebenlinie->MeisterAmZug() : !laufend || !ComputerAmZug(d);
+    if (!gezeigt || !person) {
         seite->SetzeTafelHinweis(QStringLiteral("Hier ist kein Mensch am Zug."));
         return;
     }

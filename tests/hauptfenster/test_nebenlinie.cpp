@@ -299,6 +299,7 @@ TEST_F(Nebenlinie, EndspieltafelListetJedenZugUndSpieltIhnInDerNebenlinie) {
     ASSERT_EQ(w->Nebenlinie()->Zuege().size(), 1u);
     EXPECT_EQ(w->Nebenlinie()->Zuege().front().Text(), zeilen.front().zug);
     EXPECT_TRUE(w->Nebenlinie()->Vorbei());
+    EXPECT_EQ(Seite().TafelHinweis(), QStringLiteral("Die Nebenlinie ist zu Ende."));
     EXPECT_EQ(KodiereTurnier(w->Daten().Turnier()), vorher.turnier);
     w->ZurueckZumSpiel();
     ErwarteGleich(Abzug::Von(*w), vorher);
