@@ -40,7 +40,8 @@ TZugtafelZeile AlsZeile(const endspiel::ZugtafelZeile& z) {
 void TMainform::ErzeugeNebenlinie() {
     nebenArbeiter = std::make_unique<TArbeiter>(this);
     TNebenlinienseite* seite = studie->Nebenlinie();
-    connect(seite, &TNebenlinienseite::WeiterspielenGewuenscht, this, &TMainform::WeiterspielenClick);
+    connect(seite, &TNebenlinienseite::WeiterspielenGewuenscht, this,
+            &TMainform::WeiterspielenClick);
     connect(seite, &TNebenlinienseite::ZurueckGewuenscht, this, &TMainform::ZurueckZumSpiel);
     connect(seite, &TNebenlinienseite::ZuruecknehmenGewuenscht, this,
             &TMainform::NebenlinieZuruecknehmen);
@@ -129,10 +130,9 @@ void TMainform::NebenlinieGeaendert() {
     const TNebenlinie& n = *nebenlinie;
     QStringList zuege;
     for (const TZugInfo& z : n.Zuege())
-        zuege << QStringLiteral("%1. %2").arg(zuege.size() + 1).arg(QString::fromStdString(z.Text()));
-    const auto name = [this](int k) {
-        return k == 1 ? d.Name1.Utf8() : spiel.NameSpieler2Text();
-    };
+        zuege
+            << QStringLiteral("%1. %2").arg(zuege.size() + 1).arg(QString::fromStdString(z.Text()));
+    const auto name = [this](int k) { return k == 1 ? d.Name1.Utf8() : spiel.NameSpieler2Text(); };
     std::string stand;
     if (n.Ende())
         stand = "Gewonnen hat " + name(n.Ende()->Sieger) + ".";
@@ -160,17 +160,17 @@ void TMainform::NebenlinieMeister() {
     if (!nebenPlaner) nebenPlaner = std::make_unique<meister::Planer>();
     meister::Planer* planer = nebenPlaner.get();
     const meister::Grenzen grenzen{nebenDenkzeit, 0, 64};
-    nebenArbeiter->Starte([this, planer, grenzen, a = std::move(*auftrag),
-                           tafeln = denker->Endspiele()](const std::atomic<bool>& halt,
-                                                         TArbeiter::Bote bote) {
-        planer->SetzeEndspiele(tafeln.get());
-        planer->SetzeProfil(a.profil);
-        const meister::Ergebnis e = planer->Plane(a.auftrag, grenzen, halt);
-        if (halt) return;
-        bote([this, a, e] {
-            if (nebenlinie && meister::WendeAn(*nebenlinie, a, e)) NebenlinieGeaendert();
+    nebenArbeiter->Starte(
+        [this, planer, grenzen, a = std::move(*auftrag), tafeln = denker->Endspiele()](
+            const std::atomic<bool>& halt, TArbeiter::Bote bote) {
+            planer->SetzeEndspiele(tafeln.get());
+            planer->SetzeProfil(a.profil);
+            const meister::Ergebnis e = planer->Plane(a.auftrag, grenzen, halt);
+            if (halt) return;
+            bote([this, a, e] {
+                if (nebenlinie && meister::WendeAn(*nebenlinie, a, e)) NebenlinieGeaendert();
+            });
         });
-    });
 }
 
 // A click on a point: a placement, a stone picked up and its target, then each stone
@@ -291,7 +291,8 @@ void TMainform::EndspieltafelNachfuehren() {
     const meister::Stellung s = meister::AusTStellung(gezeigt->first);
     const auto zeilen = endspiel::Zugtafel(*tafeln, s);
     if (!zeilen || zeilen->empty()) {
-        seite->SetzeTafelHinweis(QStringLiteral("Diese Stellung liegt in keiner gelösten Endspieltafel."));
+        seite->SetzeTafelHinweis(
+            QStringLiteral("Diese Stellung liegt in keiner gelösten Endspieltafel."));
         return;
     }
     std::vector<TZugtafelZeile> liste;

@@ -41,10 +41,12 @@ TNebenlinienseite::TNebenlinienseite(QWidget* parent)
     setObjectName(QStringLiteral("Nebenlinie"));
     Weiterspielen = NeuerKnopf(this, QStringLiteral("&Von hier weiterspielen"),
                                QStringLiteral("Weiterspielen"));
-    Zurueck = NeuerKnopf(this, QStringLiteral("&Zurück zum Spiel"), QStringLiteral("ZurueckZumSpiel"));
-    Zuruecknehmen = NeuerKnopf(this, QStringLiteral("Zug zu&rücknehmen"),
-                               QStringLiteral("NebenZugZurueck"));
-    Analysieren = NeuerKnopf(this, QStringLiteral("&Analysieren"), QStringLiteral("NebenAnalysieren"));
+    Zurueck =
+        NeuerKnopf(this, QStringLiteral("&Zurück zum Spiel"), QStringLiteral("ZurueckZumSpiel"));
+    Zuruecknehmen =
+        NeuerKnopf(this, QStringLiteral("Zug zu&rücknehmen"), QStringLiteral("NebenZugZurueck"));
+    Analysieren =
+        NeuerKnopf(this, QStringLiteral("&Analysieren"), QStringLiteral("NebenAnalysieren"));
     Zuege = new QListWidget(this);
     Zuege->setObjectName(QStringLiteral("NebenZuege"));
     Zuege->setAccessibleName(QStringLiteral("Züge der Nebenlinie"));
@@ -83,9 +85,11 @@ TNebenlinienseite::TNebenlinienseite(QWidget* parent)
     spalte->addWidget(hinweis);
     spalte->addWidget(Tafel, 3);
 
-    connect(Weiterspielen, &QPushButton::clicked, this, &TNebenlinienseite::WeiterspielenGewuenscht);
+    connect(Weiterspielen, &QPushButton::clicked, this,
+            &TNebenlinienseite::WeiterspielenGewuenscht);
     connect(Zurueck, &QPushButton::clicked, this, &TNebenlinienseite::ZurueckGewuenscht);
-    connect(Zuruecknehmen, &QPushButton::clicked, this, &TNebenlinienseite::ZuruecknehmenGewuenscht);
+    connect(Zuruecknehmen, &QPushButton::clicked, this,
+            &TNebenlinienseite::ZuruecknehmenGewuenscht);
     connect(Analysieren, &QPushButton::clicked, this, &TNebenlinienseite::AnalyseGewuenscht);
     connect(wahl1, &QComboBox::activated, this, [this](int i) { emit SpielerGewaehlt(1, i == 1); });
     connect(wahl2, &QComboBox::activated, this, [this](int i) { emit SpielerGewaehlt(2, i == 1); });

@@ -50,12 +50,9 @@ struct Abzug {
 
     static Abzug Von(TMainform& w) {
         const TDaten& d = w.Daten();
-        return {KodiereTurnier(d.Turnier()),
-                {0, d.Restzeit[1], d.Restzeit[2]},
-                w.Verlauf().Text(),
-                w.Verlauf().AnzahlZuege(),
-                w.Spielfeld->Gezeigt(),
-                w.Uhr->isActive()};
+        return {KodiereTurnier(d.Turnier()), {0, d.Restzeit[1], d.Restzeit[2]},
+                w.Verlauf().Text(),          w.Verlauf().AnzahlZuege(),
+                w.Spielfeld->Gezeigt(),      w.Uhr->isActive()};
     }
 };
 
@@ -65,7 +62,8 @@ protected:
         w = std::make_unique<TMainform>(Normal);
         w->SetzeProgrammEnde([] {});
         optionen = std::make_unique<TOptionenform>(w->Daten(), w.get());
-        sieg = std::make_unique<TSiegForm>(w->Daten(), [](const QString&) {}, w.get());
+        sieg = std::make_unique<TSiegForm>(
+            w->Daten(), [](const QString&) {}, w.get());
         w->SetzeDialoge(optionen.get(), sieg.get());
         w->Denker().SetzeDenkzeiten(150, 150);
         w->SetzeNebenlinienDenkzeit(150);
@@ -289,7 +287,8 @@ TEST_F(Nebenlinie, EndspieltafelListetJedenZugUndSpieltIhnInDerNebenlinie) {
         erwartet[info.Text()] = text;
     }
     std::map<std::string, std::string> gelistet;
-    for (const TZugtafelZeile& z : zeilen) EXPECT_TRUE(gelistet.emplace(z.zug, z.ausgang).second) << z.zug;
+    for (const TZugtafelZeile& z : zeilen)
+        EXPECT_TRUE(gelistet.emplace(z.zug, z.ausgang).second) << z.zug;
     EXPECT_EQ(gelistet, erwartet);
     EXPECT_EQ(zeilen.front().zug, "20:3 x14");  // the quickest win first
 
