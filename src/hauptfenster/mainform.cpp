@@ -98,6 +98,7 @@ void TMainform::FormCreate(const Umgebung& u) {
         Nachfuehren();
     });
     spiel.SetzeComputer(denker.get());
+    ErzeugeNebenlinie();
 
     d.VonCD = (u.vonCD ? *u.vonCD : AufOptischemDatentraeger(QDir::currentPath())) ? 1 : 0;
     // Whether there is sound at all is asked of the sound server, whose connection

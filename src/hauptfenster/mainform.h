@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "analyse/analyse.h"
+#include "arbeit/arbeiter.h"
 #include "computer/computer.h"
 #include "computer/zufall.h"
 #include "dialoge/infobox.h"
 #include "hauptfenster/umgebung.h"
 #include "rules/ansage.h"
 #include "rules/daten.h"
+#include "meister/meister.h"
 #include "rules/fenster.h"
+#include "rules/nebenlinie.h"
 #include "rules/spiel.h"
 #include "rules/verlauf.h"
 #include "studie/partien.h"
@@ -193,6 +196,15 @@ public:
     // The panel opens at the page "Partien" with the keyboard in the list.
     void MeinePartienClick();
     void BeginneAus(const TStellung& start, bool meister);
+    // "Von hier weiterspielen": a side line from the position the board shows (an
+    // analysed turn, else the running game's turn). The board shows and takes its
+    // turns until ZurueckZumSpiel; the game, its clock and its computer wait meanwhile.
+    void WeiterspielenClick();
+    const TNebenlinie* Nebenlinie() const { return nebenlinie.get(); }
+    // A click on a point of the side line's board (1..32), as the mouse gives it.
+    void NebenlinieFeld(int feld);
+    // The Meister's time for a turn of the side line.
+    void SetzeNebenlinienDenkzeit(int millisekunden) { nebenDenkzeit = millisekunden; }
 
     // Fenster.
     void SetzeText(Beschriftung b, const std::string& text) override;
@@ -239,6 +251,7 @@ public:
     QAction* PartieImportieren = nullptr;
     QAction* StellungAufbauen = nullptr;
     QAction* MeinePartienAktion = nullptr;
+    QAction* Weiterspielen = nullptr;
     QAction* Tastatur1 = nullptr;
     QAction* Vollbild = nullptr;
     QMenu* GroesseMenue = nullptr;
@@ -308,6 +321,18 @@ private:
     TPartieKopf BehalteLaufende();
     void MeinePartienNachfuehren();
     void ZeigePartie(std::uint32_t nummer, const TPartie& p, std::vector<analyse::Bekannt> bekannt);
+    // The side line and the ending table of the position shown.
+    void ErzeugeNebenlinie();
+    void StarteNebenlinie(const TStellung& beginn, std::vector<TStellung> vorher);
+    void BeendeNebenlinie();
+    void NebenlinieGeaendert();
+    void NebenlinieMeister();
+    void NebenlinieZuruecknehmen();
+    void EndspieltafelNachfuehren();
+    void TafelZugGewaehlt(int index);
+    void NebenlinieAnalysieren();
+    // The position the board shows, as the start of a turn, with the game's before it.
+    std::optional<std::pair<TStellung, std::vector<TStellung>>> GezeigteStellung() const;
     void RaeumeAuf(bool gewaehlt);
     bool BieteFortsetzungAn();
     // The kept file: the record and, while the game runs, its course.
@@ -343,7 +368,9 @@ private:
     std::array<std::uint16_t, 2> punkteBeimBeginn{};
     std::uint32_t spielNrBeimBeginn = 0;
     static constexpr int KeinePartie = -2;
-    int analysiert = KeinePartie;  // the game the worker weighs: -1 the running one
+    static constexpr int NebenlinienAnalyse = -3;
+    // The game the worker weighs: -1 the running one, NebenlinienAnalyse the side line.
+    int analysiert = KeinePartie;
     TStudie* studie = nullptr;
     TAnalysierer* analysierer = nullptr;
     QWidget* client = nullptr;
@@ -379,6 +406,23 @@ private:
     bool aktiviert = false;
     TAnsager ansager;
     bool ansageVorgemerkt = false;
+    int gezeigteAnalyse = -1;  // the analysed turn the board shows, -1 none
+    std::unique_ptr<TNebenlinie> nebenlinie;
+    // The turn being put together by clicks: the stone picked up, the target, the stones
+    // taken; the rules check it whole once it is complete.
+    struct NebenEingabe {
+        std::uint8_t von = 0, nach = 0;
+        bool gesetzt = false;
+        std::vector<std::uint8_t> weg;
+    } nebenEingabe;
+    std::string nebenMeldung;  // why the last click was refused
+    std::unique_ptr<meister::Planer> nebenPlaner;
+    std::unique_ptr<TArbeiter> nebenArbeiter;
+    int nebenDenkzeit = 1500;
+    // What the game had going when the side line began, given back on the return.
+    bool uhrLiefVorNebenlinie = false;
+    bool computerWartet = false;
+    std::vector<meister::Zug> tafelZuege;  // the ending table's turns, in its order
 };
 
 }  // namespace lindenhof

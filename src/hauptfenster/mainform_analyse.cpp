@@ -68,6 +68,7 @@ void TMainform::PartienNachfuehren() {
     const bool mitZug = partien.Verlauf(gezeigt).AnzahlZuege() > 0;
     if (PartieAnalysieren) PartieAnalysieren->setEnabled(mitZug);
     if (PartieExportieren) PartieExportieren->setEnabled(mitZug);
+    EndspieltafelNachfuehren();
 }
 
 // The running course is about to make room for the next game's: it joins the finished
@@ -191,6 +192,12 @@ void TMainform::AnalyseFortschritt() {
         studie->Analyse()->OhneLauf();
         return;
     }
+    // A side line's weights are shown, never kept with a game.
+    if (analysiert == NebenlinienAnalyse) {
+        studie->Analyse()->SetzeErgebnisse(analysierer->Ergebnisse(), analysierer->AnzahlZuege(),
+                                           analysierer->Laeuft());
+        return;
+    }
     std::vector<analyse::Bekannt>& bekannt = partien.Bekannt(analysiert);
     if (analysierer->Bekannte().size() >= bekannt.size() ||
         !std::equal(analysierer->Bekannte().begin(), analysierer->Bekannte().end(), bekannt.begin(),
@@ -212,7 +219,10 @@ void TMainform::AnalyseBeendet() {
 }
 
 void TMainform::ZeigeAnalysierteStellung(int zug) {
-    if (!analysierer || zug < 0 || analysiert == KeinePartie) return;
+    // The board shows the side line whose turns are weighed; they are chosen in the list
+    // only.
+    if (!analysierer || zug < 0 || analysiert == KeinePartie || analysiert == NebenlinienAnalyse)
+        return;
     const auto& ergebnisse = analysierer->Ergebnisse();
     const std::vector<TStellung>& stellungen = analysierer->Stellungen();
     if (static_cast<std::size_t>(zug) >= ergebnisse.size() ||
@@ -227,15 +237,23 @@ void TMainform::ZeigeAnalysierteStellung(int zug) {
     if (e.marke != analyse::Marke::Keine)
         unterschrift += " – " + analyse::MarkeText(e.marke) + ", besser " + e.besser.Text();
     unterschrift += "\nEsc: zurück zum Spiel";
+    // A side line shown gives way to the analysed turn, as the return would.
+    BeendeNebenlinie();
     Spielfeld->ZeigeAnsicht(ansicht, AlsTipp(e.gespielt),
                             e.bester ? TTipp{} : AlsTipp(e.besser),
                             unterschrift);
     studie->Analyse()->SetzeAnsicht(true);
+    gezeigteAnalyse = zug;
+    EndspieltafelNachfuehren();
 }
 
+// The game comes back as it was, from an analysed turn or a side line.
 void TMainform::ZurueckZumSpiel() {
+    gezeigteAnalyse = -1;
+    BeendeNebenlinie();
     Spielfeld->BeendeAnsicht();
     studie->Analyse()->SetzeAnsicht(false);
+    EndspieltafelNachfuehren();
 }
 
 // The analysis kept with the tournament that is taken up again.

@@ -18,6 +18,7 @@ namespace lindenhof {
 // The settings dialog; "Übernehmen" starts a new tournament, every other way out goes
 // back to the game held in the data (also a tournament loaded from the dialog).
 void TMainform::NewGameClick(const QObject* sender) {
+    BeendeNebenlinie();  // the commands of the game act on the game, shown as it is
     denker->Abbrechen();
     Spielfeld->BeendeTipp();
     d.FensterLinks = x();
@@ -34,6 +35,7 @@ void TMainform::NewGameClick(const QObject* sender) {
 
 // No clock tick while a file dialog is open.
 void TMainform::LoadGameClick() {
+    BeendeNebenlinie();
     denker->Abbrechen();
     Spielfeld->BeendeTipp();
     const bool lief = Uhr->isActive();
@@ -54,9 +56,11 @@ void TMainform::SaveGameClick() {
 }
 
 void TMainform::AufgebenClick() {
+    BeendeNebenlinie();
     spiel.AufgebenClick();
 }
 void TMainform::UnendschiedenClick() {
+    BeendeNebenlinie();
     spiel.UnendschiedenClick();
 }
 void TMainform::BeendenClick() {

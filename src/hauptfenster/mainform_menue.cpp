@@ -75,6 +75,10 @@ void TMainform::ErzeugeMenue() {
     StellungAufbauen = SpielMenue->addAction(QStringLiteral("&Stellung aufbauen"), this,
                                              &TMainform::StellungAufbauenClick);
     StellungAufbauen->setObjectName(QStringLiteral("StellungAufbauen"));
+    Weiterspielen = SpielMenue->addAction(QStringLiteral("Von &hier weiterspielen"), this,
+                                          &TMainform::WeiterspielenClick);
+    Weiterspielen->setObjectName(QStringLiteral("Weiterspielen"));
+    Weiterspielen->setEnabled(false);
     SpielMenue->addSeparator()->setObjectName(QStringLiteral("N2"));
     Befehl(SpielMenue, M::LoadGame, "Turnier &laden", [this] { LoadGameClick(); });
     Befehl(SpielMenue, M::SaveGame, "Turnier s&peichern", [this] { SaveGameClick(); });

@@ -47,7 +47,7 @@ void TMainform::TasteGedrueckt(const QKeyEvent& taste) {
     if (Spielfeld->AnsichtAktiv()) {
         if (taste.key() == Qt::Key_Escape)
             ZurueckZumSpiel();
-        else if (taste.modifiers() == Qt::NoModifier)
+        else if (taste.modifiers() == Qt::NoModifier && !nebenlinie)
             studie->Analyse()->Schritt(taste.key());
         return;
     }

@@ -35,6 +35,11 @@ TDaten WieGezeigt(const TDaten& d) {
 }  // namespace
 
 void TMainform::ZugZurueckClick() {
+    // While a side line is shown, its own last turn goes back, never the game's.
+    if (nebenlinie) {
+        NebenlinieZuruecknehmen();
+        return;
+    }
     if (!spiel.KannZuruecknehmen()) return;
     denker->Abbrechen();
     Spielfeld->BeendeTipp();
@@ -44,7 +49,7 @@ void TMainform::ZugZurueckClick() {
 
 // The Meister's best turn for the person to move, shown on the board without playing it.
 void TMainform::TippClick() {
-    if (!TippMoeglich(d)) return;
+    if (nebenlinie || !TippMoeglich(d)) return;
     Spielfeld->BeendeTipp();
     denker->Tipp(d, [this](const meister::Zug& zug) {
         TTipp tipp{zug.von, zug.nach, {}, {}, {}};
@@ -100,6 +105,7 @@ void TMainform::Nachfuehren() {
                             .arg(d.Vorrat[2]);
     PSpielstand->setAccessibleDescription(beschreibung);
     AnsageVormerken();
+    EndspieltafelNachfuehren();
 }
 
 }  // namespace lindenhof

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
@@ -13,6 +14,7 @@
 
 #include "studie/analysefenster.h"
 #include "studie/meinepartien.h"
+#include "studie/nebenlinienseite.h"
 #include "studie/zugliste.h"
 
 namespace lindenhof {
@@ -24,7 +26,8 @@ TStudie::TStudie(QWidget* parent)
       seiten(new QTabWidget(this)),
       zugliste(new TZugliste),
       analyse(new TAnalysefenster),
-      meinePartien(new TMeinePartien) {
+      meinePartien(new TMeinePartien),
+      nebenlinie(new TNebenlinienseite) {
     setObjectName(QStringLiteral("Studie"));
     setAccessibleName(QStringLiteral("Zugliste und Analyse"));
     // The desktop's own colours, not the grey of the board's client area.
@@ -53,6 +56,7 @@ TStudie::TStudie(QWidget* parent)
     seiten->addTab(zugliste, QStringLiteral("Züge"));
     seiten->addTab(analyse, QStringLiteral("Analyse"));
     seiten->addTab(meinePartien, QStringLiteral("Partien"));
+    seiten->addTab(nebenlinie, QStringLiteral("Nebenlinie"));
 
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(partieText);
@@ -74,6 +78,10 @@ TStudie::TStudie(QWidget* parent)
 }
 
 void TStudie::Escape() {
+    if (nebenlinie->Aktiv()) {
+        nebenlinie->Zurueck->click();
+        return;
+    }
     if (!analyse->Escape()) GibFokusAb();
 }
 
@@ -110,6 +118,10 @@ void TStudie::ZeigeZuege() {
 
 void TStudie::ZeigeAnalyse() {
     seiten->setCurrentWidget(analyse);
+}
+
+void TStudie::ZeigeNebenlinie() {
+    seiten->setCurrentWidget(nebenlinie);
 }
 
 bool TStudie::ZeigtAnalyse() const {

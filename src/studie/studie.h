@@ -1,8 +1,10 @@
 // The study panel beside the board, inside the main window: a head with the choice of
-// game and a close button, and three pages, "Züge" (the move list), "Analyse" (the
-// chart, the list of turns, the summary) and "Partien" (the player's kept games). It never covers the board, since the window
-// grows by its width. Its widgets take the keyboard only when the player goes into it
-// (F6, "Partie analysieren", a click); until then every key stays with the board.
+// game and a close button, and the pages "Züge" (the move list), "Analyse" (the
+// chart, the list of turns, the summary), "Partien" (the player's kept games) and
+// "Nebenlinie" (playing on from a position, the ending table). It never covers the
+// board, since the window grows by its width. Its widgets take the keyboard only when
+// the player goes into it (F6, "Partie analysieren", a click); until then every key
+// stays with the board.
 #pragma once
 
 #include <QStringList>
@@ -17,6 +19,7 @@ namespace lindenhof {
 
 class TAnalysefenster;
 class TMeinePartien;
+class TNebenlinienseite;
 class TZugliste;
 
 class TStudie : public QWidget {
@@ -31,6 +34,7 @@ public:
     TZugliste* Zugliste() const { return zugliste; }
     TAnalysefenster* Analyse() const { return analyse; }
     TMeinePartien* MeinePartien() const { return meinePartien; }
+    TNebenlinienseite* Nebenlinie() const { return nebenlinie; }
 
     // The panel's size beside a board of the given size: its width and height in pixels,
     // its fonts grown by the factor, but no more than the width holds.
@@ -47,13 +51,14 @@ public:
     bool ZeigtAnalyse() const;
     void ZeigeMeinePartien();
     bool ZeigtMeinePartien() const;
+    void ZeigeNebenlinie();
 
     // Whether a widget of the panel has the keyboard.
     bool HatFokus() const;
     // The keyboard goes back to the board: whatever of the panel held it lets go.
     void GibFokusAb();
-    // Escape while the keyboard is in the panel: a turn's position shown on the board
-    // gives way to the game, else the keyboard goes back to the board.
+    // Escape while the keyboard is in the panel: a side line or a turn's position shown
+    // on the board gives way to the game, else the keyboard goes back to the board.
     void Escape();
 
 signals:
@@ -68,6 +73,7 @@ private:
     TZugliste* zugliste;
     TAnalysefenster* analyse;
     TMeinePartien* meinePartien;
+    TNebenlinienseite* nebenlinie;
 };
 
 }  // namespace lindenhof

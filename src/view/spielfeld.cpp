@@ -451,8 +451,11 @@ QPoint TSpielfeld::Brettpixel(const QMouseEvent* e) const {
 }
 
 void TSpielfeld::mousePressEvent(QMouseEvent* e) {
-    if (ansicht) return;
     const QPoint p = Brettpixel(e);
+    if (ansicht) {
+        if (e->button() == Qt::LeftButton) emit AnsichtGedrueckt(p.x(), p.y());
+        return;
+    }
     if (const auto taste = Knopf(e->button())) emit MausGedrueckt(*taste, p.x(), p.y());
 }
 

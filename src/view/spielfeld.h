@@ -90,8 +90,9 @@ public:
     // An analysed position shown in place of the game: its stones with the played turn
     // (in amber) and the better one (in the hint's green) drawn as the hint draws them,
     // steadily, and a line of words at the foot of the board. The game's own picture goes
-    // on underneath and comes back whole with BeendeAnsicht. The board takes no mouse
-    // input meanwhile.
+    // on underneath and comes back whole with BeendeAnsicht. Meanwhile the game gets no
+    // mouse input: a left click goes to AnsichtGedrueckt (a side line shown as a view
+    // takes its turns so).
     void ZeigeAnsicht(const TDaten& stellung, const TTipp& gespielt, const TTipp& besser,
                       const std::string& unterschrift = {});
     void BeendeAnsicht();
@@ -117,6 +118,7 @@ signals:
     void MausGedrueckt(lindenhof::Maustaste taste, int x, int y);
     void MausBewegt(int x, int y);
     void MausLosgelassen(int x, int y);
+    void AnsichtGedrueckt(int x, int y);  // board pixels, the left button
 
 protected:
     void paintEvent(QPaintEvent* e) override;

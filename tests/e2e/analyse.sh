@@ -6,7 +6,9 @@
 # study panel inside the main window (no second window, nothing over the board), the
 # blunder is marked (a red cross in the chart), Pos1 in the list of turns shows its
 # position on the board with the played turn in amber and the better one in green, Ende
-# and Pos1 step through the game, and Escape returns to the game pixel for pixel.
+# and Pos1 step through the game. "Von hier weiterspielen" plays the better turn there in
+# a side line against the Meister (Anna jumps 20 to 3 and takes 30: Bert has two stones
+# left), and Escape returns to the game pixel for pixel.
 # Sourced by scripts/test-40-x11.sh after klang.sh.
 
 # farbpunkte SHOT R G B: the pixels of SHOT within 12 of the colour, as "x y" lines.
@@ -51,6 +53,28 @@ eigener_schirm() {
     DISPLAY=":$(head -n1 "$ordner/display")"
     XAUTHORITY="$ordner/xauth"
     xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$keks"
+}
+
+# nebenlinie_spielen: from the blunder's position shown, a side line by the game menu;
+# the better turn by the mouse, the board read after it.
+nebenlinie_spielen() {
+    local brett
+    tippe "$haupt" alt+s h
+    sleep 0.5
+    klicke_feld 20
+    sleep 0.2
+    klicke_feld 3
+    sleep 0.2
+    klicke_feld 30
+    sleep 0.5
+    fensterfoto analyse-nebenlinie
+    brett=$(brett_lesen analyse-nebenlinie)
+    # 30 lies under the cross of the removal; 31 is Bert's last stone but one.
+    if [ "${brett:0:3}${brett:13:1}${brett:19:1}${brett:30:1}" = 1112.2 ]; then
+        gelungen "the side line plays the better turn by mouse: 20:3 x30, Bert left with two stones"
+    else
+        misslungen "the side line plays the better turn by mouse" "$brett"
+    fi
 }
 
 fall_analyse() {
@@ -170,14 +194,15 @@ analyse_spiel() {
         else
             misslungen "the board shows the position before the blunder" "$brett"
         fi
+        nebenlinie_spielen
         tippe "$haupt" Escape
         sleep 0.3
         fensterfoto analyse-zurueck
         brett_bild analyse-zurueck analyse-brett-zurueck
         if gleiche_bilder analyse-brett-vorher analyse-brett-zurueck; then
-            gelungen "Escape returns to the game pixel for pixel"
+            gelungen "Escape returns to the game pixel for pixel, from the side line too"
         else
-            misslungen "Escape returns to the game pixel for pixel" \
+            misslungen "Escape returns to the game pixel for pixel, from the side line too" \
                 "$(compare -metric AE "$arbeit/analyse-brett-vorher.png" "$arbeit/analyse-brett-zurueck.png" null: 2>&1) pixels differ"
         fi
     fi

@@ -81,13 +81,14 @@ TEST_F(MainformTest, MenueHatAllePunkteMitHakenUndFreigabe) {
     EXPECT_EQ(spiel, QStringList({"&Neues Turnier", "&Unendschieden anbieten", "Spiel &aufgeben",
                                   "Zug &zurücknehmen", "&Tipp", "Pa&rtie analysieren",
                                   "&Meine Partien", "Partie e&xportieren", "Partie &importieren",
-                                  "&Stellung aufbauen", "-",
+                                  "&Stellung aufbauen", "Von &hier weiterspielen", "-",
                                   "Turnier &laden",
                                   "Turnier s&peichern", "-", "&Beenden"}));
     for (const QAction* a : w->SpielMenue->actions()) {
-        // Taking back, the hint, the analysis and the export wait for a game.
+        // Taking back, the hint, the analysis, the export and playing on wait for a game.
         const bool zusatz = a == w->ZugZurueck || a == w->TippAktion ||
-                            a == w->PartieAnalysieren || a == w->PartieExportieren;
+                            a == w->PartieAnalysieren || a == w->PartieExportieren ||
+                            a == w->Weiterspielen;
         EXPECT_EQ(a->isEnabled(), !zusatz) << a->text().toStdString();
         EXPECT_FALSE(a->isCheckable()) << a->text().toStdString();
     }
