@@ -22,7 +22,8 @@ std::optional<QByteArray> LiesRegulaereDatei(const QString& pfad, qint64 hoechst
         gelesen.resize(static_cast<qsizetype>(st.st_size));
         qsizetype da = 0;
         while (da < gelesen.size()) {
-            const ssize_t n = ::read(fd, gelesen.data() + da, static_cast<size_t>(gelesen.size() - da));
+            const ssize_t n =
+                ::read(fd, gelesen.data() + da, static_cast<size_t>(gelesen.size() - da));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             da += n;

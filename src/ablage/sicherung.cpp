@@ -1,6 +1,5 @@
 #include "ablage/sicherung.h"
 
-
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -8,9 +7,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
-#include <QSysInfo>
-#include <QStorageInfo>
 #include <QStandardPaths>
+#include <QStorageInfo>
+#include <QSysInfo>
 #include <cerrno>
 #include <csignal>
 

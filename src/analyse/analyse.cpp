@@ -77,17 +77,22 @@ Wertung Wertung::Gegenseite() const {
     Wertung g{-wert, std::nullopt};
     if (exakt) {
         g.exakt = *exakt;
-        if (exakt->art == Art::Gewinn) g.exakt->art = Art::Verlust;
-        else if (exakt->art == Art::Verlust) g.exakt->art = Art::Gewinn;
+        if (exakt->art == Art::Gewinn)
+            g.exakt->art = Art::Verlust;
+        else if (exakt->art == Art::Verlust)
+            g.exakt->art = Art::Gewinn;
     }
     return g;
 }
 
 double Wertung::Erwartung() const {
     switch (Klasse(*this)) {
-        case 1: return 1.0;
-        case -1: return 0.0;
-        default: break;
+        case 1:
+            return 1.0;
+        case -1:
+            return 0.0;
+        default:
+            break;
     }
     if (exakt) return 0.5;
     return 1.0 / (1.0 + std::exp(-wert / KurveK));
@@ -108,10 +113,14 @@ std::string Wertung::Text() const {
 
 std::string MarkeText(Marke m) {
     switch (m) {
-        case Marke::Ungenau: return "Ungenau";
-        case Marke::Fehler: return "Fehler";
-        case Marke::GroberFehler: return "Grober Fehler";
-        case Marke::Keine: break;
+        case Marke::Ungenau:
+            return "Ungenau";
+        case Marke::Fehler:
+            return "Fehler";
+        case Marke::GroberFehler:
+            return "Grober Fehler";
+        case Marke::Keine:
+            break;
     }
     return "";
 }
@@ -159,7 +168,8 @@ Analyse::Analyse(std::vector<TStellung> kursStellungen, std::vector<TZugInfo> ku
     // A course is n + 1 positions and the n turns between them; anything else is cut
     // to what fits together.
     if (stellungen.size() > zuege.size() + 1) stellungen.resize(zuege.size() + 1);
-    if (zuege.size() + 1 > stellungen.size()) zuege.resize(stellungen.empty() ? 0 : stellungen.size() - 1);
+    if (zuege.size() + 1 > stellungen.size())
+        zuege.resize(stellungen.empty() ? 0 : stellungen.size() - 1);
     positionen = meister::AusStellungen(stellungen);
     suche.SetzeEndspiele(tafeln);
 }
@@ -412,7 +422,8 @@ void Analyse::Vorwissen(const std::vector<Bekannt>& frueher) {
         if (!Gleich(b.stellung, s) || !Erlaubt(s, b.bester)) break;
         // The played turn's worth belongs to this course only where its turn led where
         // this course's turn leads.
-        if (i + 1 >= positionen.size() || i + 1 >= frueher.size() || !Gleich(frueher[i + 1].stellung, positionen[i + 1]))
+        if (i + 1 >= positionen.size() || i + 1 >= frueher.size() ||
+            !Gleich(frueher[i + 1].stellung, positionen[i + 1]))
             b.gespielt.reset();
         bekannt.push_back(b);
         if (i > 0) FasseZusammen(i - 1);

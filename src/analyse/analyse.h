@@ -122,8 +122,8 @@ struct Bilanz {
 };
 
 // A player's line of the summary: "Name: 1 ungenauer Zug, 2 Fehler, 0 grobe Fehler;
-// Genauigkeit 87 %, im Mittel 3,2 Prozentpunkte Gewinnerwartung je Zug abgegeben", or "Name: noch kein
-// Zug" for a player who has not moved.
+// Genauigkeit 87 %, im Mittel 3,2 Prozentpunkte Gewinnerwartung je Zug abgegeben", or "Name: noch
+// kein Zug" for a player who has not moved.
 std::string BilanzText(const Bilanz& b, const std::string& name);
 
 // What an analysis knows of one position of the course: its worth for the player to

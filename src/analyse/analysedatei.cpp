@@ -94,7 +94,8 @@ std::optional<std::vector<Bekannt>> DekodiereAnalyse(std::span<const std::uint8_
         const int zuege = static_cast<int>(Lies(b, an, 2));
         if (art > 3 || (art == 0 && zuege != 0)) return std::nullopt;
         if (art > 0)
-            k.wertung.exakt = endspiel::Ausgang{static_cast<endspiel::Ausgang::Art>(art - 1), zuege};
+            k.wertung.exakt =
+                endspiel::Ausgang{static_cast<endspiel::Ausgang::Art>(art - 1), zuege};
         k.bester.von = b[an];
         k.bester.nach = b[an + 1];
         k.bester.weg = {b[an + 2], b[an + 3], b[an + 4]};

@@ -6,10 +6,11 @@
 // (Qt 6.4) reports success after a write that failed for want of room.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <span>
 #include <string>
-#include <sys/types.h>
 
 namespace lindenhof::datei {
 

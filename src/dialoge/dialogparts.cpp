@@ -101,7 +101,8 @@ void SkaliereSchrift(QWidget* w, qreal faktor) {
 }  // namespace
 
 void SkaliereDialog(QWidget* dialog, qreal faktor) {
-    if (!dialog->property(BasisOrt).isValid()) dialog->setProperty(BasisOrt, QRect({}, dialog->size()));
+    if (!dialog->property(BasisOrt).isValid())
+        dialog->setProperty(BasisOrt, QRect({}, dialog->size()));
     const QSize basis = dialog->property(BasisOrt).toRect().size();
     SkaliereSchrift(dialog, faktor);
     const QList<QWidget*> kinder = dialog->findChildren<QWidget*>();
@@ -121,9 +122,9 @@ void SkaliereDialog(QWidget* dialog, qreal faktor) {
     }
     // The text of a scaled font is not always exactly as much wider.
     for (QWidget* w : kinder)
-        if (auto* label = qobject_cast<QLabel*>(w);
-            label && !w->isWindow() && !FolgtSeinemElement(w) && !label->wordWrap() &&
-            !label->text().isEmpty())
+        if (auto* label = qobject_cast<QLabel*>(w); label && !w->isWindow() &&
+                                                    !FolgtSeinemElement(w) && !label->wordWrap() &&
+                                                    !label->text().isEmpty())
             GrowToText(label);
     dialog->setFixedSize(Mal(basis.width(), faktor), Mal(basis.height(), faktor));
 }

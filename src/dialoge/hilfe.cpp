@@ -3,8 +3,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QDesktopServices>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
@@ -197,7 +197,8 @@ public:
         for (QModelIndex oben = index.parent(); oben.isValid(); oben = oben.parent()) ++tiefe;
         const int nummer = NummerBreite(option, index);
         QStyleOptionViewItem breit(option);
-        breit.rect = QRect(0, 0, std::max(1, baum->columnWidth(0) - tiefe * baum->indentation() - nummer), 1);
+        breit.rect = QRect(
+            0, 0, std::max(1, baum->columnWidth(0) - tiefe * baum->indentation() - nummer), 1);
         QSize groesse = QStyledItemDelegate::sizeHint(breit, index);
         groesse.rwidth() += nummer;
         return groesse;
@@ -230,11 +231,11 @@ public:
         const QRect text = stil->subElementRect(QStyle::SE_ItemViewItemText, &titel, w);
         const bool gewaehlt = o.state & QStyle::State_Selected;
         const int abstand = o.fontMetrics.horizontalAdvance(QLatin1Char(' '));
-        stil->drawItemText(maler,
-                           QRect(text.left() - nummer, text.top(), nummer - abstand, text.height()),
-                           Qt::AlignRight | Qt::AlignTop, o.palette, o.state & QStyle::State_Enabled,
-                           Nummer(index.data(Qt::DisplayRole).toString()).trimmed(),
-                           gewaehlt ? QPalette::HighlightedText : QPalette::Text);
+        stil->drawItemText(
+            maler, QRect(text.left() - nummer, text.top(), nummer - abstand, text.height()),
+            Qt::AlignRight | Qt::AlignTop, o.palette, o.state & QStyle::State_Enabled,
+            Nummer(index.data(Qt::DisplayRole).toString()).trimmed(),
+            gewaehlt ? QPalette::HighlightedText : QPalette::Text);
     }
 
 protected:

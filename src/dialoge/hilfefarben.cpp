@@ -32,9 +32,8 @@ double Kontrast(const QColor& a, const QColor& b) {
 }
 
 QColor Lesbar(const QColor& farbe, const QColor& grund, double mindestens) {
-    const QColor ziel = Kontrast(Qt::white, grund) > Kontrast(Qt::black, grund)
-                            ? QColor(Qt::white)
-                            : QColor(Qt::black);
+    const QColor ziel = Kontrast(Qt::white, grund) > Kontrast(Qt::black, grund) ? QColor(Qt::white)
+                                                                                : QColor(Qt::black);
     // In small steps, so the colour keeps as much of its hue as the background allows.
     for (int schritt = 0; schritt <= 50; ++schritt) {
         const QColor c = Mische(farbe, ziel, schritt / 50.0);

@@ -88,8 +88,7 @@ TInfoBox::TInfoBox(const THersteller& angaben, QWidget* parent)
     setWindowTitle(QStringLiteral("Info"));
     SetDialogLook(this, 277, VolleHoehe);
     ErzeugeKopf();
-    auto* ok =
-        MakePictureButton(this, QStringLiteral("OK"), Knopfbild::Ok, {94, 230, 80, 25});
+    auto* ok = MakePictureButton(this, QStringLiteral("OK"), Knopfbild::Ok, {94, 230, 80, 25});
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TInfoBox::OKButtonClick);

@@ -32,7 +32,7 @@ constexpr int Staerken = 4;
 
 // The rating of each of the Meister's levels, weakest first, then the full Meister, as
 // measured for the help's ladder ("Leicht" is 0, "Schwer" 66).
-constexpr int StufenWertung[MeisterStufen + 1] = {197, 293, 382, 521,  638, 730,
+constexpr int StufenWertung[MeisterStufen + 1] = {197, 293, 382,  521,  638, 730,
                                                   867, 978, 1078, 1145, 1253};
 constexpr int SchwerWertung = 66;
 
@@ -125,8 +125,8 @@ TOptionenform::TOptionenform(TDaten& daten, QWidget* parent)
     ErzeugeAuswahl();
     ErzeugeNamen();
     ErzeugeBedenkzeit();
-    LadenButton = MakePictureButton(this, QStringLiteral("Tunier laden"),
-                                    Knopfbild::Oeffnen, {144, KnopfOben, 120, 25});
+    LadenButton = MakePictureButton(this, QStringLiteral("Tunier laden"), Knopfbild::Oeffnen,
+                                    {144, KnopfOben, 120, 25});
     LadenButton->setObjectName(QStringLiteral("LadenButton"));
     connect(LadenButton, &QPushButton::clicked, this, &TOptionenform::LadenButtonClick);
     SetzeTabFolge();
@@ -140,8 +140,8 @@ void TOptionenform::ErzeugeKnoepfe() {
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TOptionenform::OKButtonClick);
 
-    AbbruchButton = MakePictureButton(this, QStringLiteral("Spiel beenden"),
-                                      Knopfbild::Schliessen, {280, KnopfOben, 120, 25});
+    AbbruchButton = MakePictureButton(this, QStringLiteral("Spiel beenden"), Knopfbild::Schliessen,
+                                      {280, KnopfOben, 120, 25});
     AbbruchButton->setObjectName(QStringLiteral("AbbruchButton"));
     connect(AbbruchButton, &QPushButton::clicked, this, &TOptionenform::AbbruchButtonClick);
 }

@@ -49,14 +49,14 @@ TSiegForm::TSiegForm(const TDaten& daten, std::function<void(const QString&)> ab
     GrowToText(label1);
     GrowToText(label2);
 
-    NaechstesSpielButton = MakePictureButton(this, QStringLiteral("&Ja"),
-                                             Knopfbild::Ja, {22, 128, 110, 25});
+    NaechstesSpielButton =
+        MakePictureButton(this, QStringLiteral("&Ja"), Knopfbild::Ja, {22, 128, 110, 25});
     NaechstesSpielButton->setObjectName(QStringLiteral("NaechstesSpielButton"));
     NaechstesSpielButton->setDefault(true);
     connect(NaechstesSpielButton, &QPushButton::clicked, this, [this] { done(mrYes); });
 
-    SpielEndeButton = MakePictureButton(this, QStringLiteral("&Nein"), Knopfbild::Nein,
-                                        {151, 128, 110, 25});
+    SpielEndeButton =
+        MakePictureButton(this, QStringLiteral("&Nein"), Knopfbild::Nein, {151, 128, 110, 25});
     SpielEndeButton->setObjectName(QStringLiteral("SpielEndeButton"));
     connect(SpielEndeButton, &QPushButton::clicked, this, &TSiegForm::SpielEndeButtonClick);
     setTabOrder(NaechstesSpielButton, SpielEndeButton);

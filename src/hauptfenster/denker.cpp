@@ -6,8 +6,8 @@
 #include <random>
 
 #include "endspiel/ablage.h"
-#include "stellung/stellung.h"
 #include "rules/texte.h"
+#include "stellung/stellung.h"
 
 namespace lindenhof {
 

@@ -20,8 +20,8 @@
 #include <optional>
 #include <string>
 
-#include "endspiel/endspiele.h"
 #include "arbeit/arbeiter.h"
+#include "endspiel/endspiele.h"
 #include "meister/meister.h"
 #include "rules/daten.h"
 #include "rules/spiel.h"

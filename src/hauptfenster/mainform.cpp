@@ -168,19 +168,17 @@ void TMainform::ErzeugeSpielfeld(QWidget* client) {
 
     Spielfeld = &PSpielfeld->Spielfeld();
     Spielfeld->setObjectName(QStringLiteral("Spielfeld"));
-    connect(Spielfeld, &TSpielfeld::MausGedrueckt, this,
-            [this](Maustaste taste, int x, int y) {
-                // A click on the board brings the keyboard back from the study panel.
-                studie->GibFokusAb();
-                spiel.SpielfeldMouseDown(taste, x, y);
-            });
+    connect(Spielfeld, &TSpielfeld::MausGedrueckt, this, [this](Maustaste taste, int x, int y) {
+        // A click on the board brings the keyboard back from the study panel.
+        studie->GibFokusAb();
+        spiel.SpielfeldMouseDown(taste, x, y);
+    });
     connect(Spielfeld, &TSpielfeld::MausBewegt, this,
             [this](int x, int y) { spiel.SpielfeldMouseMove(x, y); });
-    connect(Spielfeld, &TSpielfeld::MausLosgelassen, this,
-            [this](int x, int y) {
-                spiel.SpielfeldMouseUp(x, y);
-                Nachfuehren();  // what a held stone kept off (the hint) is offered again
-            });
+    connect(Spielfeld, &TSpielfeld::MausLosgelassen, this, [this](int x, int y) {
+        spiel.SpielfeldMouseUp(x, y);
+        Nachfuehren();  // what a held stone kept off (the hint) is offered again
+    });
 }
 
 // The score panel below the board; its own caption is the score, its labels the names

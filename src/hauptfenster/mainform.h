@@ -17,9 +17,9 @@
 #include "computer/zufall.h"
 #include "dialoge/infobox.h"
 #include "hauptfenster/umgebung.h"
+#include "meister/meister.h"
 #include "rules/ansage.h"
 #include "rules/daten.h"
-#include "meister/meister.h"
 #include "rules/fenster.h"
 #include "rules/nebenlinie.h"
 #include "rules/spiel.h"
@@ -386,7 +386,7 @@ private:
         bool anpassen = false;
         QPoint ort;
     } vorVollbild;
-    bool merken = false;    // settings are remembered
+    bool merken = false;  // settings are remembered
     bool beendet = false;
     bool sitzungEndet = false;
     bool gewaehltesEnde = true;      // false once the program ends without the player's choice

@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QApplication>
 
-#include "analyse/analysedatei.h"
 #include "ablage/sicherung.h"
+#include "analyse/analysedatei.h"
 #include "hauptfenster/denker.h"
 #include "hauptfenster/mainform.h"
 #include "studie/analysefenster.h"
@@ -239,8 +239,7 @@ void TMainform::ZeigeAnalysierteStellung(int zug) {
     unterschrift += "\nEsc: zurück zum Spiel";
     // A side line shown gives way to the analysed turn, as the return would.
     BeendeNebenlinie();
-    Spielfeld->ZeigeAnsicht(ansicht, AlsTipp(e.gespielt),
-                            e.bester ? TTipp{} : AlsTipp(e.besser),
+    Spielfeld->ZeigeAnsicht(ansicht, AlsTipp(e.gespielt), e.bester ? TTipp{} : AlsTipp(e.besser),
                             unterschrift);
     studie->Analyse()->SetzeAnsicht(true);
     gezeigteAnalyse = zug;
@@ -261,8 +260,9 @@ void TMainform::LiesGesicherteAnalyse() {
     if (!sicherung) return;
     const std::optional<QByteArray> inhalt = sicherung->LiesAnalyse();
     if (!inhalt) return;
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(inhalt->constData()),
-                                              static_cast<std::size_t>(inhalt->size()));
+    const std::span<const std::uint8_t> bytes(
+        reinterpret_cast<const std::uint8_t*>(inhalt->constData()),
+        static_cast<std::size_t>(inhalt->size()));
     if (auto bekannt = analyse::DekodiereAnalyse(bytes))
         partien.Bekannt(TPartien::Laufende) = std::move(*bekannt);
 }

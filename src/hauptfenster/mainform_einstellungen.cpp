@@ -55,7 +55,9 @@ void TMainform::SpeichereEinstellungen() const {
         {QStringLiteral("Optionen/LetztenZugMarkieren"), Markieren->isChecked()},
         {QStringLiteral("Optionen/Spieler1MitTastatur"), Tastatur1->isChecked()},
         {QStringLiteral("Optionen/Groesse"),
-         vollbild ? (vorVollbild.anpassen ? 0.0 : vorVollbild.groesse) : anpassen ? 0.0 : groesse},
+         vollbild   ? (vorVollbild.anpassen ? 0.0 : vorVollbild.groesse)
+         : anpassen ? 0.0
+                    : groesse},
         {QStringLiteral("Optionen/Zugliste"), ZuglisteAnzeigen->isChecked()},
         {QStringLiteral("Fenster/Position"), vollbild ? vorVollbild.ort : pos()},
     });

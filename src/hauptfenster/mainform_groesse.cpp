@@ -53,9 +53,9 @@ struct TPlatz {
 };
 
 bool PasstAuf(qreal faktor, const TPlatz& p) {
-    const QSize aussen(static_cast<int>(std::lround(440 * faktor)) + p.studieMindestens +
-                           p.rahmen.width(),
-                       static_cast<int>(std::lround(540 * faktor)) + p.rahmen.height() + p.menue);
+    const QSize aussen(
+        static_cast<int>(std::lround(440 * faktor)) + p.studieMindestens + p.rahmen.width(),
+        static_cast<int>(std::lround(540 * faktor)) + p.rahmen.height() + p.menue);
     return aussen.width() <= p.frei.width() && aussen.height() <= p.frei.height();
 }
 
@@ -88,7 +88,8 @@ void TMainform::ErzeugeGroessenMenue() {
         });
     }
     GroesseMenue->addSeparator();
-    Vollbild = GroesseMenue->addAction(QStringLiteral("&Vollbild"), this, &TMainform::VollbildClick);
+    Vollbild =
+        GroesseMenue->addAction(QStringLiteral("&Vollbild"), this, &TMainform::VollbildClick);
     Vollbild->setObjectName(QStringLiteral("Vollbild"));
     Vollbild->setCheckable(true);
     Vollbild->setShortcut(QKeySequence(Qt::Key_F11));
@@ -108,11 +109,10 @@ void TMainform::SetzeGroesse(qreal faktor) {
     QSize platz = flaeche;
     int vollbildStudie = 0;
     if (const QScreen* schirm = screen(); vollbild && schirm) {
-        const QSize frei =
-            schirm->geometry().size() - QSize(0, menuBar()->sizeHint().height());
+        const QSize frei = schirm->geometry().size() - QSize(0, menuBar()->sizeHint().height());
         if (StudieOffen())
-            vollbildStudie = std::clamp(s(TStudie::Breite), 0,
-                                        std::max(0, frei.width() - flaeche.width()));
+            vollbildStudie =
+                std::clamp(s(TStudie::Breite), 0, std::max(0, frei.width() - flaeche.width()));
         platz = (frei - QSize(vollbildStudie, 0)).expandedTo(flaeche);
     }
     const QPoint versatz((platz.width() - flaeche.width()) / 2,
@@ -185,8 +185,9 @@ qreal TMainform::VermuteteGroesse(qreal faktor, const QScreen& s) {
 bool TMainform::Passt(qreal faktor) const {
     const QScreen* s = screen();
     if (!s) return true;
-    return PasstAuf(faktor, {s->availableGeometry().size(), Rahmen(), menuBar()->sizeHint().height(),
-                             StudieOffen() ? TStudie::KleinsteBreite : 0, 0});
+    return PasstAuf(faktor,
+                    {s->availableGeometry().size(), Rahmen(), menuBar()->sizeHint().height(),
+                     StudieOffen() ? TStudie::KleinsteBreite : 0, 0});
 }
 
 // Only the sizes whose window fits the screen can be chosen; fitting always can.

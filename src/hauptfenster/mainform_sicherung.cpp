@@ -7,11 +7,11 @@
 
 #include "ablage/sicherung.h"
 #include "dialoge/optionenform.h"
-#include "studie/analysierer.h"
 #include "hauptfenster/denker.h"
 #include "hauptfenster/mainform.h"
 #include "rules/turnierdatei.h"
 #include "rules/verlaufdatei.h"
+#include "studie/analysierer.h"
 #include "view/meldung.h"
 
 namespace lindenhof {

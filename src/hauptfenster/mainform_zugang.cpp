@@ -6,9 +6,9 @@
 #include <QTimer>
 
 #include "hauptfenster/mainform.h"
+#include "rules/ansage.h"
 #include "studie/studie.h"
 #include "studie/zugliste.h"
-#include "rules/ansage.h"
 #include "view/zugang.h"
 
 namespace lindenhof {

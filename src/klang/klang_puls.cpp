@@ -62,8 +62,8 @@ bool TKlangPuls::Verbinde() {
     pa_proplist* eigenschaften = Pa().proplist_new();
     Pa().proplist_sets(eigenschaften, PA_PROP_APPLICATION_NAME, "Lindenhof");
     Pa().proplist_sets(eigenschaften, PA_PROP_APPLICATION_ID, "de.lindenhof_spiel.Lindenhof");
-    kontext = Pa().context_new_with_proplist(Pa().threaded_mainloop_get_api(schleife),
-                                              "Lindenhof", eigenschaften);
+    kontext = Pa().context_new_with_proplist(Pa().threaded_mainloop_get_api(schleife), "Lindenhof",
+                                             eigenschaften);
     Pa().proplist_free(eigenschaften);
     if (!kontext || Pa().threaded_mainloop_start(schleife) < 0) {
         Trenne();

@@ -122,7 +122,7 @@ void TVerlauf::Beginne(const TDaten& d) {
 }
 
 void TVerlauf::Lade(std::vector<TStellung> s, std::vector<TZugInfo> z, std::string n1,
-                     std::string n2, bool ende) {
+                    std::string n2, bool ende) {
     stellungen = std::move(s);
     zuege = std::move(z);
     entfernt.clear();

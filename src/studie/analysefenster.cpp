@@ -123,9 +123,8 @@ TAnalysefenster::TAnalysefenster(QWidget* parent) : QWidget(parent) {
         emit ZugGewaehlt(zug);
     });
     // A click on the line already chosen shows its position again.
-    connect(Liste, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        emit ZugGewaehlt(Liste->indexOfTopLevelItem(item));
-    });
+    connect(Liste, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { emit ZugGewaehlt(Liste->indexOfTopLevelItem(item)); });
 }
 
 // ←/→ in the list step through the game; the tree would scroll sideways instead.
@@ -211,9 +210,10 @@ void TAnalysefenster::SetzeErgebnisse(const std::vector<analyse::Zugwertung>& e,
     const int gewaehlt = GewaehlterZug();
     const std::size_t gleich = [&] {
         std::size_t n = 0;
-        while (n < e.size() && n < ergebnisse.size() && e[n].gespielt.Text() == ergebnisse[n].gespielt.Text() &&
-               e[n].vorher.wert == ergebnisse[n].vorher.wert && e[n].nachher.wert == ergebnisse[n].nachher.wert &&
-               e[n].marke == ergebnisse[n].marke)
+        while (n < e.size() && n < ergebnisse.size() &&
+               e[n].gespielt.Text() == ergebnisse[n].gespielt.Text() &&
+               e[n].vorher.wert == ergebnisse[n].vorher.wert &&
+               e[n].nachher.wert == ergebnisse[n].nachher.wert && e[n].marke == ergebnisse[n].marke)
             ++n;
         return n;
     }();

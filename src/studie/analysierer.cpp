@@ -18,7 +18,8 @@ void TAnalysierer::Starte(std::vector<TStellung> s, std::vector<TZugInfo> zuege,
     angehalten = false;
     stellungen = s;
     tafeln = std::move(t);
-    analyse = std::make_unique<analyse::Analyse>(std::move(s), std::move(zuege), tafeln.get(), knoten);
+    analyse =
+        std::make_unique<analyse::Analyse>(std::move(s), std::move(zuege), tafeln.get(), knoten);
     analyse->Vorwissen(vorwissen);
     gesamt = analyse->AnzahlZuege();
     ergebnisse = analyse->Ergebnisse();
@@ -61,24 +62,24 @@ void TAnalysierer::Halte() {
 void TAnalysierer::Arbeite() {
     if (arbeitet) return;
     arbeitet = true;
-    arbeiter.Starte([this, a = analyse.get()](const std::atomic<bool>& halt,
-                                              const TArbeiter::Bote& bote) {
-        // Below the game's own threads: the Meister and the hint go first.
-        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
-        while (!halt && a->Schritt(halt)) {
-            bote([this, e = a->Ergebnisse(), b = a->Bekannte(), ganz = a->Fertig()] {
-                ergebnisse = e;
-                bekannte = b;
-                fertig = ganz;
-                emit Fortschritt(static_cast<int>(ergebnisse.size()), static_cast<int>(gesamt));
-                if (fertig) {
-                    arbeiter.Stoppe();
-                    arbeitet = false;
-                    emit Beendet();
-                }
-            });
-        }
-    });
+    arbeiter.Starte(
+        [this, a = analyse.get()](const std::atomic<bool>& halt, const TArbeiter::Bote& bote) {
+            // Below the game's own threads: the Meister and the hint go first.
+            ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+            while (!halt && a->Schritt(halt)) {
+                bote([this, e = a->Ergebnisse(), b = a->Bekannte(), ganz = a->Fertig()] {
+                    ergebnisse = e;
+                    bekannte = b;
+                    fertig = ganz;
+                    emit Fortschritt(static_cast<int>(ergebnisse.size()), static_cast<int>(gesamt));
+                    if (fertig) {
+                        arbeiter.Stoppe();
+                        arbeitet = false;
+                        emit Beendet();
+                    }
+                });
+            }
+        });
 }
 
 }  // namespace lindenhof

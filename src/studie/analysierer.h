@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "analyse/analyse.h"
-#include "endspiel/endspiele.h"
 #include "arbeit/arbeiter.h"
+#include "endspiel/endspiele.h"
 #include "rules/verlauf.h"
 
 namespace lindenhof {

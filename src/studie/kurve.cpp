@@ -32,10 +32,14 @@ TKurve::TKurve(QWidget* parent) : QWidget(parent) {
 
 QColor TKurve::Farbe(Marke m) {
     switch (m) {
-        case Marke::Ungenau: return QColor(226, 178, 0);
-        case Marke::Fehler: return QColor(232, 112, 0);
-        case Marke::GroberFehler: return QColor(204, 0, 0);
-        case Marke::Keine: break;
+        case Marke::Ungenau:
+            return QColor(226, 178, 0);
+        case Marke::Fehler:
+            return QColor(232, 112, 0);
+        case Marke::GroberFehler:
+            return QColor(204, 0, 0);
+        case Marke::Keine:
+            break;
     }
     return QColor(60, 60, 60);
 }
@@ -159,7 +163,8 @@ void TKurve::paintEvent(QPaintEvent*) {
         const bool wahl = static_cast<int>(i) == gewaehlt;
         if (marken[i] == Marke::Keine && !wahl) continue;
         const double r = (marken[i] == Marke::Keine ? 3.5 : 5.5) * groesser;
-        p.setPen(QPen(wahl ? palette().color(QPalette::Highlight) : QColor(30, 30, 30), wahl ? 2 : 1));
+        p.setPen(
+            QPen(wahl ? palette().color(QPalette::Highlight) : QColor(30, 30, 30), wahl ? 2 : 1));
         ZeichneMarke(p, Punkt(static_cast<int>(i)), r + (wahl ? 1 : 0), marken[i]);
     }
 }
@@ -188,11 +193,21 @@ void TKurve::keyPressEvent(QKeyEvent* e) {
     const int n = static_cast<int>(werte.size());
     int ziel = gewaehlt;
     switch (e->key()) {
-        case Qt::Key_Left: ziel = std::max(0, gewaehlt - 1); break;
-        case Qt::Key_Right: ziel = std::min(n - 1, gewaehlt + 1); break;
-        case Qt::Key_Home: ziel = 0; break;
-        case Qt::Key_End: ziel = n - 1; break;
-        default: QWidget::keyPressEvent(e); return;
+        case Qt::Key_Left:
+            ziel = std::max(0, gewaehlt - 1);
+            break;
+        case Qt::Key_Right:
+            ziel = std::min(n - 1, gewaehlt + 1);
+            break;
+        case Qt::Key_Home:
+            ziel = 0;
+            break;
+        case Qt::Key_End:
+            ziel = n - 1;
+            break;
+        default:
+            QWidget::keyPressEvent(e);
+            return;
     }
     if (n == 0 || ziel == gewaehlt) return;
     Waehle(ziel);

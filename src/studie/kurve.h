@@ -1,7 +1,7 @@
 // The chart of an analysis: the worth of the game from player 1's side after every
 // turn, player 1's advantage up and player 2's down, the marked turns as points on the
-// curve in the colour and the shape of their mark. Drawn as lines at the screen's own resolution, so
-// it is crisp at every size. A click or the arrow keys choose a turn.
+// curve in the colour and the shape of their mark. Drawn as lines at the screen's own resolution,
+// so it is crisp at every size. A click or the arrow keys choose a turn.
 #pragma once
 
 #include <QWidget>
@@ -51,7 +51,7 @@ private:
 
     std::vector<int> werte;  // per turn, capped, player 1's side, after the turn
     std::vector<analyse::Marke> marken;
-    int anfang = 0;          // the worth before the first turn
+    int anfang = 0;  // the worth before the first turn
     std::size_t gesamt = 0;
     int gewaehlt = -1;
 };

@@ -12,8 +12,7 @@ int TPartien::Beende(TPartieKopf kopf) {
 }
 
 int TPartien::Oeffne(std::uint32_t nummer, const TVerlauf& verlauf,
-                     std::vector<analyse::Bekannt> bekannt, TPartieKopf kopf,
-                     std::string titel) {
+                     std::vector<analyse::Bekannt> bekannt, TPartieKopf kopf, std::string titel) {
     for (std::size_t i = 0; i < partien.size(); ++i)
         if (nummer != 0 && partien[i].nummer == nummer) {
             gezeigt = static_cast<int>(i);
@@ -33,8 +32,10 @@ void TPartien::Vergiss(std::uint32_t nummer) {
         if (partien[i].nummer != nummer) continue;
         const int index = static_cast<int>(i);
         partien.erase(partien.begin() + static_cast<std::ptrdiff_t>(i));
-        if (gezeigt == index) gezeigt = Laufende;
-        else if (gezeigt > index) --gezeigt;
+        if (gezeigt == index)
+            gezeigt = Laufende;
+        else if (gezeigt > index)
+            --gezeigt;
         return;
     }
 }
@@ -73,8 +74,8 @@ std::vector<std::string> TPartien::Titel() const {
     int nr = 0;
     for (const TEintrag& p : partien)
         titel.push_back(!p.titel.empty() ? p.titel
-                                      : "Partie " + std::to_string(++nr) + ": " + p.verlauf.Name1() +
-                                            " \u2013 " + p.verlauf.Name2());
+                                         : "Partie " + std::to_string(++nr) + ": " +
+                                               p.verlauf.Name1() + " \u2013 " + p.verlauf.Name2());
     titel.push_back("Laufende Partie");
     return titel;
 }

@@ -93,8 +93,7 @@ public:
     }
     quint64 Wert() const {
         quint64 s = summe;
-        for (int i = 0; i < fuellung; ++i)
-            s = (s ^ ((wort >> (8 * i)) & 0xFF)) * 1099511628211ULL;
+        for (int i = 0; i < fuellung; ++i) s = (s ^ ((wort >> (8 * i)) & 0xFF)) * 1099511628211ULL;
         return s;
     }
 

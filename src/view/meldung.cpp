@@ -89,8 +89,8 @@ std::optional<QPoint> Ecke(QWidget* hauptfenster, int dx, int dy) {
     return hauptfenster->frameGeometry().topLeft() + QPoint(dx, dy);
 }
 
-TAntwort Frage(QWidget* hauptfenster, const QString& text, std::optional<QPoint> ecke,
-               bool mittig, qreal groesse) {
+TAntwort Frage(QWidget* hauptfenster, const QString& text, std::optional<QPoint> ecke, bool mittig,
+               qreal groesse) {
     TMeldungsBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), text, hauptfenster, ecke,
                      mittig);
     box.SetzeGroesse(groesse);
@@ -106,8 +106,7 @@ TAntwort Frage(QWidget* hauptfenster, const QString& text, std::optional<QPoint>
 
 }  // namespace
 
-void ZeigeRegelMeldung(QWidget* hauptfenster, const QString& text, int dx, int dy,
-                       qreal groesse) {
+void ZeigeRegelMeldung(QWidget* hauptfenster, const QString& text, int dx, int dy, qreal groesse) {
     TMeldungsBox box(QMessageBox::Information, QStringLiteral("Information"), text, hauptfenster,
                      Ecke(hauptfenster, dx, dy));
     box.SetzeGroesse(groesse);

@@ -3,8 +3,8 @@
 #include "view/spielfeld.h"
 
 #include <QAccessible>
-#include <QMouseEvent>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -55,8 +55,8 @@ void Zweifach(QPainter& p, const QColor& hell, const QColor& dunkel, qreal breit
               Qt::PenStyle art = Qt::SolidLine) {
     p.setPen(QPen(dunkel, breite + 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     male();
-    p.setPen(QPen(hell, breite, art, art == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap,
-                  Qt::RoundJoin));
+    p.setPen(
+        QPen(hell, breite, art, art == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
     male();
 }
 
@@ -106,7 +106,8 @@ void MaleTipp(QPainter& p, const TTipp& zug, bool stark, Strich strich = Strich:
         if (strich == Strich::Besser) {
             // A filled triangle at the end of a dashed shaft.
             const QPointF fuss = spitze - richtung * 13;
-            Zweifach(p, gruen, dunkelgruen, 3.0, [&] { p.drawLine(anfang, fuss); }, art);
+            Zweifach(
+                p, gruen, dunkelgruen, 3.0, [&] { p.drawLine(anfang, fuss); }, art);
             const QPolygonF dreieck{spitze + richtung * 2, fuss + quer * 9, fuss - quer * 9};
             p.setPen(QPen(dunkelgruen, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.setBrush(gruen);

@@ -25,14 +25,14 @@ TEST(LiesRegulaereDatei, NurEineGewoehnlicheDateiWirdGelesen) {
         EXPECT_TRUE(wie(QFile::encodeName(pfad))) << name;
         return pfad;
     };
-    const QString rohr = erzeuge("rohr", [](const QByteArray& p) { return ::mkfifo(p, 0600) == 0; });
+    const QString rohr =
+        erzeuge("rohr", [](const QByteArray& p) { return ::mkfifo(p, 0600) == 0; });
     const QString unterordner =
         erzeuge("ordner", [](const QByteArray& p) { return ::mkdir(p, 0700) == 0; });
-    const QString zurDatei = erzeuge("zur-datei", [&](const QByteArray& p) {
-        return QFile::link(datei, QFile::decodeName(p));
-    });
-    const QString zumRohr =
-        erzeuge("zum-rohr", [&](const QByteArray& p) { return QFile::link(rohr, QFile::decodeName(p)); });
+    const QString zurDatei = erzeuge(
+        "zur-datei", [&](const QByteArray& p) { return QFile::link(datei, QFile::decodeName(p)); });
+    const QString zumRohr = erzeuge(
+        "zum-rohr", [&](const QByteArray& p) { return QFile::link(rohr, QFile::decodeName(p)); });
     const struct {
         QString pfad;
         qint64 hoechstens;

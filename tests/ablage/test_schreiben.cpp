@@ -62,7 +62,8 @@ TEST(SchreibeDateiSicher, LinksBisZumLetztenZiel) {
         EXPECT_TRUE(SchreibeDateiSicher(tmp.filePath(fall.name), fall.inhalt)) << fall.name;
         EXPECT_EQ(Inhalt(ende), fall.inhalt) << fall.name;
         for (const char* link : {"mid.sav", "chain.sav", "absolut.sav"})
-            EXPECT_TRUE(QFileInfo(tmp.filePath(link)).isSymLink()) << link << " after " << fall.name;
+            EXPECT_TRUE(QFileInfo(tmp.filePath(link)).isSymLink())
+                << link << " after " << fall.name;
     }
     EXPECT_EQ(Dateien(tmp.filePath("real")), QStringList{"real2.sav"});
 

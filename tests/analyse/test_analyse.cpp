@@ -2,8 +2,6 @@
 // and whole courses through solved endings checked against the tables: a turn that
 // throws away a win or a draw is a "Grober Fehler", a turn that keeps the outcome is not
 // marked at all.
-#include "analyse/analyse.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include <fstream>
 #include <random>
 
+#include "analyse/analyse.h"
 #include "analyse/analysedatei.h"
 #include "endspiel/lage.h"
 #include "stellung/zuege.h"
@@ -123,7 +122,8 @@ TEST(AnalyseErwartung, KurveGenauigkeitUndAusgang) {
     };
     for (const Fall& f : {
              Fall{"even", W(0), 0.5},
-             Fall{"the curve's constant ahead", W(static_cast<int>(KurveK)), 1 / (1 + std::exp(-1.0))},
+             Fall{"the curve's constant ahead", W(static_cast<int>(KurveK)),
+                  1 / (1 + std::exp(-1.0))},
              Fall{"as far behind", W(-static_cast<int>(KurveK)), 1 / (1 + std::exp(1.0))},
              Fall{"a forced win", W(Sieg - 7), 1.0},
              Fall{"a forced loss", W(-Sieg + 7), 0.0},
@@ -262,8 +262,8 @@ TEST(AnalyseMitEndspielen, MarkiertGenauDieZuegeDieDenAusgangVerschenken) {
         if (!test::Geloest().Hat(e, f) || !test::Geloest().Hat(f, e)) continue;
         for (int partie = 0; partie < 6; ++partie) {
             const endspiel::Maske gegen = test::ZufallsSteine(z, f, 0);
-            meister::Stellung s = meister::BaueStellung(test::ZufallsSteine(z, e, gegen), gegen,
-                                                        0, 0, e, f, 1);
+            meister::Stellung s =
+                meister::BaueStellung(test::ZufallsSteine(z, e, gegen), gegen, 0, 0, e, f, 1);
             std::vector<TStellung> kurs{AlsTStellung(s)};
             std::vector<TZugInfo> zuege;
             std::vector<int> soll;  // 1: the outcome thrown away
@@ -291,8 +291,7 @@ TEST(AnalyseMitEndspielen, MarkiertGenauDieZuegeDieDenAusgangVerschenken) {
                 const Zugwertung& w = a.Ergebnisse()[i];
                 EXPECT_EQ(w.marke, soll[i] ? Marke::GroberFehler : Marke::Keine)
                     << e << " gegen " << f << ", Partie " << partie << ", Zug " << i + 1 << " ("
-                    << w.gespielt.Text() << "): " << w.vorher.Text() << " -> "
-                    << w.nachher.Text();
+                    << w.gespielt.Text() << "): " << w.vorher.Text() << " -> " << w.nachher.Text();
                 (soll[i] ? verschenkt : gehalten) += 1;
             }
         }

@@ -1,13 +1,12 @@
 // The dispatch by Staerke and Phase, and the computer on arbitrary boards: whatever a
 // loaded record holds, it acts legally or not at all and stays inside every table.
-#include "computer/computer.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <random>
 #include <string>
 
+#include "computer/computer.h"
 #include "computer/entfernen.h"
 #include "computer/setzen.h"
 #include "computer/springen.h"

@@ -1,11 +1,10 @@
 // Removing at the three strengths: branch A while the human still places, branch B
 // once all are placed (medium and hard only above four stones), branch C below.
-#include "computer/entfernen.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 
+#include "computer/entfernen.h"
 #include "computer/stellung.h"
 
 namespace lindenhof {

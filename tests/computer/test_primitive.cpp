@@ -1,10 +1,9 @@
 // The selection and rating primitives on small positions with hand-counted results.
-#include "computer/primitive.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "computer/primitive.h"
 #include "computer/stellung.h"
 
 namespace lindenhof {

@@ -1,12 +1,11 @@
 // Placing at the three strengths: the mill values, the point bonuses, the choice with
 // its draws, the hand-back, and the hard level's case of no positive rating.
-#include "computer/setzen.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
+#include "computer/setzen.h"
 #include "computer/stellung.h"
 
 namespace lindenhof {

@@ -1,13 +1,12 @@
 // Jumping at the three strengths: the destination ratings by the jump measure u, the
 // choice among the three stones, and the cases where no candidate rates above 0 or the
 // computer owns other than three stones.
-#include "computer/springen.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
+#include "computer/springen.h"
 #include "computer/stellung.h"
 
 namespace lindenhof {

@@ -1,13 +1,12 @@
 // Moving at the three strengths: the easy sum of terms, and which terms count at
 // medium and hard after the survey of both sides' mill chances.
-#include "computer/ziehen.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
 #include "computer/stellung.h"
+#include "computer/ziehen.h"
 
 namespace lindenhof {
 namespace {

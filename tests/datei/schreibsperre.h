@@ -11,10 +11,10 @@
 namespace lindenhof::test {
 
 struct Schreibplan {
-    int unterbrochen = 0;          // so many calls return EINTR first, writing nothing
-    std::size_t hoechstens = 0;    // each call writes at most so many bytes (0: all)
-    int scheitertBeim = -1;        // the call of this number (from 0) fails with ENOSPC
-    int aufrufe = 0;               // calls seen while armed
+    int unterbrochen = 0;        // so many calls return EINTR first, writing nothing
+    std::size_t hoechstens = 0;  // each call writes at most so many bytes (0: all)
+    int scheitertBeim = -1;      // the call of this number (from 0) fails with ENOSPC
+    int aufrufe = 0;             // calls seen while armed
 };
 
 // The plan the shim follows; nothing is changed while it is null.

@@ -25,8 +25,8 @@ std::string VollePlatte() {
     return p != nullptr ? p : "";
 }
 
-#define BRAUCHT_VOLLE_PLATTE()     \
-    if (VollePlatte().empty())      \
+#define BRAUCHT_VOLLE_PLATTE()                                          \
+    if (VollePlatte().empty())                                          \
     GTEST_SKIP() << "needs a tiny file system of its own: run through " \
                     "tests/volle_platte.sh as root (ctest does)"
 
@@ -87,7 +87,8 @@ TEST(Platz, DerCacheOrdnerIstDerDesSpiels) {
     EXPECT_EQ(CacheOrdner(), "/tmp/zwischen/Lindenhof/Lindenhof");
     ::setenv("XDG_CACHE_HOME", "relativ", 1);  // not absolute: ignored, as Qt does
     const char* heim = std::getenv("HOME");
-    EXPECT_EQ(CacheOrdner(), std::string(heim != nullptr ? heim : ".") + "/.cache/Lindenhof/Lindenhof");
+    EXPECT_EQ(CacheOrdner(),
+              std::string(heim != nullptr ? heim : ".") + "/.cache/Lindenhof/Lindenhof");
     if (altCache != nullptr)
         ::setenv("XDG_CACHE_HOME", gemerkt.c_str(), 1);
     else

@@ -529,7 +529,8 @@ TEST(HilfeText, TastenkuerzelNennenJedeTasteDesHauptfensters) {
     QFile datei(HilfeQuelle());
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(datei.readAll());
-    ASSERT_TRUE(html.contains(QStringLiteral("<li><a href=\"#tastenkuerzel\">Tastenkürzel</a></li>")));
+    ASSERT_TRUE(
+        html.contains(QStringLiteral("<li><a href=\"#tastenkuerzel\">Tastenkürzel</a></li>")));
     const qsizetype anfang = html.indexOf(QStringLiteral("<a name=\"tastenkuerzel\">"));
     ASSERT_GE(anfang, 0);
     QTextDocument dokument;

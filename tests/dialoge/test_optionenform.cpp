@@ -296,8 +296,8 @@ TEST_F(OptionenTest, LevelsShowTheRatingOfTheHelpsLadder) {
         ASSERT_TRUE(treffer.hasMatch()) << zeile.toStdString();
         const QString tipp = stufe->itemData(i, Qt::ToolTipRole).toString();
         EXPECT_TRUE(tipp.startsWith(name + QStringLiteral(": "))) << tipp.toStdString();
-        EXPECT_TRUE(tipp.contains(QStringLiteral("Wertungszahl ") + treffer.captured(1) +
-                                  QLatin1Char(' ')))
+        EXPECT_TRUE(
+            tipp.contains(QStringLiteral("Wertungszahl ") + treffer.captured(1) + QLatin1Char(' ')))
             << tipp.toStdString();
     }
 }
@@ -334,8 +334,7 @@ TEST_F(OptionenTest, TabFollowsReadingOrderThroughEveryEnabledControl) {
         const char* folge;
     };
     const Fall faelle[] = {
-        {0, 0, 1,
-         "OKButton LadenButton AbbruchButton Computer ESpieler1 Mittel OKButton"},
+        {0, 0, 1, "OKButton LadenButton AbbruchButton Computer ESpieler1 Mittel OKButton"},
         {1, 1, 1,
          "OKButton LadenButton AbbruchButton Mensch ESpieler1 ESpieler2 ProZug ProSpiel UpDown "
          "OKButton"},

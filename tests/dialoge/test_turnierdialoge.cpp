@@ -180,8 +180,7 @@ TEST(TurnierDatei, MisslungenesSpeichernBehaeltDieAlteDatei) {
         EXPECT_FALSE(SpeichereTurnier(voll, neu));
     }
     EXPECT_EQ(Inhalt(voll), alt);
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{"voll.sav"});
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"voll.sav"});
 
     // A name as long as a name may be saves like any other.
     const QString langerName = ordner.filePath(QString(250, QLatin1Char('x')) + ".sav");

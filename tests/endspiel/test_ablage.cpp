@@ -1,8 +1,6 @@
 // The tables' folder as a killed build, a second copy of the game or the player leave
 // it: half-written tables of dead processes go, those of live ones stay, and a table
 // that cannot be written does not stop the ones after it.
-#include "endspiel/ablage.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "endspiel/ablage.h"
 
 namespace lindenhof::endspiel {
 namespace {

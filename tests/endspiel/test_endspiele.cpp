@@ -3,8 +3,6 @@
 // shares no code with the generator. The solved tables come from the folder named by
 // LINDENHOF_ENDSPIELE (the build makes 3 v 3 there before these tests run); an ending
 // missing there is skipped.
-#include "endspiel/endspiele.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,6 +17,7 @@
 #include <random>
 
 #include "endspiel/ablage.h"
+#include "endspiel/endspiele.h"
 #include "lage.h"
 #include "rohe_suche.h"
 

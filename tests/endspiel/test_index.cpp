@@ -1,12 +1,11 @@
 // The slots of the endings: the quarter turn is a symmetry of the board, a position and
 // its turned copies share a slot, and every slot gives back the position it holds.
 // Blocks of symmetric opponent stones leave some slots unused, but only a few.
-#include "endspiel/index.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "endspiel/index.h"
 #include "lage.h"
 
 namespace lindenhof::endspiel {
@@ -36,7 +35,6 @@ TEST(Viertel, IstEineSymmetrieDesBretts) {
         EXPECT_EQ(Drehe(Drehe(Drehe(Drehe(Bit(p), 1), 1), 1), 1), Bit(p));
     }
 }
-
 
 TEST(Index, GedrehteStellungenTeilenIhrenSlotUndJederSlotGibtSeineStellung) {
     std::mt19937 z(7);

@@ -7,21 +7,18 @@
 #include <cstdlib>
 #include <random>
 
-#include "lage.h"
-
 #include "endspiel/endspiele.h"
+#include "lage.h"
 #include "meister/suche.h"
 
 namespace lindenhof::endspiel {
 namespace {
 
-using test::ZufallsSteine;
 using test::Geloest;
+using test::ZufallsSteine;
 
 using meister::Bit;
 using meister::Sieg;
-
-
 
 meister::Stellung Ziehen(Maske am, Maske gegen) {
     return meister::BaueStellung(am, gegen, 0, 0, meister::Anzahl(am), meister::Anzahl(gegen), 1);

@@ -3,8 +3,6 @@
 // position the rules reach after it, and the best turn keeps the position's own value.
 // 3 v 4, 4 v 3 and 4 v 4 are checked where the folder holds them (the build makes 3 v 3
 // only).
-#include "endspiel/zugtafel.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include <set>
 #include <tuple>
 
+#include "endspiel/zugtafel.h"
 #include "lage.h"
 #include "rules/spiel.h"
 #include "stellung/regelorakel.h"

@@ -23,16 +23,16 @@
 
 #include "dialoge/optionenform.h"
 #include "dialoge/sieg.h"
-#include "studie/analysefenster.h"
-#include "studie/analysierer.h"
 #include "hauptfenster/denker.h"
-#include "studie/kurve.h"
 #include "hauptfenster/mainform.h"
-#include "studie/studie.h"
-#include "studie/zugliste.h"
 #include "modal.h"
 #include "rules/lage.h"
 #include "rules/tabellen.h"
+#include "studie/analysefenster.h"
+#include "studie/analysierer.h"
+#include "studie/kurve.h"
+#include "studie/studie.h"
+#include "studie/zugliste.h"
 #include "support/volle_platte.h"
 #include "view/spielfeld.h"
 
@@ -48,7 +48,8 @@ protected:
         w = std::make_unique<TMainform>(
             TMainform::Umgebung{Bildschirm{1024, 768, 24}, false, false});
         optionen = std::make_unique<TOptionenform>(w->Daten(), w.get());
-        sieg = std::make_unique<TSiegForm>(w->Daten(), [](const QString&) {}, w.get());
+        sieg = std::make_unique<TSiegForm>(
+            w->Daten(), [](const QString&) {}, w.get());
         w->SetzeDialoge(optionen.get(), sieg.get());
         w->SetzeSicherung(sicherung);
         w->show();
@@ -170,7 +171,8 @@ TEST_F(Analysefenster, DerPatzerIstMarkiertUndSeineStellungZuSehen) {
     EXPECT_TRUE(fenster->Bilanz->text().contains("0 ungenaue Züge, 0 Fehler, 1 grober Fehler"))
         << fenster->Bilanz->text().toStdString();
     fenster->Kopieren->click();
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("20:10\tGewinn\tVerlust\tGrober Fehler\t20:3"));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(
+        "20:10\tGewinn\tVerlust\tGrober Fehler\t20:3"));
     // The chart has the blunder's point where a click chooses it.
     const QPointF punkt = fenster->Kurve->Punkt(0);
 
@@ -214,7 +216,8 @@ TEST_F(Analysefenster, DerPatzerIstMarkiertUndSeineStellungZuSehen) {
     EXPECT_EQ(w->GezeigtePartie(), -1);
     w->WaehlePartie(0);
     EXPECT_EQ(w->Zugliste()->Text().section('\n', 1), partie);
-    EXPECT_EQ(fenster->Liste->topLevelItem(0)->text(5), "Grober Fehler");  // known, not searched again
+    EXPECT_EQ(fenster->Liste->topLevelItem(0)->text(5),
+              "Grober Fehler");  // known, not searched again
 }
 
 // The winner dialog's "Ja" and the next game's first turn leave the finished game the
@@ -274,8 +277,11 @@ TEST_F(Analysefenster, TastenGehenDurchDieAnalysiertePartie) {
         Qt::Key taste;
         int zug;
     };
-    for (const Schritt s : {Schritt{Qt::Key_End, 1}, {Qt::Key_Left, 0}, {Qt::Key_Right, 1},
-                            {Qt::Key_Right, 1}, {Qt::Key_Home, 0}}) {
+    for (const Schritt s : {Schritt{Qt::Key_End, 1},
+                            {Qt::Key_Left, 0},
+                            {Qt::Key_Right, 1},
+                            {Qt::Key_Right, 1},
+                            {Qt::Key_Home, 0}}) {
         SCOPED_TRACE(s.taste);
         Druecke(s.taste);
         EXPECT_EQ(fenster->GewaehlterZug(), s.zug);

@@ -82,13 +82,11 @@ TEST_F(MainformTest, MenueHatAllePunkteMitHakenUndFreigabe) {
                                   "Zug &zurücknehmen", "&Tipp", "Pa&rtie analysieren",
                                   "&Meine Partien", "Partie e&xportieren", "Partie &importieren",
                                   "&Stellung aufbauen", "Von &hier weiterspielen", "-",
-                                  "Turnier &laden",
-                                  "Turnier s&peichern", "-", "&Beenden"}));
+                                  "Turnier &laden", "Turnier s&peichern", "-", "&Beenden"}));
     for (const QAction* a : w->SpielMenue->actions()) {
         // Taking back, the hint, the analysis, the export and playing on wait for a game.
-        const bool zusatz = a == w->ZugZurueck || a == w->TippAktion ||
-                            a == w->PartieAnalysieren || a == w->PartieExportieren ||
-                            a == w->Weiterspielen;
+        const bool zusatz = a == w->ZugZurueck || a == w->TippAktion || a == w->PartieAnalysieren ||
+                            a == w->PartieExportieren || a == w->Weiterspielen;
         EXPECT_EQ(a->isEnabled(), !zusatz) << a->text().toStdString();
         EXPECT_FALSE(a->isCheckable()) << a->text().toStdString();
     }
@@ -124,9 +122,8 @@ TEST_F(MainformTest, MenueHatAllePunkteMitHakenUndFreigabe) {
     QStringList groessen;
     for (const QAction* a : optionen[6]->menu()->actions())
         groessen << (a->isChecked() ? "*" : "") + a->text();
-    EXPECT_EQ(groessen,
-              QStringList({"&75 %", "*&100 %", "1&50 %", "&200 %", "An den Bildschirm &anpassen",
-                           "", "&Vollbild"}));
+    EXPECT_EQ(groessen, QStringList({"&75 %", "*&100 %", "1&50 %", "&200 %",
+                                     "An den Bildschirm &anpassen", "", "&Vollbild"}));
     EXPECT_EQ(optionen[7]->text(), "&Spieler 1 mit Tastatur");
     EXPECT_FALSE(optionen[7]->isChecked());
     // Every item of a menu has a letter of its own.

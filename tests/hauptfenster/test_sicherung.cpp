@@ -218,9 +218,9 @@ TEST_F(Sicherung, VollePlatteSperreEinerBeendetenKopie) {
         SpieleEinenZug(daten);
         LasseSperreZurueck(pfad);
         if (nurLesbar)
-            ASSERT_EQ(::mount(nullptr, einhaengung.constData(), nullptr, MS_REMOUNT | MS_RDONLY,
-                              nullptr),
-                      0);
+            ASSERT_EQ(
+                ::mount(nullptr, einhaengung.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
+                0);
         else
             test::Fuelle(platte);
 

@@ -27,10 +27,12 @@ namespace {
 class TastenkuerzelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        w = std::make_unique<TMainform>(TMainform::Umgebung{Bildschirm{1024, 768, 24}, false, false});
+        w = std::make_unique<TMainform>(
+            TMainform::Umgebung{Bildschirm{1024, 768, 24}, false, false});
         w->SetzeProgrammEnde([this] { beendet = true; });
         optionen = std::make_unique<TOptionenform>(w->Daten(), w.get());
-        sieg = std::make_unique<TSiegForm>(w->Daten(), [](const QString&) {}, w.get());
+        sieg = std::make_unique<TSiegForm>(
+            w->Daten(), [](const QString&) {}, w.get());
         w->SetzeDialoge(optionen.get(), sieg.get());
         w->show();
         QApplication::setActiveWindow(w.get());
@@ -164,15 +166,19 @@ TEST_F(TastenkuerzelTest, GroesseAusDemMenueVerlaesstDasVollbild) {
 // The keyboard player's keys move the frame in full screen as before, and no key of
 // the window's commands is one of them.
 TEST_F(TastenkuerzelTest, DieTastenDesTastaturspielersBleibenIhm) {
-    const QKeySequence brett[] = {
-        Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space,
-        QKeySequence(Qt::KeypadModifier | Qt::Key_2), QKeySequence(Qt::KeypadModifier | Qt::Key_4),
-        QKeySequence(Qt::KeypadModifier | Qt::Key_5), QKeySequence(Qt::KeypadModifier | Qt::Key_6),
-        QKeySequence(Qt::KeypadModifier | Qt::Key_8)};
+    const QKeySequence brett[] = {Qt::Key_Left,
+                                  Qt::Key_Right,
+                                  Qt::Key_Up,
+                                  Qt::Key_Down,
+                                  Qt::Key_Space,
+                                  QKeySequence(Qt::KeypadModifier | Qt::Key_2),
+                                  QKeySequence(Qt::KeypadModifier | Qt::Key_4),
+                                  QKeySequence(Qt::KeypadModifier | Qt::Key_5),
+                                  QKeySequence(Qt::KeypadModifier | Qt::Key_6),
+                                  QKeySequence(Qt::KeypadModifier | Qt::Key_8)};
     for (const QAction* a : w->findChildren<QAction*>())
         for (const QKeySequence& k : a->shortcuts())
-            for (const QKeySequence& b : brett)
-                EXPECT_NE(k, b) << a->objectName().toStdString();
+            for (const QKeySequence& b : brett) EXPECT_NE(k, b) << a->objectName().toStdString();
 
     ZweiPersonenTastaturAmZug();
     TDaten& d = w->Daten();
@@ -212,8 +218,9 @@ TEST_F(TastenkuerzelTest, DialogeWachsenMitDemFenster) {
         QSize optionen, sieger;
         int schrift;
     };
-    for (const Fall& f : {Fall{2.0, {814, 514}, {564, 326}, 22}, Fall{1.5, {611, 386}, {423, 245}, 17},
-                          Fall{1.0, {407, 257}, {282, 163}, 11}}) {
+    for (const Fall& f :
+         {Fall{2.0, {814, 514}, {564, 326}, 22}, Fall{1.5, {611, 386}, {423, 245}, 17},
+          Fall{1.0, {407, 257}, {282, 163}, 11}}) {
         w->SetzeGroesse(f.groesse);
         EXPECT_EQ(optionen->size(), f.optionen) << f.groesse;
         EXPECT_EQ(sieg->size(), f.sieger) << f.groesse;

@@ -975,7 +975,7 @@ std::string Brettpruefung::Pruefe(const TMainform& w) {
     if (stand == geprueft) return "";
     // The last turn is ringed while the next has not begun.
     frisch.SpielfeldPaint(d, w.Markieren->isChecked() ? w.Verlauf().LetzterZugFelder(d)
-                                                       : std::vector<std::uint8_t>{});
+                                                      : std::vector<std::uint8_t>{});
     if (frisch.Kopie() != brett.Kopie()) return "das Brett zeigt nicht das Spiel";
     if ((d.Gegner == 0 || d.Spieler == 1) && sichtbar != brett.Kopie())
         return "auf dem Brett ist ein Rest des Computerzugs oder eines Rahmens";

@@ -33,12 +33,12 @@
 #include "dialoge/sieg.h"
 #include "hauptfenster/denker.h"
 #include "hauptfenster/mainform.h"
-#include "studie/studie.h"
-#include "studie/zugliste.h"
 #include "modal.h"
 #include "rules/lage.h"
 #include "rules/tabellen.h"
 #include "rules/turnierdatei.h"
+#include "studie/studie.h"
+#include "studie/zugliste.h"
 #include "support/invarianten.h"
 #include "support/volle_platte.h"
 #include "view/brettbild.h"
@@ -389,7 +389,7 @@ TEST_F(Zusaetze, RemisangebotNachStaerkeUndTafeln) {
         const char* lage;
         bool bietet;
     };
-    const Fall faelle[] = {{0, Gewonnen, true}, {1, Gewonnen, true}, {2, Gewonnen, true},
+    const Fall faelle[] = {{0, Gewonnen, true},  {1, Gewonnen, true},  {2, Gewonnen, true},
                            {3, Gewonnen, false}, {7, Gewonnen, false}, {3, Verloren, true},
                            {2, Verloren, true}};
     for (const Fall& f : faelle) {
@@ -522,8 +522,8 @@ TEST_F(Zusaetze, StudieNebenDemBrettImFenster) {
         EXPECT_FALSE(studie.intersects(ort(w->PSpielstand)));
         EXPECT_GE(studie.left(), ort(w->PSpielstand).right() + 1);
         EXPECT_TRUE(platz.contains(w->frameGeometry()));
-        EXPECT_GE(studie.width(), std::min<int>(TStudie::KleinsteBreite,
-                                                platz.width() - ohne.width() - 10));
+        EXPECT_GE(studie.width(),
+                  std::min<int>(TStudie::KleinsteBreite, platz.width() - ohne.width() - 10));
         if (faktor > 0) {
             EXPECT_EQ(brett, brettOhne);
             EXPECT_EQ(w->width(), ohne.width() + studie.width());

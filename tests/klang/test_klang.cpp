@@ -69,20 +69,35 @@ TEST(KlangWelle, ReadsEveryPcmWidthAndFloat) {
     std::uint32_t halbBits;
     std::memcpy(&halbBits, &halb, 4);
     const std::vector<WelleFall> faelle = {
-        {"16-bit mono", Datei(FormatTeil(1, 1, 44100, 16) + Teil("data", Proben({0x4000, 0x8000, 0}, 2))),
-         1, {0.5f, -1.0f, 0.0f}},
-        {"8-bit stereo, unsigned", Datei(FormatTeil(1, 2, 22050, 8) + Teil("data", Proben({192, 64}, 1))),
-         2, {0.5f, -0.5f}},
-        {"24-bit", Datei(FormatTeil(1, 1, 48000, 24) + Teil("data", Proben({0xC00000}, 3))), 1, {-0.5f}},
-        {"32-bit float", Datei(FormatTeil(3, 1, 48000, 32) + Teil("data", Proben({halbBits}, 4))), 1, {0.5f}},
+        {"16-bit mono",
+         Datei(FormatTeil(1, 1, 44100, 16) + Teil("data", Proben({0x4000, 0x8000, 0}, 2))),
+         1,
+         {0.5f, -1.0f, 0.0f}},
+        {"8-bit stereo, unsigned",
+         Datei(FormatTeil(1, 2, 22050, 8) + Teil("data", Proben({192, 64}, 1))),
+         2,
+         {0.5f, -0.5f}},
+        {"24-bit",
+         Datei(FormatTeil(1, 1, 48000, 24) + Teil("data", Proben({0xC00000}, 3))),
+         1,
+         {-0.5f}},
+        {"32-bit float",
+         Datei(FormatTeil(3, 1, 48000, 32) + Teil("data", Proben({halbBits}, 4))),
+         1,
+         {0.5f}},
         {"extensible 16-bit",
-         Datei(FormatTeil(0xFFFE, 1, 44100, 16) + Teil("data", Proben({0x4000}, 2))), 1, {0.5f}},
+         Datei(FormatTeil(0xFFFE, 1, 44100, 16) + Teil("data", Proben({0x4000}, 2))),
+         1,
+         {0.5f}},
         {"a chunk of odd length before the format",
-         Datei(Teil("LIST", "abc") + FormatTeil(1, 1, 44100, 16) + Teil("data", Proben({0x4000}, 2))),
-         1, {0.5f}},
+         Datei(Teil("LIST", "abc") + FormatTeil(1, 1, 44100, 16) +
+               Teil("data", Proben({0x4000}, 2))),
+         1,
+         {0.5f}},
         {"data cut short by the end of the file",
          Datei(FormatTeil(1, 1, 44100, 16) + Teil("data", Proben({0x4000, 0x4000}, 2))).chopped(1),
-         1, {0.5f}},
+         1,
+         {0.5f}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -112,7 +127,8 @@ TEST(KlangWelle, ConvertsRateAndChannels) {
     const TKlangDaten mono{22050, 1, {0.0f, 0.5f, 1.0f}};
     const TKlangDaten stereo = Wandle(mono, 44100, 2);
     EXPECT_EQ(stereo.Frames(), 6);
-    EXPECT_EQ(stereo.Werte, (std::vector<float>{0, 0, 0.25f, 0.25f, 0.5f, 0.5f, 0.75f, 0.75f, 1, 1, 1, 1}));
+    EXPECT_EQ(stereo.Werte,
+              (std::vector<float>{0, 0, 0.25f, 0.25f, 0.5f, 0.5f, 0.75f, 0.75f, 1, 1, 1, 1}));
 
     const TKlangDaten zwei{48000, 2, {1.0f, 0.0f, -0.5f, 0.5f}};
     EXPECT_EQ(Wandle(zwei, 48000, 1).Werte, (std::vector<float>{0.5f, 0.0f}));

@@ -1,8 +1,6 @@
 // The board's symmetries, found from the tables, and the evaluation under them: the
 // same value for a position turned by any symmetry and for a position with the colours
 // of the stones swapped (the player to move keeps the same stones).
-#include "meister/bewertung.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "meister/bewertung.h"
 #include "meister/merkmale.h"
 #include "stellung/stellung.h"
 #include "stellung/zuege.h"

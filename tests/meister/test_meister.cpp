@@ -3,14 +3,13 @@
 // the same games with equal node budgets, both plan the same turn at every step, so
 // that what self-play measures is what the player meets. And the Meister's draw offer
 // by its own value.
-#include "meister/meister.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <optional>
 #include <vector>
 
+#include "meister/meister.h"
 #include "rules/spiel.h"
 #include "rules/tabellen.h"
 #include "support/fake_fenster.h"

@@ -1,14 +1,13 @@
 // The Meister in a side line: both sides played by it to the end of the game from each
 // phase, every turn legal for the search and for the rules; the job it plans from; and
 // answers that come back after the side line has moved on are dropped.
-#include "meister/nebenlinie.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <vector>
 
+#include "meister/nebenlinie.h"
 #include "rules/lage.h"
 #include "rules/texte.h"
 

@@ -1,8 +1,6 @@
 // The search: forced mills in two and three turns on hand-set positions (checked by
 // brute force that they exist, are not shorter, and that the chosen turn forces them),
 // a win in one, repetition as a draw, and a legal turn under every limit.
-#include "meister/suche.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "meister/bewertung.h"
+#include "meister/suche.h"
 #include "stellung/stellung.h"
 #include "stellung/zuege.h"
 

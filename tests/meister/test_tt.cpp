@@ -1,12 +1,11 @@
 // The transposition table: memory only at the first search, and with two entries per
 // slot a deep result survives the shallow ones that share its slot.
-#include "meister/tt.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 
 #include "meister/suche.h"
+#include "meister/tt.h"
 
 namespace lindenhof::meister {
 namespace {

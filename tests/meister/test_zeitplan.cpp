@@ -2,8 +2,6 @@
 // limit, the time less its reserve) and whether it starts the next depth after a whole
 // one (half the time for a plain profile; half, or 70 % when the search is unsettled,
 // for a full one; always under a node limit or without a time limit).
-#include "meister/zeitplan.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "meister/bewertung.h"
+#include "meister/zeitplan.h"
 
 namespace lindenhof::meister {
 namespace {

@@ -181,7 +181,8 @@ TEST(Spielende, NachDemLetztenEntfernenZeigtDasBrettDieEndstellung) {
         const int sieger = r.f.Finde("sieger");
         int letzte = -1;
         for (const char* zeichnung : {"paint", "loesche", "stein "})
-            for (int i = r.f.Finde(zeichnung); i >= 0 && i < sieger; i = r.f.Finde(zeichnung, i + 1))
+            for (int i = r.f.Finde(zeichnung); i >= 0 && i < sieger;
+                 i = r.f.Finde(zeichnung, i + 1))
                 letzte = std::max(letzte, i);
         ASSERT_GE(letzte, 0);
         EXPECT_EQ(r.f.log[static_cast<std::size_t>(letzte)], "paint");
@@ -215,11 +216,12 @@ TEST(Spielende, TexteDerAnzeige) {
     r.d.Punkte[1] = 12;
     r.d.Punkte[2] = 65535;
     EXPECT_EQ(r.s.SpielstandText(), "12 : 65535");
-    const char* namen[] = {"Computer Leicht",    "Computer Mittel",    "Computer Schwer",
-                           "Computer Meister",   "Computer Meister Stufe 1", "Computer Meister Stufe 2",
-                           "Computer Meister Stufe 3", "Computer Meister Stufe 4", "Computer Meister Stufe 5",
-                           "Computer Meister Stufe 6", "Computer Meister Stufe 7", "Computer Meister Stufe 8",
-                           "Computer Meister Stufe 9", "Computer Meister Stufe 10"};
+    const char* namen[] = {
+        "Computer Leicht",          "Computer Mittel",          "Computer Schwer",
+        "Computer Meister",         "Computer Meister Stufe 1", "Computer Meister Stufe 2",
+        "Computer Meister Stufe 3", "Computer Meister Stufe 4", "Computer Meister Stufe 5",
+        "Computer Meister Stufe 6", "Computer Meister Stufe 7", "Computer Meister Stufe 8",
+        "Computer Meister Stufe 9", "Computer Meister Stufe 10"};
     for (int staerke = 0; staerke <= 13; ++staerke) {
         r.d.Staerke = static_cast<std::uint8_t>(staerke);
         EXPECT_EQ(r.s.NameSpieler2Text(), namen[staerke]);

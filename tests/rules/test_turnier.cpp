@@ -98,7 +98,7 @@ TEST_F(Turnier, UhrNachDemLadenUndNachDerRueckkehr) {
         {2, 2, 7, 150, "150 Sek."},
     };
     const std::function<void(Spiel&)> methoden[] = {[](Spiel& s) { s.NachDemLaden(); },
-                                                     [](Spiel& s) { s.ZumSpielZurueck(); }};
+                                                    [](Spiel& s) { s.ZumSpielZurueck(); }};
     for (const auto& methode : methoden) {
         for (const UhrFall& u : faelle) {
             SCOPED_TRACE(testing::Message()
@@ -216,8 +216,8 @@ TEST_F(Turnier, RueckkehrMitDemComputerAmZug) {
 // A tournament loaded from the settings dialog starts as one loaded from the menu:
 // nothing selected, dragged or shown of the replaced game acts on the loaded board.
 TEST_F(Turnier, RueckkehrNachDemLadenBeginntOhneAuswahl) {
-    for (auto laden : {+[](Spiel& s) { s.ZumSpielZurueck(true); },
-                       +[](Spiel& s) { s.NachDemLaden(); }}) {
+    for (auto laden :
+         {+[](Spiel& s) { s.ZumSpielZurueck(true); }, +[](Spiel& s) { s.NachDemLaden(); }}) {
         GegenComputer(1);
         d.Gegner = 1;
         d.VonFeld = 4;

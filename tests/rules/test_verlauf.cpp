@@ -33,7 +33,7 @@ struct RueckFall {
     int gegner;
     const char* brett;
     int spieler, vorrat1, vorrat2;
-    std::vector<std::pair<int, int>> gesten;  // (von, nach): a click when von is 0
+    std::vector<std::pair<int, int>> gesten;    // (von, nach): a click when von is 0
     std::vector<std::pair<int, int>> computer;  // the computer's script
     const char* zugText;                        // the person's turn in the move list
 };
@@ -43,14 +43,34 @@ TEST(Ruecknahme, StelltDieStellungVorDemZugWiederHer) {
     const RueckFall faelle[] = {
         {"setzen", 1, "... .... ...... ...... ...... .... ...", 1, 12, 12, {{0, 5}}, {}, "5"},
         {"ziehen", 1, "1.2 ...2 .1.... 1....2 ...... .1.. ..2", 1, 0, 0, {{1, 2}}, {}, "1-2"},
-        {"springen", 1, "1.2 ...2 .1.... 1....2 ...... .... ..2", 1, 0, 0, {{1, 25}}, {},
-         "1:25"},
-        {"muehle, ein stein", 1, "1.1 .1.2 ...... 1....2 ...... .2.. ..2", 1, 0, 0,
-         {{5, 2}, {0, 7}}, {}, "5-2 x7"},
-        {"muehle, zwei steine", 1, "1.1 .1.2 ...1.. .....2 ...... .2.. ..2", 1, 8, 8,
-         {{0, 2}, {0, 7}, {0, 19}}, {}, "2 x7 x19"},
-        {"computer entfernt", 0, "1.. ...2 .....2 ...... ...... .... ...", 1, 10, 10, {{0, 4}},
-         {{0, 19}, {0, 1}}, "4"},
+        {"springen", 1, "1.2 ...2 .1.... 1....2 ...... .... ..2", 1, 0, 0, {{1, 25}}, {}, "1:25"},
+        {"muehle, ein stein",
+         1,
+         "1.1 .1.2 ...... 1....2 ...... .2.. ..2",
+         1,
+         0,
+         0,
+         {{5, 2}, {0, 7}},
+         {},
+         "5-2 x7"},
+        {"muehle, zwei steine",
+         1,
+         "1.1 .1.2 ...1.. .....2 ...... .2.. ..2",
+         1,
+         8,
+         8,
+         {{0, 2}, {0, 7}, {0, 19}},
+         {},
+         "2 x7 x19"},
+        {"computer entfernt",
+         0,
+         "1.. ...2 .....2 ...... ...... .... ...",
+         1,
+         10,
+         10,
+         {{0, 4}},
+         {{0, 19}, {0, 1}},
+         "4"},
     };
     for (const RueckFall& fall : faelle) {
         SCOPED_TRACE(fall.name);

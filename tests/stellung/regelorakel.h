@@ -114,8 +114,10 @@ inline void Weiter(const TDaten& d, meister::Zug teil, bool getauscht, std::vect
         if (d.Phase == 1 || d.Phase == 4) {
             if (!Versuche(d, 0, p, nachher, ende)) continue;
             meister::Zug z = teil;
-            if (d.Phase == 1) z.nach = static_cast<std::uint8_t>(p);
-            else z.weg[z.anzahlWeg++] = static_cast<std::uint8_t>(p);
+            if (d.Phase == 1)
+                z.nach = static_cast<std::uint8_t>(p);
+            else
+                z.weg[z.anzahlWeg++] = static_cast<std::uint8_t>(p);
             Nimm(nachher, ende, z, getauscht, aus, mitte);
             continue;
         }

@@ -1,8 +1,6 @@
 // The conversions between the game's positions and the search's: from the game data,
 // from an entry of the game's course and back, over the positions of random games
 // through the rules, the removals owed in the middle of a turn among them.
-#include "stellung/stellung.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,6 +8,7 @@
 
 #include "rules/verlauf.h"
 #include "stellung/regelorakel.h"
+#include "stellung/stellung.h"
 
 namespace lindenhof::meister {
 namespace {

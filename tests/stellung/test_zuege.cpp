@@ -4,9 +4,8 @@
 // counts of positions reachable in a few turns agree both ways.
 #include <gtest/gtest.h>
 
-#include <iterator>
-
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -49,8 +48,8 @@ std::vector<std::uint32_t> Gepackt(const std::vector<test::RegelZug>& zuege) {
 using Ausgang = std::tuple<Maske, Maske, int, int, int, int, int>;
 
 Ausgang AusgangVon(const Stellung& s, bool ende) {
-    return {s.Brett[0], s.Brett[1], s.Vorrat[0], s.Vorrat[1], s.Steine[0], s.Steine[1],
-            ende ? -1 : s.AmZug};
+    return {s.Brett[0],  s.Brett[1],  s.Vorrat[0],        s.Vorrat[1],
+            s.Steine[0], s.Steine[1], ende ? -1 : s.AmZug};
 }
 
 Ausgang AusgangVon(const test::RegelZug& r) {
@@ -123,7 +122,8 @@ TEST(MeisterZuege, GleichDenRegelnInZufallspartien) {
             std::vector<std::size_t> bevorzugt;
             for (std::size_t i = 0; i < regel.size(); ++i)
                 if ((regel[i].zug.anzahlWeg > 0) != sammeln) bevorzugt.push_back(i);
-            std::size_t wahl = std::uniform_int_distribution<std::size_t>(0, regel.size() - 1)(wuerfel);
+            std::size_t wahl =
+                std::uniform_int_distribution<std::size_t>(0, regel.size() - 1)(wuerfel);
             if (!bevorzugt.empty() && wuerfel() % 4 != 0)
                 wahl = bevorzugt[wuerfel() % bevorzugt.size()];
             const auto& r = regel[wahl];

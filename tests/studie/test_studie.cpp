@@ -34,8 +34,8 @@ TEST(Studie, SchriftWaechstMitDemBrettSoweitDieBreiteReicht) {
         qreal schrift;  // the font against the one at 100 %
     };
     const Fall faelle[] = {
-        {2.0, 2 * TStudie::Breite, 2.0},   // room enough: as the board grows
-        {2.0, TStudie::Breite, 1.0},       // the width holds no more than 100 %
+        {2.0, 2 * TStudie::Breite, 2.0},  // room enough: as the board grows
+        {2.0, TStudie::Breite, 1.0},      // the width holds no more than 100 %
         {1.5, TStudie::Breite * 5 / 4, 1.25},
         {0.75, TStudie::Breite, 0.75},
     };

@@ -15,35 +15,52 @@ namespace lindenhof::test {
 
 inline const char* Name(Beschriftung b) {
     switch (b) {
-        case Beschriftung::LSpieler1: return "LSpieler1";
-        case Beschriftung::LSpieler2: return "LSpieler2";
-        case Beschriftung::Sek1: return "Sek1";
-        case Beschriftung::sek2: return "sek2";
-        case Beschriftung::PSpielstand: return "PSpielstand";
+        case Beschriftung::LSpieler1:
+            return "LSpieler1";
+        case Beschriftung::LSpieler2:
+            return "LSpieler2";
+        case Beschriftung::Sek1:
+            return "Sek1";
+        case Beschriftung::sek2:
+            return "sek2";
+        case Beschriftung::PSpielstand:
+            return "PSpielstand";
     }
     return "?";
 }
 
 inline const char* Name(Menuepunkt m) {
     switch (m) {
-        case Menuepunkt::NewGame: return "NewGame";
-        case Menuepunkt::Unendschieden: return "Unendschieden";
-        case Menuepunkt::Aufgeben: return "Aufgeben";
-        case Menuepunkt::LoadGame: return "LoadGame";
-        case Menuepunkt::SaveGame: return "SaveGame";
-        case Menuepunkt::Beenden: return "Beenden";
-        case Menuepunkt::Zughilfe: return "Zughilfe";
-        case Menuepunkt::Fehlermeldung: return "Fehlermeldung";
-        case Menuepunkt::TonAn: return "TonAn";
+        case Menuepunkt::NewGame:
+            return "NewGame";
+        case Menuepunkt::Unendschieden:
+            return "Unendschieden";
+        case Menuepunkt::Aufgeben:
+            return "Aufgeben";
+        case Menuepunkt::LoadGame:
+            return "LoadGame";
+        case Menuepunkt::SaveGame:
+            return "SaveGame";
+        case Menuepunkt::Beenden:
+            return "Beenden";
+        case Menuepunkt::Zughilfe:
+            return "Zughilfe";
+        case Menuepunkt::Fehlermeldung:
+            return "Fehlermeldung";
+        case Menuepunkt::TonAn:
+            return "TonAn";
     }
     return "?";
 }
 
 inline const char* Name(Farbe f) {
     switch (f) {
-        case Farbe::Schwarz: return "schwarz";
-        case Farbe::Rot: return "rot";
-        case Farbe::Weiss: return "weiss";
+        case Farbe::Schwarz:
+            return "schwarz";
+        case Farbe::Rot:
+            return "rot";
+        case Farbe::Weiss:
+            return "weiss";
     }
     return "?";
 }

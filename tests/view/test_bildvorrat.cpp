@@ -109,7 +109,8 @@ TEST(Bildvorrat, VorausBereiteteBilderWieSelbstGeholte) {
         qreal v;
         bool dateiDa;
     };
-    for (const Fall& fall : {Fall{"painted", 0.91, false}, Fall{"from the cache file", 0.93, true}}) {
+    for (const Fall& fall :
+         {Fall{"painted", 0.91, false}, Fall{"from the cache file", 0.93, true}}) {
         SCOPED_TRACE(fall.name);
         const QString pfad = BildvorratPfad(fall.v);
         QFile::remove(pfad);

@@ -108,8 +108,9 @@ TEST_F(Meldung, BoxesGrowWithTheWindowsSize) {
         };
         {
             Antwort a(QStringLiteral("OK"), pruefe);
-            ZeigeRegelMeldung(&hauptfenster, QStringLiteral("Bitte einen gegnerischen Stein entfernen."),
-                              90, 220, f.groesse);
+            ZeigeRegelMeldung(&hauptfenster,
+                              QStringLiteral("Bitte einen gegnerischen Stein entfernen."), 90, 220,
+                              f.groesse);
             EXPECT_TRUE(a.gesehen);
         }
         if (f.groesse == 1) bei100 = groesse;
@@ -125,7 +126,8 @@ TEST_F(Meldung, BoxesGrowWithTheWindowsSize) {
             EXPECT_EQ(groesse, bei100);
         }
         Antwort a(QStringLiteral("&Ja"), pruefe);
-        EXPECT_EQ(ZeigeFrageMittig(&hauptfenster, QStringLiteral("Weiter?"), f.groesse), TAntwort::Ja);
+        EXPECT_EQ(ZeigeFrageMittig(&hauptfenster, QStringLiteral("Weiter?"), f.groesse),
+                  TAntwort::Ja);
     }
 }
 

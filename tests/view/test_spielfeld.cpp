@@ -361,7 +361,8 @@ TEST(Spielfeld, GespielterUndBessererZugNichtNurDurchDieFarbe) {
         std::vector<bool> maske;
         for (int y = 0; y < mit.height(); ++y)
             for (int x = 0; x < mit.width(); ++x)
-                maske.push_back(mit.pixel(x, y) != ohne.pixel(x, y) && qGray(mit.pixel(x, y)) > 140);
+                maske.push_back(mit.pixel(x, y) != ohne.pixel(x, y) &&
+                                qGray(mit.pixel(x, y)) > 140);
         return maske;
     };
     const std::vector<bool> gespielt = bedeckt(bild(zug, {}));

@@ -166,12 +166,17 @@ TEST(Rahmenplan, OnlyOnTheKeyboardPlayersTurn) {
         int tastatur1 = 0, blinken = 0;
     };
     const Fall faelle[] = {
-        {1, 2, 1, 0, {1, 0}},  {1, 2, 5, 5, {5, 5}},  {1, 2, 10, 4, {10, 4}},
-        {1, 1, 10, 4, {0, 0}}, {0, 2, 10, 4, {0, 0}},  // against the computer: never a frame
-        {1, 2, 0, 33, {0, 0}},                         // no such points
+        {1, 2, 1, 0, {1, 0}},
+        {1, 2, 5, 5, {5, 5}},
+        {1, 2, 10, 4, {10, 4}},
+        {1, 1, 10, 4, {0, 0}},
+        {0, 2, 10, 4, {0, 0}},  // against the computer: never a frame
+        {1, 2, 0, 33, {0, 0}},  // no such points
         // player 1 at the keys against the computer: on its own turn, not while the
         // computer's action blinks, never in a game of two people
-        {0, 1, 10, 4, {10, 4}, 1}, {0, 1, 10, 4, {0, 0}, 1, 1}, {0, 2, 10, 4, {0, 0}, 1},
+        {0, 1, 10, 4, {10, 4}, 1},
+        {0, 1, 10, 4, {0, 0}, 1, 1},
+        {0, 2, 10, 4, {0, 0}, 1},
         {1, 1, 10, 4, {0, 0}, 1},
     };
     for (const Fall& f : faelle) {

@@ -1,9 +1,9 @@
-#include "selbstspiel/sprt.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <tuple>
+
+#include "selbstspiel/sprt.h"
 
 namespace lindenhof::werkzeug {
 namespace {

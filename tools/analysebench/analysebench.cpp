@@ -22,13 +22,13 @@
 #include <random>
 #include <vector>
 
-#include "studie/analysefenster.h"
-#include "studie/studie.h"
-#include "studie/analysierer.h"
 #include "hauptfenster/mainform.h"
 #include "meister/suche.h"
 #include "rules/tabellen.h"
 #include "stellung/zuege.h"
+#include "studie/analysefenster.h"
+#include "studie/analysierer.h"
+#include "studie/studie.h"
 
 namespace lindenhof {
 namespace {
@@ -148,8 +148,9 @@ int main(int argc, char** argv) {
         if (a.empty()) return;
         const double erste = a.front();
         a.erase(a.begin());
-        std::printf("%s: first opening %.1f ms; the next %zu median %.1f ms, 99%% %.1f ms, max %.1f ms\n",
-                    was, erste, a.size(), Anteil(a, 0.5), Anteil(a, 0.99), Anteil(a, 1.0));
+        std::printf(
+            "%s: first opening %.1f ms; the next %zu median %.1f ms, 99%% %.1f ms, max %.1f ms\n",
+            was, erste, a.size(), Anteil(a, 0.5), Anteil(a, 0.99), Anteil(a, 1.0));
     };
     zeige("menu to first paint during the analysis", mit.antwort);
     return 0;

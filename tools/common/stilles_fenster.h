@@ -22,7 +22,7 @@ public:
     std::string sieger;  // the name the winner dialog showed, empty while the game runs
     bool beendet = false;
     std::function<bool(const std::string&)> antwort;  // answers questions; none: "&Nein"
-    std::function<bool()> weiterSpielen;  // answers the winner dialog; none: "&Nein"
+    std::function<bool()> weiterSpielen;              // answers the winner dialog; none: "&Nein"
 
     void SetzeText(Beschriftung, const std::string&) override {}
     void SetzeFarbe(Beschriftung, Farbe) override {}

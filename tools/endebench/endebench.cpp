@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "analyse/analyse.h"
-#include "studie/analysierer.h"
 #include "hauptfenster/denker.h"
+#include "studie/analysierer.h"
 
 namespace lindenhof {
 namespace {

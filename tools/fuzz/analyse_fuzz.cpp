@@ -2,8 +2,8 @@
 // checksum that random bytes never match, so the target writes the right sum over what
 // the fuzzer made of the bytes before it; the decoder itself then decides. What it
 // accepts must be positions of sane stones and turns of real points, written back to
-// the same bytes (an old version's file in the new version), and an analysis given it as what it knows of a game must take only
-// what fits that game.
+// the same bytes (an old version's file in the new version), and an analysis given it as what it
+// knows of a game must take only what fits that game.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +30,6 @@ void SetzeSumme(std::vector<std::uint8_t>& b) {
     for (int i = 0; i < 4; ++i) b[b.size() - 4 + i] = static_cast<std::uint8_t>(h >> (8 * i));
 }
 
-
 }  // namespace
 }  // namespace lindenhof::werkzeug
 
@@ -45,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         const auto& s = k.stellung;
         if ((s.Brett[0] & s.Brett[1]) != 0) werkzeug::Fehler("two stones on a point");
         for (int i = 0; i < 2; ++i)
-            if (s.Vorrat[i] > s.Steine[i] || s.Steine[i] > 12) werkzeug::Fehler("stones out of range");
+            if (s.Vorrat[i] > s.Steine[i] || s.Steine[i] > 12)
+                werkzeug::Fehler("stones out of range");
         if (s.AmZug > 1 || s.Entfernen > 3) werkzeug::Fehler("player or removals out of range");
         if (s.Schluessel != meister::BerechneSchluessel(s)) werkzeug::Fehler("a wrong key");
         if (k.bester.von > 32 || k.bester.nach > 32 || k.bester.anzahlWeg > 3)

@@ -101,7 +101,8 @@ inline void DruckeElo(const std::vector<Paarung>& tabelle, const char* const* na
     for (auto& [paar, e] : paare) {
         const double n = e.second, q = e.first / n, z = 1.96;
         const double mitte = (q + z * z / (2 * n)) / (1 + z * z / n);
-        const double breite = z * std::sqrt(q * (1 - q) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+        const double breite =
+            z * std::sqrt(q * (1 - q) / n + z * z / (4 * n * n)) / (1 + z * z / n);
         std::printf("  %-8s - %-8s %6.0f Partien %5.1f %%  %+6.0f  [%+.0f, %+.0f]\n",
                     namen[paar.first], namen[paar.second], n, 100 * q, differenz(q),
                     differenz(mitte - breite), differenz(mitte + breite));

@@ -83,7 +83,8 @@ public:
         basis = muster;
         heim = basis / "heim";
         setenv("HOME", heim.c_str(), 1);
-        for (const char* v : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        for (const char* v :
+             {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
             unsetenv(v);
         Leeren();
     }
@@ -170,11 +171,11 @@ int main(int argc, char** argv) {
     if (!heim.Da()) return 1;
     const fs::path ordner = fs::absolute(argv[0]).parent_path();
     const std::string selbst = "'" + fs::absolute(argv[0]).string() + "'";
-    const std::string nackt =
-        "'" + (ordner / (auftrag.multimedia ? "lindenhof_startbench_nackt_ton"
-                                            : "lindenhof_startbench_nackt"))
-                  .string() +
-        "'";
+    const std::string nackt = "'" +
+                              (ordner / (auftrag.multimedia ? "lindenhof_startbench_nackt_ton"
+                                                            : "lindenhof_startbench_nackt"))
+                                  .string() +
+                              "'";
     Messung m{};
     // One run of each first, unmeasured, so that all find the libraries in the cache;
     // the game's run lives on long enough to leave its picture cache behind and tells
@@ -194,8 +195,8 @@ int main(int argc, char** argv) {
     }
     const int spielB = m.breite, spielH = m.hoehe;
     const int gb = spielB - (rahmen.breite - 440), gh = spielH - (rahmen.hoehe - 540);
-    const std::string arten[3] = {nackt, nackt + " " + std::to_string(gb) + " " + std::to_string(gh),
-                                  selbst + " --spiel"};
+    const std::string arten[3] = {
+        nackt, nackt + " " + std::to_string(gb) + " " + std::to_string(gh), selbst + " --spiel"};
     std::vector<double> zeit[3], speicher[3];
     for (int i = 0; i < auftrag.laeufe; ++i) {
         for (int k = 0; k < 3; ++k) {
