@@ -11,7 +11,7 @@ modus=${1:-run}
 build_pakete=(cmake ninja-build ccache g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
               qt6-base-dev qt6-multimedia-dev libpulse-dev libgl-dev)
 lauf_pakete=(qt6-qpa-plugins libpulse0 qt6-translations-l10n fonts-dejavu-core)
-test_pakete=(clang libclang-rt-14-dev xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils
+test_pakete=(clang clang-format libclang-rt-14-dev xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils
              sox desktop-file-utils appstream dpkg-dev file lintian x11-utils man-db
              at-spi2-core python3-pyatspi dbus dbus-x11 orca weston qt6-wayland debootstrap)
 
