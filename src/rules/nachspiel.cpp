@@ -2,36 +2,10 @@
 
 #include "fenster.h"
 #include "spiel.h"
+#include "stillesfenster.h"
 #include "tabellen.h"
 
 namespace lindenhof {
-
-// The window of a game played without one: it only counts the refusals.
-class TNachspiel::StillesFenster : public Fenster {
-public:
-    int pieps = 0;
-
-    void SetzeText(Beschriftung, const std::string&) override {}
-    void SetzeFarbe(Beschriftung, Farbe) override {}
-    void SetzeSichtbar(Beschriftung, bool) override {}
-    void SetzeAktiv(Menuepunkt, bool) override {}
-    void SetzeHaken(Menuepunkt, bool) override {}
-    bool HatHaken(Menuepunkt) const override { return false; }
-    void SetzeUhrAktiv(bool) override {}
-    bool IstUhrAktiv() const override { return false; }
-    void SetzeUhrIntervall(int) override {}
-    void SpielfeldPaint() override {}
-    void ZeichneStein(int, int) override {}
-    void LoescheFeld(int) override {}
-    void RahmenWiederherstellen(int) override {}
-    void ZeichneRahmen(int, Farbe) override {}
-    void Meldung(const std::string&, int, int) override {}
-    bool Frage(const std::string&, int, int) override { return false; }
-    bool ZeigeSieger(const std::string&) override { return false; }
-    void Spiele(const std::string&) override {}
-    void Piep() override { ++pieps; }
-    void Beenden() override {}
-};
 
 namespace {
 
@@ -50,7 +24,7 @@ bool Geschlossen(const TBrett& feld, int m) {
 
 }  // namespace
 
-TNachspiel::TNachspiel(const TStellung& start) : fenster(std::make_unique<StillesFenster>()) {
+TNachspiel::TNachspiel(const TStellung& start) : fenster(std::make_unique<TStillesFenster>()) {
     daten.Gegner = 1;  // two people: no computer, no draw offer, player 2 at the keys
     start.SchreibeIn(daten);
     daten.Feld[0] = -1;
@@ -76,25 +50,25 @@ void TNachspiel::Ziehe(int von, int nach) {
     spiel.SetzeVerlauf(&verlauf);
     if (daten.Spieler == 1) {
         spiel.SpielfeldMouseDown(Maustaste::Links, MitteX(von), MitteY(von));
-        if (fenster->pieps > 0) return;
+        if (fenster->Pieps > 0) return;
         spiel.SpielfeldMouseMove(MitteX(nach), MitteY(nach));
         spiel.SpielfeldMouseUp(MitteX(nach), MitteY(nach));
     } else {
         daten.CursorFeld = static_cast<std::uint8_t>(von);
         spiel.FormKeyDown(Taste::Leer);
-        if (fenster->pieps > 0 || daten.VonFeld != von) return;
+        if (fenster->Pieps > 0 || daten.VonFeld != von) return;
         daten.CursorFeld = static_cast<std::uint8_t>(nach);
         spiel.FormKeyDown(Taste::Leer);
     }
 }
 
 bool TNachspiel::Geklappt(int phase) const {
-    return fenster->pieps == 0 && !verlauf.Beendet() && daten.Phase == phase;
+    return fenster->Pieps == 0 && !verlauf.Beendet() && daten.Phase == phase;
 }
 
 bool TNachspiel::Zug(const TZugInfo& zug) {
     auto punkt = [](int p) { return p >= 1 && p <= AnzahlFelder; };
-    if (verlauf.Beendet() || fenster->pieps > 0) return false;
+    if (verlauf.Beendet() || fenster->Pieps > 0) return false;
     const std::size_t vorher = verlauf.AnzahlZuege();
     if (zug.Nach != 0) {
         if (!punkt(zug.Nach)) return false;
@@ -113,7 +87,7 @@ bool TNachspiel::Zug(const TZugInfo& zug) {
         if (!punkt(p) || !Geklappt(4) || verlauf.AnzahlZuege() != vorher) return false;
         Tippe(p);
     }
-    if (fenster->pieps > 0 || verlauf.AnzahlZuege() != vorher + 1) return false;
+    if (fenster->Pieps > 0 || verlauf.AnzahlZuege() != vorher + 1) return false;
     const TZugInfo& r = verlauf.Zug(vorher);
     return r.Von == zug.Von && r.Nach == zug.Nach && r.Weg == zug.Weg &&
            (zug.Von == 0 || r.Sprung == zug.Sprung);

@@ -12,6 +12,8 @@
 
 namespace lindenhof {
 
+class TStillesFenster;
+
 class TNachspiel {
 public:
     explicit TNachspiel(const TStellung& start);
@@ -28,13 +30,12 @@ public:
     int AmZug() const { return daten.Spieler; }
 
 private:
-    class StillesFenster;
     void Tippe(int feld);            // a placement or removal on the point
     void Ziehe(int von, int nach);   // a move or jump
     bool Geklappt(int phase) const;  // no refusal so far, the turn still the same player's
 
     TDaten daten;
-    std::unique_ptr<StillesFenster> fenster;
+    std::unique_ptr<TStillesFenster> fenster;
     TVerlauf verlauf;
 };
 

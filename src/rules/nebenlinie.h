@@ -17,6 +17,7 @@
 #include "daten.h"
 #include "fenster.h"
 #include "spiel.h"
+#include "stillesfenster.h"
 #include "verlauf.h"
 
 namespace lindenhof {
@@ -63,41 +64,6 @@ struct TEnde {
 
 // Who plays a side of the side line.
 enum class TSpielerArt : std::uint8_t { Hand, Meister };
-
-// A window that shows nothing: it keeps what the rules would have shown (messages,
-// questions, which it answers "&Nein", the winner) for the caller to show its way.
-class TStillesFenster : public Fenster {
-public:
-    std::vector<std::string> Meldungen;  // messages and questions, in order
-    std::vector<std::string> Sieger;     // the winner dialog's names
-
-    void SetzeText(Beschriftung, const std::string&) override {}
-    void SetzeFarbe(Beschriftung, Farbe) override {}
-    void SetzeSichtbar(Beschriftung, bool) override {}
-    void SetzeAktiv(Menuepunkt, bool) override {}
-    void SetzeHaken(Menuepunkt, bool) override {}
-    bool HatHaken(Menuepunkt) const override { return false; }
-    void SetzeUhrAktiv(bool) override {}
-    bool IstUhrAktiv() const override { return false; }
-    void SetzeUhrIntervall(int) override {}
-    void SpielfeldPaint() override {}
-    void ZeichneStein(int, int) override {}
-    void LoescheFeld(int) override {}
-    void RahmenWiederherstellen(int) override {}
-    void ZeichneRahmen(int, Farbe) override {}
-    void Meldung(const std::string& text, int, int) override { Meldungen.push_back(text); }
-    bool Frage(const std::string& text, int, int) override {
-        Meldungen.push_back(text);
-        return false;
-    }
-    bool ZeigeSieger(const std::string& name) override {
-        Sieger.push_back(name);
-        return false;  // no next game: the final position stays
-    }
-    void Spiele(const std::string&) override {}
-    void Piep() override {}
-    void Beenden() override {}  // the side line's end is no end of the program
-};
 
 class TNebenlinie {
 public:
