@@ -24,6 +24,7 @@
 #include "endspiel/zugtafel.h"
 #include "hauptfenster/denker.h"
 #include "hauptfenster/mainform.h"
+#include "rules/nachspiel.h"
 #include "rules/tabellen.h"
 #include "rules/texte.h"
 #include "rules/turnierdatei.h"
@@ -127,6 +128,30 @@ protected:
         QSignalSpy bereit(&w->Denker(), &TDenker::EndspieleBereit);
         w->Denker().LadeEndspiele(QFile::encodeName(tafeln).toStdString());
         return bereit.wait(30000);
+    }
+
+    // The ending table lists every turn of the rules once, each with the outcome the
+    // tables give for the position after it (what lindenhof_endspiel wert prints).
+    void ErwarteJedenZugMitSeinemAusgang(const std::vector<TZugtafelZeile>& zeilen) {
+        const meister::Stellung s = meister::AusDaten(w->Daten().Turnier());
+        const std::shared_ptr<const endspiel::Endspiele> tafeln = w->Denker().Endspiele();
+        ASSERT_NE(tafeln, nullptr);
+        std::map<std::string, std::string> erwartet;
+        for (const meister::Zug& z : meister::Zuege(s)) {
+            const meister::Stellung nach = meister::Ausfuehren(s, z);
+            const std::string text =
+                meister::Verloren(nach)
+                    ? std::string("Gewinn in 1 Zug")
+                    : endspiel::AusgangText(endspiel::NachZug(*tafeln->Probe(nach)));
+            TZugInfo info{
+                s.Spieler(), z.von, z.nach, true, {z.weg.begin(), z.weg.begin() + z.anzahlWeg}};
+            std::sort(info.Weg.begin(), info.Weg.end());
+            erwartet[info.Text()] = text;
+        }
+        std::map<std::string, std::string> gelistet;
+        for (const TZugtafelZeile& z : zeilen)
+            EXPECT_TRUE(gelistet.emplace(z.zug, z.ausgang).second) << z.zug;
+        EXPECT_EQ(gelistet, erwartet);
     }
 
     std::unique_ptr<TMainform> w;
@@ -273,23 +298,7 @@ TEST_F(Nebenlinie, EndspieltafelListetJedenZugUndSpieltIhnInDerNebenlinie) {
     w->ZurueckZumSpiel();  // any refresh of the panel
     const std::vector<TZugtafelZeile> zeilen = Seite().Tafel->Zeilen();
     ASSERT_FALSE(zeilen.empty());
-    const meister::Stellung s = meister::AusDaten(w->Daten().Turnier());
-    const std::shared_ptr<const endspiel::Endspiele> tafeln = w->Denker().Endspiele();
-    std::map<std::string, std::string> erwartet;
-    for (const meister::Zug& z : meister::Zuege(s)) {
-        const meister::Stellung nach = meister::Ausfuehren(s, z);
-        const std::string text =
-            meister::Verloren(nach)
-                ? std::string("Gewinn in 1 Zug")
-                : endspiel::AusgangText(endspiel::NachZug(*tafeln->Probe(nach)));
-        TZugInfo info{1, z.von, z.nach, true, {z.weg.begin(), z.weg.begin() + z.anzahlWeg}};
-        std::sort(info.Weg.begin(), info.Weg.end());
-        erwartet[info.Text()] = text;
-    }
-    std::map<std::string, std::string> gelistet;
-    for (const TZugtafelZeile& z : zeilen)
-        EXPECT_TRUE(gelistet.emplace(z.zug, z.ausgang).second) << z.zug;
-    EXPECT_EQ(gelistet, erwartet);
+    ErwarteJedenZugMitSeinemAusgang(zeilen);
     EXPECT_EQ(zeilen.front().zug, "20:3 x14");  // the quickest win first
 
     const Abzug vorher = Abzug::Von(*w);
@@ -302,6 +311,27 @@ TEST_F(Nebenlinie, EndspieltafelListetJedenZugUndSpieltIhnInDerNebenlinie) {
     EXPECT_EQ(KodiereTurnier(w->Daten().Turnier()), vorher.turnier);
     w->ZurueckZumSpiel();
     ErwarteGleich(Abzug::Von(*w), vorher);
+}
+
+// A position set up by hand, three stones against four with the person to move, shows
+// its ending table as any covered position does. It needs the tables of 3 v 4 and 4 v 3,
+// which ctest does not make: LINDENHOF_ENDSPIELE names a folder that has them.
+TEST_F(Nebenlinie, AufgebauteDreiGegenVierZeigtIhreEndspieltafel) {
+    Erzeuge(0, MeisterStaerke);
+    const QString ordner = qEnvironmentVariable(
+        "LINDENHOF_ENDSPIELE", QCoreApplication::applicationDirPath() + "/endspiel/tafeln");
+    for (const char* name : {"/endspiel-3-4.tafel", "/endspiel-4-3.tafel"})
+        if (!QFileInfo::exists(ordner + name))
+            GTEST_SKIP() << "needs the tables of 3 v 4 and 4 v 3 in LINDENHOF_ENDSPIELE";
+    ASSERT_TRUE(LadeTafeln());
+    TBrett feld{};
+    feld[0] = -1;
+    for (int p : {1, 2, 20}) feld[static_cast<std::size_t>(p)] = 1;
+    for (int p : {9, 14, 30, 31}) feld[static_cast<std::size_t>(p)] = 2;
+    w->BeginneAus(RegelStart(feld, 1, 0, 0, 0), true);
+    ASSERT_EQ(w->Daten().Spieler, 1);
+    ASSERT_TRUE(Warte([this] { return !Seite().Tafel->Zeilen().empty(); }));
+    ErwarteJedenZugMitSeinemAusgang(Seite().Tafel->Zeilen());
 }
 
 }  // namespace
