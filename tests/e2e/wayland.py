@@ -10,6 +10,9 @@ board; "Übernehmen" closes the dialog, the "Spiel" menu opens with its entries.
 Then a kept tournament with the computer to place: "Ja" goes on with it, the computer's
 stone lands on a point (its name on the bus says so) and the screenshot changes there
 by about a stone.
+Last a kept game of two people: "Optionen" → "Zugliste anzeigen" opens the panel
+"Zugliste und Analyse" inside the main window, the one frame of the program, which grows
+by it on the bus and on the screen.
 
 Usage: wayland.py PROGRAM WORK_DIR.  Prints "ok ..." / "FAIL ..." lines and ends with
 "N passed, M failed"; the exit status is 1 when a check failed."""
@@ -317,10 +320,79 @@ def computer_setzt(home):
     stoppe(p)
 
 
+def studie_im_fenster(home):
+    # Two people, both jumping, Anna to move: nothing moves by itself while the
+    # panel opens.
+    brett = "".join("1" if p in (1, 2, 10) else "2" if p in (20, 30, 31) else "0"
+                    for p in range(1, 33))
+    ordner = os.path.join(home, ".local", "share", "Lindenhof", "Lindenhof")
+    os.makedirs(ordner, exist_ok=True)
+    with open(os.path.join(ordner, "laufendes-turnier.sav"), "wb") as f:
+        f.write(rekord(brett, (0, 0), (3, 3), 1, 3, 1, "Anna", "Bert"))
+    p = starte_programm(home)
+    ja = warte(lambda: finde(programm(), pyatspi.ROLE_PUSH_BUTTON, None, "Ja") or
+               finde(programm(), pyatspi.ROLE_PUSH_BUTTON, None, "&Ja"), 20)
+    if not pruefe("the kept game of two people is offered", ja is not None):
+        stoppe(p)
+        return
+    aktion(ja, "press", "click")
+    haupt = warte(lambda: fenster(pyatspi.ROLE_FRAME, "Lindenhof"), 10)
+    menue = warte(lambda: finde(finde(haupt, pyatspi.ROLE_MENU_BAR), pyatspi.ROLE_MENU_ITEM,
+                                "Optionen"), 10) if haupt else None
+    if not pruefe("the menu bar has the \"Optionen\" menu", menue is not None):
+        stoppe(p)
+        return
+    time.sleep(1.0)  # weston fades the closed question out
+    breite_vorher = haupt.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width
+    vorher = foto("ohne-studie")
+    aktion(menue, "show menu", "showmenu", "press", "click")
+    eintrag = warte(lambda: (lambda e: e if e and hat(e, pyatspi.STATE_SHOWING) else None)(
+        finde(menue, pyatspi.ROLE_MENU_ITEM, "Zugliste anzeigen")), 10)
+    if not pruefe("the \"Optionen\" menu opens with \"Zugliste anzeigen\"", eintrag is not None):
+        stoppe(p)
+        return
+    aktion(eintrag, "click", "press", "toggle")
+    studie = warte(lambda: (lambda s: s if s and hat(s, pyatspi.STATE_SHOWING) else None)(
+        finde(programm(), None, "Zugliste und Analyse")), 10)
+    if not pruefe("\"Zugliste anzeigen\" shows the panel \"Zugliste und Analyse\"",
+                  studie is not None):
+        stoppe(p)
+        return
+    vorfahren = []
+    o = studie.parent
+    while o is not None and o.getRole() != pyatspi.ROLE_APPLICATION:
+        vorfahren.append((o.getRoleName(), o.name))
+        o = o.parent
+    pruefe("the panel lies inside the main window", vorfahren and vorfahren[-1] == (
+        haupt.getRoleName(), "Lindenhof"), vorfahren)
+    rahmen = [(f.getRoleName(), f.name) for f in programm()
+              if f is not None and f.getRole() == pyatspi.ROLE_FRAME]
+    pruefe("the program has one frame, the main window: %s" % rahmen,
+           rahmen == [(haupt.getRoleName(), "Lindenhof")])
+    breite = warte(lambda: (lambda b: b if b > breite_vorher else None)(
+        haupt.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width), 10)
+    pruefe("the main window grows by the panel (%s wide, %s before)" % (breite, breite_vorher),
+           breite is not None)
+    time.sleep(1.0)
+    nachher = foto("mit-studie")
+    if vorher and nachher:
+        anzahl, box = unterschied(vorher, nachher)
+        # The window grows to the right by the panel: what changed is wider than the
+        # window was.
+        pruefe("the screenshot shows the wider window (%d pixels changed in %s, %d wide before)"
+               % (anzahl, box, breite_vorher), anzahl > 20000 and box is not None and
+               box[2] - box[0] > breite_vorher)
+        himmel, wiese, punkte = anteile(nachher)
+        pruefe("the screenshot with the panel still shows the board",
+               himmel > 0.03 and wiese > 0.03 and punkte > 0.005)
+    stoppe(p)
+
+
 def main():
     try:
         erster_start(os.path.join(ARBEIT, "home-1"))
         computer_setzt(os.path.join(ARBEIT, "home-2"))
+        studie_im_fenster(os.path.join(ARBEIT, "home-3"))
     finally:
         for p in reversed(prozesse):
             stoppe(p)

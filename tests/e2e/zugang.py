@@ -13,10 +13,14 @@ out anew when its stone changes (no name change Orca cannot speak), the own move
 its mill and the removal request, the removal, the computer's turn, F3, F6 into the
 move list and back, the analysis of the game with its list of turns, resigning and the
 winner.
+Last a game of two people at 3 v 3 with the solved endings in the cache: the panel's
+page "Nebenlinie" lists every turn with its outcome, and Orca reads the row the keys
+are on, turn and outcome together.
 
 Usage: zugang.py BUILD_DIR WORK_DIR.  Prints "ok ..." / "FAIL ..." lines and ends with
 "N passed, M failed"; the exit status is 1 when a check failed."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -44,6 +48,7 @@ def pruefe(name, bedingung, detail=""):
     else:
         gescheitert += 1
         print("FAIL " + name + (" — " + str(detail) if detail else ""), flush=True)
+    return bedingung
 
 
 def merke(e):
@@ -151,9 +156,9 @@ def taste(fenster_titel, *tasten):
         pumpe(0.15)
 
 
-def starte_programm(home):
+def starte_programm(home, **mehr):
     umgebung = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                    XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                    XDG_DATA_HOME=os.path.join(home, ".local", "share"), **mehr,
                     QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                     QT_ACCESSIBILITY="1")
     p = subprocess.Popen([os.path.join(BUILD, "lindenhof")], env=umgebung,
@@ -541,6 +546,87 @@ def partie(home):
     stoppe(p)
 
 
+TAFELZEILE = re.compile(r"\d+:\d+(?: x\d+)?: (?:Gewinn|Verlust) in \d+ (?:Zug|Zügen)|"
+                        r"\d+:\d+(?: x\d+)?: Remis")
+
+
+def endspieltafel(home):
+    """A game of two people, 3 v 3, Anna to move: with the solved 3 v 3 endings in the
+    cache the panel's page "Nebenlinie" shows every turn with its outcome, and the
+    keyboard goes through those rows. Returns the rows seen on the bus."""
+    # 10 jumps to 3 and closes 1-2-3: Bert is left with two stones.
+    brett = "".join("1" if p in (1, 2, 10) else "2" if p in (20, 30, 31) else "0"
+                    for p in range(1, 33))
+    ordner = os.path.join(home, ".local", "share", "Lindenhof", "Lindenhof")
+    os.makedirs(ordner, exist_ok=True)
+    with open(os.path.join(ordner, "laufendes-turnier.sav"), "wb") as f:
+        f.write(rekord(brett, (0, 0), (3, 3), 1, 3, 1, "Anna", "Bert"))
+    # The build makes the tables up to three stones as the unit tests' fixture; the
+    # stages run after those tests, so a missing table is a fault here, not a reason
+    # to skip.
+    tafel = os.path.join(BUILD, "tests", "endspiel", "tafeln", "endspiel-3-3.tafel")
+    if not pruefe("the solved 3 v 3 endings are at hand: " + tafel, os.path.isfile(tafel)):
+        return []
+    cache = os.path.join(home, ".cache")
+    endspiele = os.path.join(cache, "Lindenhof", "Lindenhof", "endspiele")
+    os.makedirs(endspiele, exist_ok=True)
+    shutil.copy(tafel, endspiele)
+    p = starte_programm(home, XDG_CACHE_HOME=cache)
+    frage = warte(lambda: finde(programm(), pyatspi.ROLE_PUSH_BUTTON, None, "Ja") or
+                  finde(programm(), pyatspi.ROLE_PUSH_BUTTON, None, "&Ja"), 20)
+    if not pruefe("the kept 3 v 3 game is offered", frage is not None):
+        stoppe(p)
+        return []
+    aktion(frage, "press", "click")
+    app = programm()
+    eintrag = warte(lambda: finde(app, pyatspi.ROLE_MENU_ITEM, "Zugliste anzeigen"))
+    aktion(eintrag, "click", "press", "toggle")
+    reiter = warte(lambda: finde(app, pyatspi.ROLE_PAGE_TAB, "Nebenlinie"))
+    if not pruefe("the panel has the page \"Nebenlinie\"", reiter is not None):
+        stoppe(p)
+        return []
+    aktion(reiter, "press", "click", "switch")
+    tafelobj = warte(lambda: (lambda t: t if t and hat(t, pyatspi.STATE_SHOWING) else None)(
+        finde(app, None, "Endspieltafel")), 10)
+    if not pruefe("the page \"Nebenlinie\" shows the ending table", tafelobj is not None):
+        stoppe(p)
+        return []
+
+    def zeilen():
+        namen = [z.name for z in pyatspi.findAllDescendants(
+            tafelobj, lambda o: o is not None and TAFELZEILE.fullmatch(o.name or ""))]
+        return namen or None
+    gesehen = warte(zeilen, 20)
+    pruefe("the table has the turns of 3 v 3 with their outcomes: %s" % (gesehen or [])[:4],
+           gesehen and any("10:3 x" in z and "Gewinn in 1 Zug" in z for z in gesehen),
+           [c.name for c in tafelobj] if tafelobj else None)
+    orca_ruhig()
+    ab = len(ereignisse)
+
+    def in_der_tafel():
+        f = letzter_fokus(ab)
+        return f and (f[2] == "Endspieltafel" or TAFELZEILE.fullmatch(f[2] or ""))
+    # A click on the table's first row, as a sighted helper would put the keys there.
+    erste = pyatspi.findDescendant(
+        tafelobj, lambda o: o is not None and TAFELZEILE.fullmatch(o.name or ""))
+    e = erste.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(e.x + e.width // 2), str(e.y + e.height // 2),
+                    "click", "1"], check=True, timeout=10)
+    orca_ruhig()
+    pruefe("the keyboard goes into the table", warte(in_der_tafel, 5),
+           [f[2] for f in ereignisse[ab:] if f[0] == "object:state-changed:focused"])
+    orca_ruhig()
+    ab = len(ereignisse)
+    taste("Lindenhof", "Down")
+    orca_ruhig()
+    pruefe("Down goes to the next row",
+           warte(lambda: (lambda f: f and TAFELZEILE.fullmatch(f[2] or ""))(letzter_fokus(ab)), 5),
+           letzter_fokus(ab))
+    orca_ruhig()
+    stoppe(p)
+    return gesehen or []
+
+
 def main():
     pyatspi.Registry.registerEventListener(
         merke, "object:state-changed:showing", "object:state-changed:focused",
@@ -556,6 +642,7 @@ def main():
         einstellungen(home)
         shutil.rmtree(os.path.join(home, ".config", "Lindenhof"), ignore_errors=True)
         partie(home)
+        tafelzeilen = endspieltafel(os.path.join(ARBEIT, "tafel-home"))
         if orca_log is not None:
             pumpe(1)
             stoppe(orca)
@@ -588,6 +675,12 @@ def main():
                                  ("'unselected'", "'20. Die Zugliste'")):
                 pruefe("Orca spoke %s right after %s" % (teil, vorher),
                        orca_sagte_nach(orca_log, vorher, teil))
+            # The ending table: the row under the keyboard with its turn and outcome.
+            gesprochen = [z for z in orca_zeilen(orca_log, "SPEECH OUTPUT")
+                          if TAFELZEILE.search(z)]
+            pruefe("Orca spoke a row of the ending table: %s" % gesprochen[:2],
+                   gesprochen and any(TAFELZEILE.search(z).group(0) in tafelzeilen
+                                      for z in gesprochen), tafelzeilen[:4])
             schlecht = orca_zeilen(orca_log, "bad content sent to speak()")
             pruefe("Orca got nothing it could not speak", not schlecht, schlecht[:3])
     finally:
