@@ -211,8 +211,7 @@ int main(int argc, char** argv) {
         std::printf(
             "%s: first opening %.1f ms; the next %zu median %.1f ms, 95%% %.1f ms, 99%% %.1f "
             "ms, max %.1f ms\n",
-            was, erste, a.size(), Anteil(a, 0.5), Anteil(a, 0.95), Anteil(a, 0.99),
-            Anteil(a, 1.0));
+            was, erste, a.size(), Anteil(a, 0.5), Anteil(a, 0.95), Anteil(a, 0.99), Anteil(a, 1.0));
     };
     zeige(neben ? "menu to first paint during the analysis and the side line's search"
                 : "menu to first paint during the analysis",
