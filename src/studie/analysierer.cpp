@@ -73,7 +73,9 @@ void TAnalysierer::Arbeite() {
                     fertig = ganz;
                     emit Fortschritt(static_cast<int>(ergebnisse.size()), static_cast<int>(gesamt));
                     if (fertig) {
-                        arbeiter.Stoppe();
+                        // The job ends by itself after its last answer and is joined
+                        // when the next one starts or the analysis goes: the window
+                        // never waits for a thread of low priority on a busy machine.
                         arbeitet = false;
                         emit Beendet();
                     }
