@@ -254,8 +254,9 @@ void TMainform::NebenlinieZuruecknehmen() {
 // there is none.
 void TMainform::EndspieltafelNachfuehren() {
     if (!denker || !studie) return;
+    const auto gezeigt = GezeigteStellung();
     // Playing on needs a position shown, and a side line shown is played on already.
-    const bool weiter = !nebenlinie && GezeigteStellung().has_value();
+    const bool weiter = !nebenlinie && gezeigt.has_value();
     if (Weiterspielen) Weiterspielen->setEnabled(weiter);
     studie->Nebenlinie()->Weiterspielen->setEnabled(weiter);
     if (!StudieOffen()) return;
@@ -263,7 +264,6 @@ void TMainform::EndspieltafelNachfuehren() {
     seite->SetzeNamen(QString::fromStdString(d.Name1.Utf8()),
                       QString::fromStdString(spiel.NameSpieler2Text()));
     tafelZuege.clear();
-    const auto gezeigt = GezeigteStellung();
     // The running game's table only at a person's turn: it must not help the computer's
     // opponent look ahead while the computer thinks, nor show what it is about to play.
     const bool laufend = !nebenlinie && gezeigteAnalyse < 0;
