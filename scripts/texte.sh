@@ -2,6 +2,8 @@
 # The program's texts and their translations.
 #   texte.sh aktualisiere   brings every translations/lindenhof_*.ts up to date with the
 #                           code (new texts appear unfinished, texts gone are dropped)
+#   texte.sh neu CODE       begins the translation into the language CODE ("fr", "pt_BR"):
+#                           translations/lindenhof_CODE.ts with every text unfinished
 #   texte.sh pruefe         fails when a text the code shows is missing from a .ts file,
 #                           a .ts holds a text the code no longer has, or a text is left
 #                           untranslated
@@ -17,6 +19,14 @@ aktualisiere() {
     for ts in translations/lindenhof_*.ts; do
         "$LUPDATE" "${optionen[@]}" src -ts "$ts"
     done
+}
+
+neu() {
+    local code=$1 ts="translations/lindenhof_$1.ts"
+    [[ $code =~ ^[a-z]{2,3}(_[A-Z]{2})?$ ]] || { echo "kein Sprachcode: $code" >&2; exit 2; }
+    [ ! -e "$ts" ] || { echo "$ts gibt es schon" >&2; exit 2; }
+    "$LUPDATE" "${optionen[@]}" -source-language de_DE -target-language "$code" src -ts "$ts"
+    echo "$ts angelegt"
 }
 
 pruefe() {
@@ -46,6 +56,7 @@ pruefe() {
 
 case "${1:-}" in
     aktualisiere) aktualisiere ;;
+    neu) neu "${2:-}" ;;
     pruefe) pruefe ;;
-    *) echo "Aufruf: $0 aktualisiere|pruefe" >&2; exit 2 ;;
+    *) echo "Aufruf: $0 aktualisiere|neu CODE|pruefe" >&2; exit 2 ;;
 esac
