@@ -158,7 +158,7 @@ TEST(AnalyseBilanz, ZahlUndFallDerWoerter) {
                   "Anna: 2 ungenaue Züge, 3 Fehler, 2 grobe Fehler; Genauigkeit 85 %, im "
                   "Mittel 3,2 Prozentpunkte Gewinnerwartung je Zug abgegeben"},
          }) {
-        EXPECT_EQ(BilanzText(f.b, "Anna"), f.text);
+        EXPECT_EQ(BilanzText(f.b, "Anna", Deutsch()), f.text);
     }
 }
 
@@ -240,8 +240,8 @@ TEST(AnalyseWertung, InDenWortenDesSpiels) {
              Fall{E(Art::Gewinn, 5, Sieg - 9), "Gewinn in 5 Zügen", "Verlust in 5 Zügen"},
              Fall{E(Art::Remis, 0, 35), "Remis", "Remis"},
          }) {
-        EXPECT_EQ(f.w.Text(), f.text);
-        EXPECT_EQ(f.w.Gegenseite().Text(), f.gegenseite);
+        EXPECT_EQ(f.w.Text(Deutsch()), f.text);
+        EXPECT_EQ(f.w.Gegenseite().Text(Deutsch()), f.gegenseite);
     }
 }
 
@@ -291,7 +291,8 @@ TEST(AnalyseMitEndspielen, MarkiertGenauDieZuegeDieDenAusgangVerschenken) {
                 const Zugwertung& w = a.Ergebnisse()[i];
                 EXPECT_EQ(w.marke, soll[i] ? Marke::GroberFehler : Marke::Keine)
                     << e << " gegen " << f << ", Partie " << partie << ", Zug " << i + 1 << " ("
-                    << w.gespielt.Text() << "): " << w.vorher.Text() << " -> " << w.nachher.Text();
+                    << w.gespielt.Text() << "): " << w.vorher.Text(Deutsch()) << " -> "
+                    << w.nachher.Text(Deutsch());
                 (soll[i] ? verschenkt : gehalten) += 1;
             }
         }
@@ -400,7 +401,7 @@ TEST(AnalyseFolge, SpielbarUndImText) {
     while (a.Schritt(nie)) {
     }
     ASSERT_TRUE(a.Fertig());
-    const std::string text = AlsText(a.Ergebnisse(), "A", "B");
+    const std::string text = AlsText(a.Ergebnisse(), "A", "B", Deutsch());
     std::vector<std::string> zeilen;
     for (std::size_t an = 0, ende; (ende = text.find('\n', an)) != std::string::npos; an = ende + 1)
         zeilen.push_back(text.substr(an, ende - an));
@@ -479,8 +480,8 @@ TEST(AnalyseNachsehen, EinFehlerNurDerErstenSucheHaeltNicht) {
         const Zugwertung& w = a.Ergebnisse().front();
         if (f.nachgesehen) {
             EXPECT_NE(w.vorher.wert, Fuer(erwartung)) << erwartung;
-            EXPECT_LT(w.marke, Marke::Fehler)
-                << erwartung << ": " << w.vorher.Text() << " -> " << w.nachher.Text();
+            EXPECT_LT(w.marke, Marke::Fehler) << erwartung << ": " << w.vorher.Text(Deutsch())
+                                              << " -> " << w.nachher.Text(Deutsch());
         } else {
             EXPECT_EQ(w.vorher.wert, Fuer(erwartung)) << erwartung;
         }
