@@ -1,7 +1,6 @@
 #include "studie/meinepartien.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,19 +22,19 @@ struct TErgebnisWahl {
     const char* ergebnis;
 };
 constexpr TErgebnisWahl ErgebnisWahl[] = {
-    {QT_TRANSLATE_NOOP("TMeinePartien", "Alle Ergebnisse"), ""},
-    {QT_TRANSLATE_NOOP("TMeinePartien", "Gewonnen (Spieler 1)"), "1-0"},
-    {QT_TRANSLATE_NOOP("TMeinePartien", "Verloren (Spieler 1)"), "0-1"},
-    {QT_TRANSLATE_NOOP("TMeinePartien", "Unentschieden"), "½-½"},
-    {QT_TRANSLATE_NOOP("TMeinePartien", "Nicht beendet"), "*"},
+    {QT_TRANSLATE_NOOP("lindenhof::TMeinePartien", "Alle Ergebnisse"), ""},
+    {QT_TRANSLATE_NOOP("lindenhof::TMeinePartien", "Gewonnen (Spieler 1)"), "1-0"},
+    {QT_TRANSLATE_NOOP("lindenhof::TMeinePartien", "Verloren (Spieler 1)"), "0-1"},
+    {QT_TRANSLATE_NOOP("lindenhof::TMeinePartien", "Unentschieden"), "½-½"},
+    {QT_TRANSLATE_NOOP("lindenhof::TMeinePartien", "Nicht beendet"), "*"},
 };
 
 // Looked up when used: the translation is installed after the program's statics are made.
 QString AlleGegner() {
-    return QCoreApplication::translate("TMeinePartien", "Alle Gegner");
+    return TMeinePartien::tr("Alle Gegner");
 }
 QString ZweiPersonen() {
-    return QCoreApplication::translate("TMeinePartien", "Zwei Personen");
+    return TMeinePartien::tr("Zwei Personen");
 }
 constexpr int NummerRolle = Qt::UserRole;
 

@@ -1,7 +1,6 @@
 #include "studie/nebenlinienseite.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,8 +17,8 @@ namespace {
 QComboBox* NeueWahl(QWidget* eltern, const QString& name) {
     auto* w = new QComboBox(eltern);
     w->setObjectName(name);
-    w->addItem(QCoreApplication::translate("TNebenlinienseite", "von Hand"));
-    w->addItem(QCoreApplication::translate("TNebenlinienseite", "Meister"));
+    w->addItem(TNebenlinienseite::tr("von Hand"));
+    w->addItem(TNebenlinienseite::tr("Meister"));
     // The board keeps the keyboard until the player goes into the panel.
     w->setFocusPolicy(Qt::ClickFocus);
     return w;
