@@ -18,7 +18,7 @@
 namespace lindenhof {
 
 // The context under which the computer's names ("Computer Leicht" …) are translated.
-inline constexpr const char* NamenKontext = "Spielernamen";
+inline constexpr const char* NamenKontext = "Computer";
 
 // A player's name as shown: the game keeps the computer's names in German, whatever the
 // language; a person's own name has no translation and comes back unchanged.
