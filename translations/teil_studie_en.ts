@@ -143,7 +143,7 @@
     <message>
         <location filename="../src/studie/analysefenster.cpp" line="49"/>
         <source>&amp;Analysieren</source>
-        <translation>&amp;Analyze</translation>
+        <translation>A&amp;nalyze</translation>
     </message>
     <message>
         <location filename="../src/studie/analysefenster.cpp" line="53"/>
@@ -158,7 +158,7 @@
     <message>
         <location filename="../src/studie/analysefenster.cpp" line="55"/>
         <source>A&amp;bbrechen</source>
-        <translation>Ca&amp;ncel</translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <location filename="../src/studie/analysefenster.cpp" line="63"/>
@@ -203,12 +203,12 @@
     <message>
         <location filename="../src/studie/analysefenster.cpp" line="76"/>
         <source>&amp;Kopieren</source>
-        <translation>&amp;Copy</translation>
+        <translation>Co&amp;py</translation>
     </message>
     <message>
         <location filename="../src/studie/analysefenster.cpp" line="78"/>
         <source>&amp;Zurück zum Spiel</source>
-        <translation>Back to the &amp;Game</translation>
+        <translation>&amp;Back to the Game</translation>
     </message>
     <message>
         <location filename="../src/studie/analysefenster.cpp" line="241"/>
@@ -380,17 +380,17 @@
     <message>
         <location filename="../src/studie/nebenlinienseite.cpp" line="47"/>
         <source>&amp;Zurück zum Spiel</source>
-        <translation>Back to the &amp;Game</translation>
+        <translation>&amp;Back to the Game</translation>
     </message>
     <message>
         <location filename="../src/studie/nebenlinienseite.cpp" line="48"/>
         <source>Zug zu&amp;rücknehmen</source>
-        <translation>Take &amp;Back Move</translation>
+        <translation>Take Back &amp;Move</translation>
     </message>
     <message>
         <location filename="../src/studie/nebenlinienseite.cpp" line="49"/>
         <source>&amp;Analysieren</source>
-        <translation>&amp;Analyze</translation>
+        <translation>A&amp;nalyze</translation>
     </message>
     <message>
         <location filename="../src/studie/nebenlinienseite.cpp" line="52"/>

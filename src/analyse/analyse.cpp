@@ -66,8 +66,8 @@ std::string Zehntel(int hundertstel, const Uebersetzer& u) {
     return std::to_string(zehntel / 10) + Dezimalzeichen(u) + std::to_string(zehntel % 10);
 }
 
-// The counted nouns' singular and plural are texts of their own, each in its own context:
-// German says "Fehler" for both, English does not.
+// The counted nouns' singular and plural are texts of their own, each in its own context
+// (the one their LH_TEXT names): German says "Fehler" for both, English does not.
 constexpr const char* Einer = "Analyse (einer)";
 constexpr const char* Mehrere = "Analyse (mehrere)";
 
