@@ -8,11 +8,13 @@
 #                           a .ts holds a text the code no longer has, or a text is left
 #                           untranslated
 # The code marks its texts with tr(), QCoreApplication::translate(), and in the rooms
-# without Qt with LH_TEXT (stored texts) and Uebersetzt (shown ones).
+# without Qt with LH_TEXT (stored texts) and Uebersetzt (shown ones). The headers are
+# found from src/ as the code includes them: only then does lupdate know a class's
+# namespace, and tr() looks its texts up under "lindenhof::TKlasse".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 LUPDATE=${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
-optionen=(-silent -no-obsolete -locations absolute -extensions cpp,h
+optionen=(-silent -no-obsolete -locations absolute -extensions cpp,h -I src
           -tr-function-alias "translate+=Uebersetzt,QT_TRANSLATE_NOOP+=LH_TEXT")
 
 aktualisiere() {

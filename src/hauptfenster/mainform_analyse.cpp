@@ -48,7 +48,7 @@ bool TMainform::StudieOffen() const {
 
 QStringList TMainform::PartieTitel() const {
     QStringList titel;
-    for (const std::string& t : partien.Titel()) titel << QString::fromStdString(t);
+    for (const std::string& t : partien.Titel(*this)) titel << QString::fromStdString(t);
     return titel;
 }
 
@@ -235,7 +235,7 @@ void TMainform::ZeigeAnalysierteStellung(int zug) {
     std::string unterschrift = "Zug " + std::to_string(zug + 1) + " (" +
                                (e.spieler == 1 ? v.Name1() : v.Name2()) + "): " + e.gespielt.Text();
     if (e.marke != analyse::Marke::Keine)
-        unterschrift += " – " + analyse::MarkeText(e.marke) + ", besser " + e.besser.Text();
+        unterschrift += " – " + analyse::MarkeText(e.marke, *this) + ", besser " + e.besser.Text();
     unterschrift += "\nEsc: zurück zum Spiel";
     // A side line shown gives way to the analysed turn, as the return would.
     BeendeNebenlinie();
