@@ -29,11 +29,11 @@ struct TGroesse {
     qreal faktor;
 };
 constexpr TGroesse Groessen[] = {
-    {QT_TRANSLATE_NOOP("TMainform", "&75 %"), 0.75},
-    {QT_TRANSLATE_NOOP("TMainform", "&100 %"), 1.0},
-    {QT_TRANSLATE_NOOP("TMainform", "1&50 %"), 1.5},
-    {QT_TRANSLATE_NOOP("TMainform", "&200 %"), 2.0},
-    {QT_TRANSLATE_NOOP("TMainform", "An den Bildschirm &anpassen"), 0},
+    {QT_TRANSLATE_NOOP("lindenhof::TMainform", "&75 %"), 0.75},
+    {QT_TRANSLATE_NOOP("lindenhof::TMainform", "&100 %"), 1.0},
+    {QT_TRANSLATE_NOOP("lindenhof::TMainform", "1&50 %"), 1.5},
+    {QT_TRANSLATE_NOOP("lindenhof::TMainform", "&200 %"), 2.0},
+    {QT_TRANSLATE_NOOP("lindenhof::TMainform", "An den Bildschirm &anpassen"), 0},
 };
 constexpr qreal KleinsteGroesse = 0.75;
 constexpr qreal GroessteGroesse = 3.0;

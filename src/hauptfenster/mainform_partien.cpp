@@ -31,27 +31,24 @@ namespace {
 constexpr qint64 HoechstensImportBytes = 4 << 20;
 //: Then why: "Der Datenträger ist voll." or "Die Datei kann nicht geschrieben werden."
 constexpr const char* NichtAufgenommenText = QT_TRANSLATE_NOOP(
-    "TMainform", "Die Partie kann nicht in „Meine Partien“ aufgenommen werden: %1");
-constexpr const char* VollText = QT_TRANSLATE_NOOP("TMainform", "Der Datenträger ist voll.");
+    "lindenhof::TMainform", "Die Partie kann nicht in „Meine Partien“ aufgenommen werden: %1");
+constexpr const char* VollText =
+    QT_TRANSLATE_NOOP("lindenhof::TMainform", "Der Datenträger ist voll.");
 constexpr const char* NichtGeschriebenText =
-    QT_TRANSLATE_NOOP("TMainform", "Die Datei kann nicht geschrieben werden.");
+    QT_TRANSLATE_NOOP("lindenhof::TMainform", "Die Datei kann nicht geschrieben werden.");
 constexpr const char* BeschaedigtText =
-    QT_TRANSLATE_NOOP("TMainform",
+    QT_TRANSLATE_NOOP("lindenhof::TMainform",
                       "Die Partie ist beschädigt und kann nicht geöffnet werden.\r"
                       "Sie kann gelöscht werden.");
 //: The file dialog's file types; the patterns in brackets stay as they are.
 constexpr const char* DateiFilter =
-    QT_TRANSLATE_NOOP("TMainform", "Partien (*.txt);;Alle Dateien (*)");
-
-QString Text(const char* quelle) {
-    return QCoreApplication::translate("TMainform", quelle);
-}
+    QT_TRANSLATE_NOOP("lindenhof::TMainform", "Partien (*.txt);;Alle Dateien (*)");
 
 // Why a write failed, as far as the folder tells: a disk without room, or anything else.
 QString Grund(const QString& ordner) {
     const QStorageInfo platz(ordner);
     const bool voll = platz.isValid() && platz.bytesAvailable() < (64 << 10);
-    return Text(voll ? VollText : NichtGeschriebenText);
+    return TMainform::tr(voll ? VollText : NichtGeschriebenText);
 }
 
 QByteArray AlsBytes(const std::vector<std::uint8_t>& b) {
@@ -72,22 +69,21 @@ std::string Titel(const TPartieKopf& k) {
 
 // The file dialog of the export and the import, drawn by Qt in the player's language.
 QString WaehleDatei(QWidget* parent, bool speichern) {
-    QFileDialog dialog(parent,
-                       speichern ? Text(QT_TRANSLATE_NOOP("TMainform", "Partie exportieren"))
-                                 : Text(QT_TRANSLATE_NOOP("TMainform", "Partie importieren")),
-                       QString(), Text(DateiFilter));
+    QFileDialog dialog(
+        parent,
+        speichern ? TMainform::tr("Partie exportieren") : TMainform::tr("Partie importieren"),
+        QString(), TMainform::tr(DateiFilter));
     dialog.setObjectName(QStringLiteral("PartieDateiDialog"));
     dialog.setOptions(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setLabelText(QFileDialog::LookIn, Text(QT_TRANSLATE_NOOP("TMainform", "Suchen in:")));
-    dialog.setLabelText(QFileDialog::FileName, Text(QT_TRANSLATE_NOOP("TMainform", "Dateiname:")));
-    dialog.setLabelText(QFileDialog::FileType, Text(QT_TRANSLATE_NOOP("TMainform", "Dateityp:")));
+    dialog.setLabelText(QFileDialog::LookIn, TMainform::tr("Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName, TMainform::tr("Dateiname:"));
+    dialog.setLabelText(QFileDialog::FileType, TMainform::tr("Dateityp:"));
     dialog.setLabelText(QFileDialog::Accept,
-                        speichern ? Text(QT_TRANSLATE_NOOP("TMainform", "&Speichern"))
-                                  : Text(QT_TRANSLATE_NOOP("TMainform", "Ö&ffnen")));
-    dialog.setLabelText(QFileDialog::Reject, Text(QT_TRANSLATE_NOOP("TMainform", "Abbrechen")));
+                        speichern ? TMainform::tr("&Speichern") : TMainform::tr("Ö&ffnen"));
+    dialog.setLabelText(QFileDialog::Reject, TMainform::tr("Abbrechen"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }

@@ -18,9 +18,9 @@ namespace lindenhof {
 namespace {
 
 constexpr const char* FortsetzungText = QT_TRANSLATE_NOOP(
-    "TMainform", "Das letzte Turnier wurde nicht beendet.\rSoll es fortgesetzt werden?");
+    "lindenhof::TMainform", "Das letzte Turnier wurde nicht beendet.\rSoll es fortgesetzt werden?");
 constexpr const char* NichtGesichertText =
-    QT_TRANSLATE_NOOP("TMainform",
+    QT_TRANSLATE_NOOP("lindenhof::TMainform",
                       "Das laufende Turnier kann nicht gesichert werden.\r\r"
                       "Nach einem Absturz kann es nicht fortgesetzt werden.");
 

@@ -29,7 +29,7 @@ bool ErfuelltAnforderungen(const Bildschirm& b);
 
 // The message shown when ErfuelltAnforderungen fails ("\r" is a line break).
 inline constexpr const char* AnforderungsText =
-    QT_TRANSLATE_NOOP("TMainform",
+    QT_TRANSLATE_NOOP("lindenhof::TMainform",
                       "Eine der folgenden Systemanforderungen ist nicht erfüllt.\r\r"
                       "- Bildschirmauflösung mindestens 800x600 Pixel\r"
                       "- Farbtiefe mindestens 16bit (Hi-Color)\r\r"

@@ -152,7 +152,7 @@ QString TippAusgangText(const TTipp& zug) {
     const QString ausgang = QString::fromStdString(zug.ausgang);
     if (zug.fuer.empty()) return ausgang;
     //: The hint's outcome for the player to move: the player's name, then the outcome.
-    return QCoreApplication::translate("TSpielfeld", "%1: %2")
+    return QCoreApplication::translate("Spielfeld", "%1: %2")
         .arg(QString::fromStdString(zug.fuer), ausgang);
 }
 
