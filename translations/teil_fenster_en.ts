@@ -460,7 +460,7 @@
     <message>
         <location filename="../src/hauptfenster/mainform_sprache.cpp" line="55"/>
         <source>Lindenhof spricht die gewählte Sprache ab dem nächsten Start.</source>
-        <translation>Lindenhof will use the chosen language from its next start on.</translation>
+        <translation>Lindenhof will use the chosen language the next time it starts.</translation>
     </message>
     <message>
         <location filename="../src/hauptfenster/mainform_zugang.cpp" line="27"/>
