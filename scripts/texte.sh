@@ -14,6 +14,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 LUPDATE=${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
+# -I src: the includes ("hauptfenster/mainform.h") are found, so a class's tr() texts
+# go under the name Qt asks with at run time, its namespace in front
+# ("lindenhof::TMainform"); without them they would go under the bare class name and
+# never be found.
 optionen=(-silent -no-obsolete -locations absolute -extensions cpp,h -I src
           -tr-function-alias "translate+=Uebersetzt,QT_TRANSLATE_NOOP+=LH_TEXT")
 
