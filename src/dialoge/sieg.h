@@ -42,6 +42,7 @@ private:
 
     const TDaten& d;
     std::function<void(const QString&)> spiele;
+    bool computerSieg = false;  // the name given is the computer's
 
     QLabel* SiegerName = nullptr;
     QPushButton* NaechstesSpielButton = nullptr;
