@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>Computer</name>
+    <message>
+        <location filename="../src/dialoge/sieg.cpp" line="97"/>
+        <source>der Computer</source>
+        <translation>the computer</translation>
+    </message>
+</context>
+<context>
     <name>Einstellungsfehler</name>
     <message>
         <location filename="../src/dialoge/einstellungsfehler.cpp" line="14"/>
@@ -397,48 +405,42 @@ Do you want to create it?</translation>
 <context>
     <name>lindenhof::TSiegForm</name>
     <message>
-        <location filename="../src/dialoge/sieg.cpp" line="32"/>
+        <location filename="../src/dialoge/sieg.cpp" line="35"/>
         <source>Siegerehrung</source>
         <translation>Winner</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/sieg.cpp" line="37"/>
+        <location filename="../src/dialoge/sieg.cpp" line="40"/>
         <source>SIEGER IM LETZTEN SPIEL WAR</source>
         <translation>THE LAST GAME WAS WON BY</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/sieg.cpp" line="39"/>
+        <location filename="../src/dialoge/sieg.cpp" line="42"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/sieg.cpp" line="46"/>
+        <location filename="../src/dialoge/sieg.cpp" line="49"/>
         <source>Soll es noch ein Spiel sein ?</source>
         <translation>Play another game?</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/sieg.cpp" line="52"/>
+        <location filename="../src/dialoge/sieg.cpp" line="55"/>
         <source>&amp;Ja</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/sieg.cpp" line="57"/>
+        <location filename="../src/dialoge/sieg.cpp" line="60"/>
         <source>&amp;Nein</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/sieg.cpp" line="70"/>
-        <source>der Computer</source>
-        <extracomment>The winner when the computer has won: &quot;SIEGER IM LETZTEN SPIEL WAR der Computer&quot;.</extracomment>
-        <translation>the computer</translation>
-    </message>
-    <message>
-        <location filename="../src/dialoge/sieg.cpp" line="74"/>
+        <location filename="../src/dialoge/sieg.cpp" line="75"/>
         <source>SIEGER IM LETZTEN SPIEL WAR %1</source>
         <translation>THE LAST GAME WAS WON BY %1</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/sieg.cpp" line="77"/>
+        <location filename="../src/dialoge/sieg.cpp" line="78"/>
         <source>Sieger im letzten Spiel war %1. Soll es noch ein Spiel sein?</source>
         <translation>The last game was won by %1. Play another game?</translation>
     </message>

@@ -1,9 +1,12 @@
 // The winner dialog "Siegerehrung".
 #include "dialoge/sieg.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "dialoge/dialogparts.h"
@@ -61,15 +64,13 @@ TSiegForm::TSiegForm(const TDaten& daten, std::function<void(const QString&)> ab
 }
 
 // Screen readers skip a dialog's one-word labels, so the heading label and the
-// dialog's description carry the whole sentence with the name. The computer comes as
-// the rules name it or already in the language shown, and is shown in that language.
+// dialog's description carry the whole sentence with the name. The computer, named in
+// German by the rules' data, is shown through the computer names' context.
 void TSiegForm::SetzeSiegerName(const QString& name) {
-    const QString regeln = QString::fromUtf8(ComputerSiegerName.data(),
-                                             static_cast<qsizetype>(ComputerSiegerName.size()));
-    //: The winner when the computer has won: "SIEGER IM LETZTEN SPIEL WAR der Computer".
-    const QString computer = tr("der Computer");
-    computerSieg = name == regeln || name == computer;
-    const QString gezeigt = name == regeln ? computer : name;
+    const std::string computer(std::string_view{ComputerSiegerName});
+    const QString gezeigt = name == QString::fromStdString(computer)
+                                ? QCoreApplication::translate("Computer", computer.c_str())
+                                : name;
     SiegerName->setText(gezeigt);
     const QString satz = tr("SIEGER IM LETZTEN SPIEL WAR %1").arg(gezeigt);
     findChild<QLabel*>(QStringLiteral("Label1"))->setAccessibleName(satz);
@@ -91,7 +92,10 @@ void TSiegForm::showEvent(QShowEvent* event) {
 void TSiegForm::FormShow() {
     NaechstesSpielButton->setFocus();
     if (d.SoundKarte == 0 || d.MitTon == 0 || !spiele) return;
-    spiele(computerSieg ? QStringLiteral("ton3.wav") : QStringLiteral("ton4.wav"));
+    // The rules name the computer in the player's language.
+    const bool computer =
+        SiegerName->text() == QCoreApplication::translate("Computer", "der Computer");
+    spiele(computer ? QStringLiteral("ton3.wav") : QStringLiteral("ton4.wav"));
 }
 
 void TSiegForm::SpielEndeButtonClick() {

@@ -42,7 +42,6 @@ private:
 
     const TDaten& d;
     std::function<void(const QString&)> spiele;
-    bool computerSieg = false;  // the name given is the computer's
 
     QLabel* SiegerName = nullptr;
     QPushButton* NaechstesSpielButton = nullptr;
