@@ -166,7 +166,7 @@ Do you want to create it?</translation>
         <translation>lindenhof_en.html</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/hilfe.h" line="37"/>
+        <location filename="../src/dialoge/hilfe.h" line="38"/>
         <source>Die Hilfedatei &quot;lindenhof.html&quot; wurde nicht gefunden.<byte value="xd"/><byte value="xd"/>Sie gehört in das Verzeichnis des Programms oder in seinen Datenordner.</source>
         <translation>The help file &quot;lindenhof_en.html&quot; was not found.<byte value="xd"/><byte value="xd"/>It belongs in the program&apos;s folder or in its data folder.</translation>
     </message>
