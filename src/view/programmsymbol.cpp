@@ -48,10 +48,13 @@ public:
     QIconEngine* clone() const override { return new TSymbolMaschine(*this); }
 
 private:
-    // Pixmaps are made on the main thread only: here, from the pictures painted.
+    // Pixmaps are made on the main thread only: here, from the pictures painted, which
+    // are not kept beside them.
     const QIcon& Fertig() {
-        if (fertig.isNull())
+        if (fertig.isNull() && bilder.valid()) {
             for (const QImage& bild : bilder.get()) fertig.addPixmap(QPixmap::fromImage(bild));
+            bilder = {};
+        }
         return fertig;
     }
 
