@@ -157,8 +157,8 @@ void TMainform::ErzeugeFenster(std::optional<qreal> gemerkteGroesse) {
     ErzeugeSpielfeld(client);
     ErzeugeSpielstand(client);
     ErzeugeZugang(client);
-    ErzeugeStudie(mitte);
-    reihe->addWidget(studie, 0, Qt::AlignTop);
+    // The study panel, closed at start, is made once the window is on the screen.
+    NachDemErstenBild(this, [this] { Studie(); });
 }
 
 void TMainform::ErzeugeSpielfeld(QWidget* client) {
@@ -170,7 +170,7 @@ void TMainform::ErzeugeSpielfeld(QWidget* client) {
     Spielfeld->setObjectName(QStringLiteral("Spielfeld"));
     connect(Spielfeld, &TSpielfeld::MausGedrueckt, this, [this](Maustaste taste, int x, int y) {
         // A click on the board brings the keyboard back from the study panel.
-        studie->GibFokusAb();
+        if (studie) studie->GibFokusAb();
         spiel.SpielfeldMouseDown(taste, x, y);
     });
     connect(Spielfeld, &TSpielfeld::MausBewegt, this,

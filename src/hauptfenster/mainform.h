@@ -145,10 +145,11 @@ public:
     // The largest size at which the whole window fits the screen's free area.
     qreal PassendeGroesse() const;
     // The study panel beside the board, with the move list and the analysis; the window
-    // grows by its width while it is open.
-    TStudie* Studie() const { return studie; }
+    // grows by its width while it is open. It is made once the window is on the screen,
+    // or when first asked for before that.
+    TStudie* Studie();
     bool StudieOffen() const;
-    TZugliste* Zugliste() const;
+    TZugliste* Zugliste();
     // Full screen (F11): the board fitted to the whole screen; F11 or Esc goes back to
     // the size and place from before.
     void VollbildClick();
@@ -158,7 +159,7 @@ public:
     // Learning from a game: opens the study panel at the analysis and weighs the game
     // shown (the running one, or the one just finished until the player picks another).
     void PartieAnalysierenClick();
-    TAnalysefenster* Analysefenster() const;
+    TAnalysefenster* Analysefenster();
     TAnalysierer* Analysierer() const { return analysierer; }
     // The finished games of this run, the first first.
     std::size_t AnzahlBeendeterPartien() const { return partien.Anzahl(); }
@@ -180,7 +181,7 @@ public:
     // deleting a kept game.
     void SetzeArchiv(const QString& ordner);
     TPartienArchiv* Archiv() const { return archiv.get(); }
-    TMeinePartien* MeinePartien() const;
+    TMeinePartien* MeinePartien();
     void OeffneMeinePartie(std::uint32_t nummer);
     void LoescheMeinePartie(std::uint32_t nummer);
     // The game shown as text; written to a file through the checked write, and games
@@ -308,7 +309,7 @@ private:
     void SiegAnsagen(const std::string& name);
     void SpeichereEinstellungen() const;
     // The study panel: the games kept for it, the worker's results into them.
-    void ErzeugeStudie(QWidget* mitte);
+    void ErzeugeStudie();
     void ZeigeStudie(bool offen);
     int StudienBreite() const;
     void ErzeugeAnalyse();
@@ -330,6 +331,7 @@ private:
     void ZeigePartie(std::uint32_t nummer, const TPartie& p, std::vector<analyse::Bekannt> bekannt);
     // The side line and the ending table of the position shown.
     void ErzeugeNebenlinie();
+    void ErzeugeNebenlinienseite();
     void StarteNebenlinie(const TStellung& beginn, std::vector<TStellung> vorher);
     void BeendeNebenlinie();
     void NebenlinieGeaendert();

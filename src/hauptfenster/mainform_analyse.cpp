@@ -4,6 +4,7 @@
 // kept beside the tournament.
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 
 #include "ablage/sicherung.h"
 #include "analyse/analysedatei.h"
@@ -33,16 +34,20 @@ int TMainform::GezeigtePartie() const {
     return partien.Gezeigt();
 }
 
-TZugliste* TMainform::Zugliste() const {
-    return studie->Zugliste();
+TZugliste* TMainform::Zugliste() {
+    return Studie()->Zugliste();
 }
 
-TAnalysefenster* TMainform::Analysefenster() const {
-    return studie->Analyse();
+TAnalysefenster* TMainform::Analysefenster() {
+    return Studie()->Analyse();
 }
 
-// Before the panel is made (while the menus and the board's pictures are begun) it is
-// closed.
+TStudie* TMainform::Studie() {
+    if (!studie) ErzeugeStudie();
+    return studie;
+}
+
+// Before the panel is made it is closed.
 bool TMainform::StudieOffen() const {
     return studie != nullptr && studie->isVisibleTo(this);
 }
@@ -64,8 +69,10 @@ void TMainform::WaehlePartie(int index) {
 // The move list and the analysis show the game of the moment.
 void TMainform::PartienNachfuehren() {
     const int gezeigt = GezeigtePartie();
-    studie->SetzePartien(PartieTitel(), partien.Auswahl());
-    studie->Zugliste()->SetzeText(QString::fromStdString(partien.Verlauf(gezeigt).Text()));
+    if (studie) {
+        studie->SetzePartien(PartieTitel(), partien.Auswahl());
+        studie->Zugliste()->SetzeText(QString::fromStdString(partien.Verlauf(gezeigt).Text()));
+    }
     const bool mitZug = partien.Verlauf(gezeigt).AnzahlZuege() > 0;
     if (PartieAnalysieren) PartieAnalysieren->setEnabled(mitZug);
     if (PartieExportieren) PartieExportieren->setEnabled(mitZug);
@@ -89,16 +96,21 @@ void TMainform::ZeigeStudie(bool offen) {
         ZurueckZumSpiel();
         AnalyseAbbrechen();
     }
-    studie->setVisible(offen);
+    Studie()->setVisible(offen);
     ZuglisteAnzeigen->setChecked(offen);
     SetzeGroesse(anpassen ? 0 : groesse);
     if (offen) PartienNachfuehren();
     SpeichereEinstellungen();
 }
 
-void TMainform::ErzeugeStudie(QWidget* mitte) {
+// The panel, closed, to the right of the client area. It is not part of the first
+// frame, so it is made after it (or when first needed); until then its pages had
+// nothing to follow, and they are filled now with what they show.
+void TMainform::ErzeugeStudie() {
+    QWidget* mitte = centralWidget();
     studie = new TStudie(mitte);
     studie->hide();
+    static_cast<QBoxLayout*>(mitte->layout())->addWidget(studie, 0, Qt::AlignTop);
     connect(studie, &TStudie::Schliessen, this, [this] { ZeigeStudie(false); });
     connect(studie, &TStudie::PartieGewaehlt, this, &TMainform::WaehlePartie);
     connect(studie, &TStudie::Verlassen, this, &TMainform::LageAnsagen);
@@ -116,7 +128,10 @@ void TMainform::ErzeugeStudie(QWidget* mitte) {
     });
     connect(analyse, &TAnalysefenster::ZugGewaehlt, this, &TMainform::ZeigeAnalysierteStellung);
     connect(analyse, &TAnalysefenster::ZurueckZumSpiel, this, &TMainform::ZurueckZumSpiel);
+    ErzeugeNebenlinienseite();
     ErzeugeMeinePartien();
+    PartienNachfuehren();
+    MeinePartienNachfuehren();
 }
 
 // The worker is made when first asked for.
@@ -131,7 +146,7 @@ void TMainform::ErzeugeAnalyse() {
 
 void TMainform::PartieAnalysierenClick() {
     ErzeugeAnalyse();
-    studie->ZeigeAnalyse();
+    Studie()->ZeigeAnalyse();
     ZeigeStudie(true);
     PartienNachfuehren();
     // The keyboard goes to the list of turns, where a reader hears each line.
@@ -144,7 +159,7 @@ void TMainform::AnalysiereGezeigte() {
     if (!analysierer) return;
     const int partie = GezeigtePartie();
     const TVerlauf& v = partien.Verlauf(partie);
-    TAnalysefenster* analyse = studie->Analyse();
+    TAnalysefenster* analyse = Studie()->Analyse();
     analyse->SetzeNamen(GezeigterName(v.Name1()), GezeigterName(v.Name2()));
     if (v.AnzahlZuege() == 0) {
         AnalyseAbbrechen();
@@ -190,13 +205,13 @@ void TMainform::AnalyseNachfuehren() {
 void TMainform::AnalyseFortschritt() {
     if (!analysierer) return;
     if (analysiert == KeinePartie || !analysierer->Hat()) {
-        studie->Analyse()->OhneLauf();
+        Studie()->Analyse()->OhneLauf();
         return;
     }
     // A side line's weights are shown, never kept with a game.
     if (analysiert == NebenlinienAnalyse) {
-        studie->Analyse()->SetzeErgebnisse(analysierer->Ergebnisse(), analysierer->AnzahlZuege(),
-                                           analysierer->Laeuft());
+        Studie()->Analyse()->SetzeErgebnisse(analysierer->Ergebnisse(), analysierer->AnzahlZuege(),
+                                             analysierer->Laeuft());
         return;
     }
     std::vector<analyse::Bekannt>& bekannt = partien.Bekannt(analysiert);
@@ -207,8 +222,8 @@ void TMainform::AnalyseFortschritt() {
                     }))
         bekannt = analysierer->Bekannte();
     if (analysiert == GezeigtePartie())
-        studie->Analyse()->SetzeErgebnisse(analysierer->Ergebnisse(), analysierer->AnzahlZuege(),
-                                           analysierer->Laeuft());
+        Studie()->Analyse()->SetzeErgebnisse(analysierer->Ergebnisse(), analysierer->AnzahlZuege(),
+                                             analysierer->Laeuft());
 }
 
 // The whole game is weighed. The running game's analysis is kept beside the tournament;
@@ -249,7 +264,7 @@ void TMainform::ZeigeAnalysierteStellung(int zug) {
     BeendeNebenlinie();
     Spielfeld->ZeigeAnsicht(ansicht, AlsTipp(e.gespielt), e.bester ? TTipp{} : AlsTipp(e.besser),
                             unterschrift.toStdString());
-    studie->Analyse()->SetzeAnsicht(true);
+    Studie()->Analyse()->SetzeAnsicht(true);
     gezeigteAnalyse = zug;
     EndspieltafelNachfuehren();
 }
@@ -259,7 +274,7 @@ void TMainform::ZurueckZumSpiel() {
     gezeigteAnalyse = -1;
     BeendeNebenlinie();
     Spielfeld->BeendeAnsicht();
-    studie->Analyse()->SetzeAnsicht(false);
+    if (studie) studie->Analyse()->SetzeAnsicht(false);
     EndspieltafelNachfuehren();
 }
 

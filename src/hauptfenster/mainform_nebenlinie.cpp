@@ -40,6 +40,16 @@ TZugtafelZeile AlsZeile(const endspiel::ZugtafelZeile& z) {
 
 void TMainform::ErzeugeNebenlinie() {
     nebenArbeiter = std::make_unique<TArbeiter>(this);
+    connect(Spielfeld, &TSpielfeld::AnsichtGedrueckt, this, [this](int x, int y) {
+        if (!nebenlinie) return;
+        studie->GibFokusAb();
+        if (const std::uint8_t feld = ErmittleFeld(x, y)) NebenlinieFeld(feld);
+    });
+    connect(denker.get(), &TDenker::EndspieleBereit, this, &TMainform::EndspieltafelNachfuehren);
+}
+
+// The side line's page of the study panel, as the panel is made.
+void TMainform::ErzeugeNebenlinienseite() {
     TNebenlinienseite* seite = studie->Nebenlinie();
     connect(seite, &TNebenlinienseite::WeiterspielenGewuenscht, this,
             &TMainform::WeiterspielenClick);
@@ -53,12 +63,6 @@ void TMainform::ErzeugeNebenlinie() {
     });
     connect(seite, &TNebenlinienseite::TafelZugGewaehlt, this, &TMainform::TafelZugGewaehlt);
     connect(seite, &TNebenlinienseite::AnalyseGewuenscht, this, &TMainform::NebenlinieAnalysieren);
-    connect(Spielfeld, &TSpielfeld::AnsichtGedrueckt, this, [this](int x, int y) {
-        if (!nebenlinie) return;
-        studie->GibFokusAb();
-        if (const std::uint8_t feld = ErmittleFeld(x, y)) NebenlinieFeld(feld);
-    });
-    connect(denker.get(), &TDenker::EndspieleBereit, this, &TMainform::EndspieltafelNachfuehren);
 }
 
 std::optional<std::pair<TStellung, std::vector<TStellung>>> TMainform::GezeigteStellung() const {

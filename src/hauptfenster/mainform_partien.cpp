@@ -97,8 +97,8 @@ void TMainform::SetzeArchiv(const QString& ordner) {
     MeinePartienNachfuehren();
 }
 
-TMeinePartien* TMainform::MeinePartien() const {
-    return studie->MeinePartien();
+TMeinePartien* TMainform::MeinePartien() {
+    return Studie()->MeinePartien();
 }
 
 // The tags of the game that begins, taken while its players and opponent are those of
@@ -194,7 +194,7 @@ void TMainform::ZeigePartie(std::uint32_t nummer, const TPartie& p,
     TVerlauf v;
     v.Lade(p.Stellungen, p.Zuege, p.Kopf.Spieler1, p.Kopf.Spieler2, p.Beendet);
     partien.Oeffne(nummer, v, std::move(bekannt), p.Kopf, Titel(p.Kopf));
-    studie->ZeigeZuege();
+    Studie()->ZeigeZuege();
     ZeigeStudie(true);
     PartienNachfuehren();
 }
@@ -276,7 +276,7 @@ void TMainform::PartieImportierenClick() {
 }
 
 void TMainform::MeinePartienClick() {
-    studie->ZeigeMeinePartien();
+    Studie()->ZeigeMeinePartien();
     ZeigeStudie(true);
     MeinePartienNachfuehren();
     TMeinePartien* seite = studie->MeinePartien();

@@ -40,7 +40,7 @@ bool TMainform::IstErsterEmpfaenger(const QObject* watched) const {
 
 void TMainform::TasteGedrueckt(const QKeyEvent& taste) {
     // The keys of the study panel, once the player has gone into it, are its own.
-    if (studie->HatFokus()) return;
+    if (studie && studie->HatFokus()) return;
     // While the board shows an analysed position it takes no keys; Escape ends that
     // first (and only the next one leaves full screen), and the arrows, Pos1 and Ende
     // step through the game analysed.
@@ -48,7 +48,7 @@ void TMainform::TasteGedrueckt(const QKeyEvent& taste) {
         if (taste.key() == Qt::Key_Escape)
             ZurueckZumSpiel();
         else if (taste.modifiers() == Qt::NoModifier && !nebenlinie)
-            studie->Analyse()->Schritt(taste.key());
+            Studie()->Analyse()->Schritt(taste.key());
         return;
     }
     if (taste.key() == Qt::Key_Escape && vollbild) {

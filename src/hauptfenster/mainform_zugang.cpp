@@ -56,7 +56,7 @@ void TMainform::LageAnsagen() {
 // The move list is shown if it was not, and takes the keyboard; F6 again, or Escape in
 // the panel, give it back to the board.
 void TMainform::ZuglisteBetreten() {
-    if (studie->HatFokus()) {
+    if (Studie()->HatFokus()) {
         studie->GibFokusAb();
         return;
     }

@@ -71,7 +71,7 @@ void TMainform::MarkierenClick() {
 
 // The menu item opens the study panel at its move list, or closes it.
 void TMainform::ZuglisteClick() {
-    if (ZuglisteAnzeigen->isChecked()) studie->ZeigeZuege();
+    if (ZuglisteAnzeigen->isChecked()) Studie()->ZeigeZuege();
     ZeigeStudie(ZuglisteAnzeigen->isChecked());
 }
 

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QRadialGradient>
 #include <cmath>
 #include <future>
@@ -425,16 +424,6 @@ QImage ProgrammSymbolBild(int groesse) {
     p.drawRoundedRect(QRectF(rand, rand, s - 2 * rand, s - 2 * rand), s * 0.18, s * 0.18);
     MaleMuehlenSymbol(p, QRectF(s * 0.1, s * 0.1, s * 0.8, s * 0.8), QColor(28, 28, 32));
     return bild;
-}
-
-// The window's icon in the sizes a title bar and a window switcher show. Each window
-// hands every size to the window system, so the large ones are left to the desktop's
-// own icon (installed as SVG with the program).
-QIcon ProgrammSymbol() {
-    QIcon symbol;
-    for (int groesse : {16, 22, 24, 32, 48, 64})
-        symbol.addPixmap(QPixmap::fromImage(ProgrammSymbolBild(groesse)));
-    return symbol;
 }
 
 // The same icon as the pictures of ProgrammSymbolBild, for 256 x 256.

@@ -80,7 +80,8 @@ inline const QRectF MarkenSymbol(1, 1, 28, 28);
 // breiter widens every shape by that much on each side (for a halo around it).
 void MaleMuehlenSymbol(QPainter& p, const QRectF& r, const QColor& farbe, qreal breiter = 0);
 
-// The program's icon, as a picture, as a set of sizes, and as SVG text.
+// The program's icon, as a picture, as a set of sizes (painted on a thread of its own,
+// programmsymbol.cpp), and as SVG text.
 QImage ProgrammSymbolBild(int groesse);
 QIcon ProgrammSymbol();
 QString ProgrammSymbolSvg();

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,6 +28,8 @@
 #include "studie/analysefenster.h"
 #include "studie/analysierer.h"
 #include "studie/meinepartien.h"
+#include "studie/nebenlinienseite.h"
+#include "studie/studie.h"
 #include "studie/zugliste.h"
 #include "support/volle_platte.h"
 #include "view/spielfeld.h"
@@ -229,6 +232,32 @@ TEST_F(MeinePartien, DerNaechsteLaufOeffnetDiePartieZugUmZug) {
     w->ZeigeAnalysierteStellung(0);
     EXPECT_TRUE(w->Spielfeld->AnsichtAktiv());
     w->ZurueckZumSpiel();
+}
+
+// The study panel is made only after the window's first frame, or when first asked for:
+// made late, it shows what happened before it was there, the kept games, the finished
+// game of the run beside the running one, the running game's turns and whether a
+// position can be played on.
+TEST_F(MeinePartien, SpaetGemachteStudieZeigtWasVorherGeschah) {
+    Erzeuge(ordner.path());
+    ZweiSpringen();
+    Ziehe(20, 10);
+    const QString erste = QString::fromStdString(w->Verlauf().Text());
+    w->Regeln().NeuesTurnier();
+    ZweiSpringen();
+    ASSERT_EQ(w->findChild<TStudie*>(), nullptr) << "no frame yet, nothing asked for it";
+
+    TStudie* studie = w->Studie();
+    ASSERT_NE(studie, nullptr);
+    EXPECT_FALSE(w->StudieOffen());
+    EXPECT_EQ(studie->MeinePartien()->Liste->topLevelItemCount(), 1);
+    // The game just finished is shown until the player picks another.
+    EXPECT_EQ(studie->Partie()->count(), 2);
+    EXPECT_EQ(studie->Partie()->currentIndex(), 0);
+    EXPECT_FALSE(erste.isEmpty());
+    EXPECT_EQ(studie->Zugliste()->Text(), erste);
+    EXPECT_EQ(studie->Nebenlinie()->Weiterspielen->isEnabled(), w->Weiterspielen->isEnabled());
+    EXPECT_EQ(w->Studie(), studie) << "made once";
 }
 
 // A damaged game stays in the list, marked when it will not open, and can be deleted;
