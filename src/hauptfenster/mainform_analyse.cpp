@@ -115,6 +115,7 @@ void TMainform::ErzeugeStudie(QWidget* mitte) {
     });
     connect(analyse, &TAnalysefenster::ZugGewaehlt, this, &TMainform::ZeigeAnalysierteStellung);
     connect(analyse, &TAnalysefenster::ZurueckZumSpiel, this, &TMainform::ZurueckZumSpiel);
+    connect(analyse, &TAnalysefenster::EinheitGewechselt, this, &TMainform::SpeichereEinstellungen);
     ErzeugeMeinePartien();
 }
 
@@ -237,10 +238,14 @@ void TMainform::ZeigeAnalysierteStellung(int zug) {
     if (e.marke != analyse::Marke::Keine)
         unterschrift += " – " + analyse::MarkeText(e.marke) + ", besser " + e.besser.Text();
     unterschrift += "\nEsc: zurück zum Spiel";
+    // A marked turn shows the turns the Meister expects after the better one, numbered.
+    std::vector<TFolgeZug> folge;
+    if (e.marke != analyse::Marke::Keine && !e.bester)
+        for (const TZugInfo& z : e.folgeBesser) folge.push_back({AlsTipp(z), z.Spieler});
     // A side line shown gives way to the analysed turn, as the return would.
     BeendeNebenlinie();
     Spielfeld->ZeigeAnsicht(ansicht, AlsTipp(e.gespielt), e.bester ? TTipp{} : AlsTipp(e.besser),
-                            unterschrift);
+                            unterschrift, std::move(folge));
     studie->Analyse()->SetzeAnsicht(true);
     gezeigteAnalyse = zug;
     EndspieltafelNachfuehren();

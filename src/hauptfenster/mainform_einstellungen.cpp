@@ -9,6 +9,8 @@
 #include "ablage/einstellungen_lesen.h"
 #include "dialoge/einstellungsfehler.h"
 #include "hauptfenster/mainform.h"
+#include "studie/analysefenster.h"
+#include "studie/studie.h"
 #include "view/bilder.h"
 
 namespace lindenhof {
@@ -34,6 +36,11 @@ void TMainform::LadeEinstellungen() {
     } else if (const QScreen* bildschirm = screen()) {
         HalteAufDemBildschirm(bildschirm->availableGeometry().center() - rect().center());
     }
+    // The analysis' chart in stones where the player chose so, else its expected score.
+    studie->Analyse()->SetzeEinheit(s.value(QStringLiteral("Analyse/Kurve")).toString() ==
+                                            QLatin1String("Steine")
+                                        ? TKurvenEinheit::Steine
+                                        : TKurvenEinheit::Gewinnerwartung);
     if (schalter("Optionen/Zugliste", false)) {
         ZuglisteAnzeigen->setChecked(true);
         QTimer::singleShot(0, this, [this] { ZuglisteClick(); });
@@ -60,6 +67,10 @@ void TMainform::SpeichereEinstellungen() const {
                     : groesse},
         {QStringLiteral("Optionen/Zugliste"), ZuglisteAnzeigen->isChecked()},
         {QStringLiteral("Fenster/Position"), vollbild ? vorVollbild.ort : pos()},
+        {QStringLiteral("Analyse/Kurve"),
+         studie && studie->Analyse()->Einheit() == TKurvenEinheit::Steine
+             ? QStringLiteral("Steine")
+             : QStringLiteral("Gewinnerwartung")},
     });
     if (!ok && gewaehltesEnde) MeldeEinstellungsFehler(nullptr);
 }
