@@ -108,8 +108,9 @@ TAnalysefenster::TAnalysefenster(QWidget* parent) : QWidget(parent) {
     spalte->addLayout(lauf);
     spalte->addWidget(hinweis);
     spalte->addLayout(einheit);
-    spalte->addWidget(Kurve, 2);
-    spalte->addWidget(Liste, 3);
+    // The chart with its foot and legend shares the height evenly with the list.
+    spalte->addWidget(Kurve, 1);
+    spalte->addWidget(Liste, 1);
     spalte->addWidget(Bilanz);
     spalte->addLayout(unten);
     // The chart keeps its place while the progress bar comes and goes.

@@ -184,10 +184,13 @@ QSize TKurve::sizeHint() const {
     return {360, 120 + 4 * zeile};
 }
 
-// Room for the chart itself, its foot and two rows of the legend.
+// Room for the scale's words and a chart beside them as wide as a dozen digits, and for
+// the chart itself, its foot and two rows of the legend.
 QSize TKurve::minimumSizeHint() const {
-    const int zeile = fontMetrics().height();
-    return {160, 50 + 4 * zeile};
+    const QFontMetrics mass = fontMetrics();
+    const int breite = mass.horizontalAdvance(QStringLiteral("100 %")) + 16 +
+                       12 * mass.horizontalAdvance(QLatin1Char('0'));
+    return {std::max(160, breite), 50 + 4 * mass.height()};
 }
 
 void TKurve::Veraltet() {
@@ -195,15 +198,9 @@ void TKurve::Veraltet() {
     update();
 }
 
-void TKurve::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    aufbau.reset();
-}
-
 void TKurve::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::FontChange) {
-        aufbau.reset();
         setMinimumSize(minimumSizeHint());
         updateGeometry();
     }
@@ -212,7 +209,7 @@ void TKurve::changeEvent(QEvent* e) {
 // Room at the left for the scale's words, above for the points; below the chart the
 // turns' numbers, and under them the legend, as many rows as the width needs.
 const TKurve::Aufbau& TKurve::Plan() const {
-    if (aufbau) return *aufbau;
+    if (aufbau && aufbau->groesse == size() && aufbau->schrift == font()) return *aufbau;
     const QFontMetricsF mass(font());
     double links = 0;
     for (const Teilung& t : Skala()) links = std::max(links, mass.horizontalAdvance(t.text));
@@ -227,7 +224,7 @@ const TKurve::Aufbau& TKurve::Plan() const {
         {TLegendenzeichen::Ungenau, marke(Marke::Ungenau)},
         {TLegendenzeichen::Fehler, marke(Marke::Fehler)},
         {TLegendenzeichen::GroberFehler, marke(Marke::GroberFehler)}};
-    Aufbau a;
+    Aufbau a{size(), font(), {}, {}, {}};
     // The legend is laid out first, at the foot, so that the chart takes what is left.
     std::vector<TLegendeneintrag> probe = lindenhof::Legende(eintraege, 4, width() - 4, 0, mass);
     const double legende = LegendenHoehe(probe, 0);
@@ -266,9 +263,9 @@ QPointF TKurve::Punkt(int zug) const {
 
 // The legend: each half's colour with whose it is, each mark's shape with its word.
 void TKurve::MaleLegende(QPainter& p) const {
-    const double groesser = std::max(1.0, QFontInfo(font()).pixelSize() / 13.0);
     for (const TLegendeneintrag& e : Legende()) {
         const QRectF z = e.zeichenFeld.adjusted(2, 2, -2, -2);
+        const double r = z.height() * 0.36;
         p.setPen(QPen(QColor(30, 30, 30), 1));
         switch (e.zeichen) {
             case TLegendenzeichen::Oben:
@@ -278,13 +275,13 @@ void TKurve::MaleLegende(QPainter& p) const {
                 p.drawRect(z);
                 break;
             case TLegendenzeichen::Ungenau:
-                ZeichneMarke(p, z.center(), 4.5 * groesser, Marke::Ungenau);
+                ZeichneMarke(p, z.center(), r, Marke::Ungenau);
                 break;
             case TLegendenzeichen::Fehler:
-                ZeichneMarke(p, z.center(), 4.5 * groesser, Marke::Fehler);
+                ZeichneMarke(p, z.center(), r, Marke::Fehler);
                 break;
             case TLegendenzeichen::GroberFehler:
-                ZeichneMarke(p, z.center(), 4.5 * groesser, Marke::GroberFehler);
+                ZeichneMarke(p, z.center(), r, Marke::GroberFehler);
                 break;
         }
         p.setPen(palette().color(QPalette::WindowText));
@@ -296,18 +293,23 @@ void TKurve::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF f = Flaeche();
-    // Player 1's half light, player 2's dark, as their stones.
+    // Player 1's half light, player 2's darker; the legend names them.
     p.fillRect(rect(), palette().window());
     p.fillRect(QRectF(f.left(), f.top(), f.width(), f.height() / 2), QColor(250, 248, 240));
     p.fillRect(QRectF(f.left(), f.center().y(), f.width(), f.height() / 2), QColor(214, 210, 200));
-    // The scale in quarters, the even game stronger.
+    // The scale in quarters, the even game stronger; on a chart too low for every word
+    // the quarters between keep their lines only.
+    const double zeile = QFontMetricsF(font()).height();
+    const bool alleWorte = f.height() / 4 >= zeile;
     for (const Teilung& t : Skala()) {
         const double y = Y(t.hoehe);
         const bool mitte = t.hoehe == 0;
         p.setPen(QPen(QColor(0, 0, 0, mitte ? 140 : 50), mitte ? 1.2 : 0.8));
         p.drawLine(QPointF(f.left(), y), QPointF(f.right(), y));
+        if (!alleWorte && std::abs(t.hoehe) == 0.5) continue;
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(QRectF(0, y - 10, f.left() - 4, 20), Qt::AlignRight | Qt::AlignVCenter, t.text);
+        p.drawText(QRectF(0, y - zeile / 2, f.left() - 4, zeile), Qt::AlignRight | Qt::AlignVCenter,
+                   t.text);
     }
     p.setPen(QPen(QColor(120, 120, 120), 1));
     p.setBrush(Qt::NoBrush);

@@ -67,13 +67,14 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
     // Where everything goes at the widget's size and font, made when first needed after
     // a change.
     struct Aufbau {
+        QSize groesse;
+        QFont schrift;
         QRectF flaeche;
         std::vector<TFussZahl> fuss;
         std::vector<TLegendeneintrag> legende;
