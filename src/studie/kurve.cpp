@@ -229,8 +229,10 @@ const TKurve::Aufbau& TKurve::Plan() const {
     std::vector<TLegendeneintrag> probe = lindenhof::Legende(eintraege, 4, width() - 4, 0, mass);
     const double legende = LegendenHoehe(probe, 0);
     const double fuss = mass.height() + 4;
-    const double hoehe = std::max(10.0, height() - 8 - fuss - legende - 6);
-    a.flaeche = QRectF(links, 8, rechts - links, hoehe);
+    // The top's word stands whole above the chart's edge.
+    const double oben = std::max(8.0, mass.height() / 2 + 1);
+    const double hoehe = std::max(10.0, height() - oben - fuss - legende - 6);
+    a.flaeche = QRectF(links, oben, rechts - links, hoehe);
     a.fuss = FussZahlen(gesamt, links, rechts, a.flaeche.bottom() + 4, width(), mass);
     a.legende = lindenhof::Legende(eintraege, 4, width() - 4, a.flaeche.bottom() + fuss + 4, mass);
     aufbau = std::move(a);
