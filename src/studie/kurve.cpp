@@ -226,15 +226,17 @@ const TKurve::Aufbau& TKurve::Plan() const {
         {TLegendenzeichen::GroberFehler, marke(Marke::GroberFehler)}};
     Aufbau a{size(), font(), {}, {}, {}};
     // The legend is laid out first, at the foot, so that the chart takes what is left.
-    std::vector<TLegendeneintrag> probe = lindenhof::Legende(eintraege, 4, width() - 4, 0, mass);
-    const double legende = LegendenHoehe(probe, 0);
+    a.legende = lindenhof::Legende(eintraege, 4, width() - 4, 0, mass);
     const double fuss = mass.height() + 4;
     // The top's word stands whole above the chart's edge.
     const double oben = std::max(8.0, mass.height() / 2 + 1);
-    const double hoehe = std::max(10.0, height() - oben - fuss - legende - 6);
+    const double hoehe = std::max(10.0, height() - oben - fuss - LegendenHoehe(a.legende, 0) - 6);
     a.flaeche = QRectF(links, oben, rechts - links, hoehe);
     a.fuss = FussZahlen(gesamt, links, rechts, a.flaeche.bottom() + 4, width(), mass);
-    a.legende = lindenhof::Legende(eintraege, 4, width() - 4, a.flaeche.bottom() + fuss + 4, mass);
+    for (TLegendeneintrag& e : a.legende) {
+        e.zeichenFeld.translate(0, a.flaeche.bottom() + fuss + 4);
+        e.textFeld.translate(0, a.flaeche.bottom() + fuss + 4);
+    }
     aufbau = std::move(a);
     return *aufbau;
 }
