@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 modus=${1:-run}
 
 build_pakete=(cmake ninja-build ccache g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-              qt6-base-dev qt6-multimedia-dev libpulse-dev libgl-dev)
+              qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools libpulse-dev libgl-dev)
 lauf_pakete=(qt6-qpa-plugins libpulse0 qt6-translations-l10n fonts-dejavu-core)
 test_pakete=(clang clang-format libclang-rt-14-dev xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils
              sox desktop-file-utils appstream dpkg-dev file lintian x11-utils man-db

@@ -6,13 +6,16 @@
 
 namespace lindenhof {
 
-QString FindeDatei(const QString& name) {
-    const QString orte[] = {
+QStringList DatenOrte() {
+    return {
         QDir::currentPath(),
         QCoreApplication::applicationDirPath(),
         QCoreApplication::applicationDirPath() + QStringLiteral("/" LINDENHOF_DATADIR_RELATIV),
     };
-    for (const QString& ort : orte) {
+}
+
+QString FindeDatei(const QString& name) {
+    for (const QString& ort : DatenOrte()) {
         const QFileInfo info(QDir(ort), name);
         if (info.isFile() && info.isReadable()) return info.absoluteFilePath();
     }

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace lindenhof {
+
+// The folders searched, in that order.
+QStringList DatenOrte();
 
 // The full path of an existing data file, or an empty string.
 QString FindeDatei(const QString& name);

@@ -342,9 +342,12 @@ bool THilfe::ZeigeInhalt() {
         activateWindow();
         return true;
     }
-    const QString pfad = FindeDatei(QString::fromLatin1(Dateiname));
+    //: The help file of this language, beside the program (lindenhof_en.html); the
+    //: German help stands in where it is missing.
+    QString pfad = FindeDatei(tr("lindenhof.html"));
+    if (pfad.isEmpty()) pfad = FindeDatei(QString::fromLatin1(Dateiname));
     if (pfad.isEmpty()) {
-        ZeigeFehlerBox(parentWidget(), QString::fromUtf8(FehlerText));
+        ZeigeFehlerBox(parentWidget(), tr(FehlerText));
         return false;
     }
     // The contents page is the top of the help text, in the colours of the palette now.

@@ -34,9 +34,9 @@ public:
     QPushButton* SchliessenKnopf() const { return schliessen; }
 
     static constexpr const char* Dateiname = "lindenhof.html";
-    static constexpr const char* FehlerText =
+    static constexpr const char* FehlerText = QT_TR_NOOP(
         "Die Hilfedatei \"lindenhof.html\" wurde nicht gefunden.\r\r"
-        "Sie gehört in das Verzeichnis des Programms oder in seinen Datenordner.";
+        "Sie gehört in das Verzeichnis des Programms oder in seinen Datenordner.");
 
 protected:
     void changeEvent(QEvent* e) override;

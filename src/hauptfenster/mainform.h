@@ -127,6 +127,9 @@ public:
     void MarkierenClick();
     void ZuglisteClick();
     void Tastatur1Click();
+    // The language for the next start ("de", "en", …), remembered at once.
+    void WaehleSprache(const QString& code);
+    const QString& GewaehlteSprache() const { return sprache; }
     // The size of the window's client area: 1 = 440 x 540; 0 fits it to the screen.
     void SetzeGroesse(qreal faktor);
     qreal Groesse() const { return groesse; }
@@ -227,6 +230,7 @@ public:
     void Spiele(const std::string& datei) override;
     void Piep() override;
     void Beenden() override;
+    std::string Uebersetzt(const char* kontext, const char* quelle) const override;
 
     QAction* Menue(Menuepunkt m) const { return menue.at(m); }
 
@@ -255,6 +259,7 @@ public:
     QAction* Tastatur1 = nullptr;
     QAction* Vollbild = nullptr;
     QMenu* GroesseMenue = nullptr;
+    QMenu* SpracheMenue = nullptr;
     QTimer* Uhr = nullptr;
     TAnsage* Ansage = nullptr;  // the spoken line for screen readers
     TInfoBoxDlg InfoBoxDlg;
@@ -292,6 +297,8 @@ private:
     void TasteGedrueckt(const QKeyEvent& taste);
     void ErzeugeZusaetze();
     void ErzeugeGroessenMenue();
+    void ErzeugeSprachMenue();
+    void FuelleSprachMenue();
     // Menu items, marker, move list, accessible texts and the kept tournament in line
     // with the game; called after everything that may change them.
     void Nachfuehren();
@@ -387,6 +394,7 @@ private:
         QPoint ort;
     } vorVollbild;
     bool merken = false;  // settings are remembered
+    QString sprache;      // the language of the next start
     bool beendet = false;
     bool sitzungEndet = false;
     bool gewaehltesEnde = true;      // false once the program ends without the player's choice

@@ -7,6 +7,7 @@
 
 #include "ablage/einstellungen.h"
 #include "ablage/einstellungen_lesen.h"
+#include "ablage/sprache.h"
 #include "dialoge/einstellungsfehler.h"
 #include "hauptfenster/mainform.h"
 #include "studie/analysefenster.h"
@@ -30,6 +31,7 @@ void TMainform::LadeEinstellungen() {
     Markieren->setChecked(schalter("Optionen/LetztenZugMarkieren", true));
     Tastatur1->setChecked(schalter("Optionen/Spieler1MitTastatur", false));
     d.TastaturSpieler1 = Tastatur1->isChecked() ? 1 : 0;
+    sprache = LiesSprache(s);
     SetzeGemerkteGroesse(LiesGroesse(s, QStringLiteral("Optionen/Groesse")));
     if (const auto ort = LiesOrt(s, QStringLiteral("Fenster/Position"))) {
         HalteAufDemBildschirm(*ort);
@@ -66,6 +68,7 @@ void TMainform::SpeichereEinstellungen() const {
          : anpassen ? 0.0
                     : groesse},
         {QStringLiteral("Optionen/Zugliste"), ZuglisteAnzeigen->isChecked()},
+        {SprachSchluessel, sprache},
         {QStringLiteral("Fenster/Position"), vollbild ? vorVollbild.ort : pos()},
         {QStringLiteral("Analyse/Kurve"),
          studie && studie->Analyse()->Einheit() == TKurvenEinheit::Steine

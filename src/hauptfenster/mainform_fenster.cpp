@@ -1,6 +1,7 @@
 // The main window as the rules see it (the Fenster interface): the texts and colours of
 // the score panel, the menu items' state, the clock, the board's drawing, the rules'
-// messages and questions, the winner dialog, the sounds and the end.
+// messages and questions, the winner dialog, the sounds, the end and the texts in the
+// player's language.
 #include <QAction>
 #include <QLabel>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "hauptfenster/mainform_schrift.h"
 #include "klang/klang.h"
 #include "view/meldung.h"
+#include "view/qtuebersetzer.h"
 #include "view/spielfeld.h"
 
 namespace lindenhof {
@@ -158,6 +160,10 @@ void TMainform::Piep() {
 
 void TMainform::Beenden() {
     ProgrammBeenden();
+}
+
+std::string TMainform::Uebersetzt(const char* kontext, const char* quelle) const {
+    return TQtUebersetzer().Uebersetzt(kontext, quelle);
 }
 
 }  // namespace lindenhof

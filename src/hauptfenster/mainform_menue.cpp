@@ -154,6 +154,7 @@ void TMainform::ErzeugeZusaetze() {
         schalter("ZuglisteAnzeigen", "Zugliste &anzeigen", false, &TMainform::ZuglisteClick);
     ErzeugeGroessenMenue();
     Tastatur1 = schalter("Tastatur1", "&Spieler 1 mit Tastatur", false, &TMainform::Tastatur1Click);
+    ErzeugeSprachMenue();
 }
 
 }  // namespace lindenhof

@@ -14,6 +14,7 @@
 #include "ablage/einstellungen_lesen.h"
 #include "ablage/partienarchiv.h"
 #include "ablage/sicherung.h"
+#include "ablage/sprache.h"
 #include "ablage/vorratsdatei.h"
 #include "dialoge/optionenform.h"
 #include "dialoge/sieg.h"
@@ -26,17 +27,31 @@
 #include "view/bildvorrat.h"
 
 namespace lindenhof {
+namespace {
+
+// The language the player chose, German unless a translation was chosen and is found,
+// whatever the system says; Qt's own texts (file dialogs, context menus) in the same
+// language. German needs no translation of the program's texts.
+void InstalliereSprache(QTranslator& qtTexte, QTranslator& programmTexte) {
+    QString sprache = LiesSprache(QSettings());
+    const QString uebersetzung = FindeUebersetzung(sprache);
+    if (uebersetzung.isEmpty()) sprache = QString::fromLatin1(DeutschCode);
+    if (qtTexte.load(QStringLiteral("qtbase_") + sprache,
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
+    if (!uebersetzung.isEmpty() && programmTexte.load(uebersetzung))
+        QApplication::installTranslator(&programmTexte);
+}
+
+}  // namespace
 
 int Programmstart(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Lindenhof"));
     QApplication::setOrganizationName(QStringLiteral("Lindenhof"));
     QApplication::setDesktopFileName(QStringLiteral("de.lindenhof_spiel.Lindenhof"));
     QApplication::setWindowIcon(ProgrammSymbol());
-    // Qt's own texts (file dialogs, context menus) in German, whatever the system says.
-    QTranslator qtTexte;
-    if (qtTexte.load(QStringLiteral("qtbase_de"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexte);
+    QTranslator qtTexte, programmTexte;
+    InstalliereSprache(qtTexte, programmTexte);
 
     // The painted pictures are kept for the next start only while the disk has room.
     SetzeBildvorratSchreiber(&SchreibeVorratsdatei);
@@ -44,10 +59,10 @@ int Programmstart(QApplication& app) {
     // pictures for it can be loaded or painted meanwhile, on a thread of their own.
     // They are begun at once for the size the window will most likely take; the window
     // begins them for its own size once it knows it, unless that was the one.
-    const qreal gemerkt = LiesGroesse(QSettings(), QStringLiteral("Optionen/Groesse"));
+    const qreal groesse = LiesGroesse(QSettings(), QStringLiteral("Optionen/Groesse"));
     if (const QScreen* s = QGuiApplication::primaryScreen())
-        BereiteBilderVor(s->devicePixelRatio() * TMainform::VermuteteGroesse(gemerkt, *s));
-    TMainform Mainform({}, nullptr, gemerkt);
+        BereiteBilderVor(s->devicePixelRatio() * TMainform::VermuteteGroesse(groesse, *s));
+    TMainform Mainform({}, nullptr, groesse);
     if (!Mainform.Startbereit()) return 1;
     TOptionenform Optionenform(Mainform.Daten(), &Mainform);
     Mainform.SetzeDialoge(&Optionenform, [&Mainform] {

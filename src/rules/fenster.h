@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "uebersetzer.h"
+
 namespace lindenhof {
 
 enum class Beschriftung { LSpieler1, LSpieler2, Sek1, sek2, PSpielstand };
@@ -24,7 +26,8 @@ enum class Menuepunkt {
 
 enum class Farbe { Schwarz, Rot, Weiss };
 
-class Fenster {
+// The window also gives the texts the rules show in the player's language.
+class Fenster : public Uebersetzer {
 public:
     virtual ~Fenster() = default;
 
