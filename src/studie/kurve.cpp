@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "meister/suche.h"
+#include "view/qtuebersetzer.h"
 
 namespace lindenhof {
 namespace {
@@ -50,7 +51,7 @@ QString SteinText(int steine) {
 TKurve::TKurve(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Kurve"));
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Bewertungskurve"));
+    setAccessibleName(tr("Bewertungskurve"));
     Beschreibe();
     setMinimumSize(minimumSizeHint());
 }
@@ -159,9 +160,9 @@ void TKurve::Beschreibe() {
     if (gesamt > 0) fuss += QLatin1Char(' ') + tr("Unten die Züge 1 bis %1.").arg(gesamt);
     const QString zeichen =
         tr("Ein Dreieck zeigt „%1“, eine Raute „%2“, ein Kreuz „%3“.")
-            .arg(QString::fromStdString(analyse::MarkeText(Marke::Ungenau)),
-                 QString::fromStdString(analyse::MarkeText(Marke::Fehler)),
-                 QString::fromStdString(analyse::MarkeText(Marke::GroberFehler)));
+            .arg(QString::fromStdString(analyse::MarkeText(Marke::Ungenau, TQtUebersetzer())),
+                 QString::fromStdString(analyse::MarkeText(Marke::Fehler, TQtUebersetzer())),
+                 QString::fromStdString(analyse::MarkeText(Marke::GroberFehler, TQtUebersetzer())));
     setAccessibleDescription(was + QLatin1Char(' ') + fuss + QLatin1Char(' ') + zeichen +
                              QLatin1Char(' ') +
                              tr("Dieselben Werte stehen in der Liste der Züge."));
@@ -174,7 +175,7 @@ std::vector<TKurve::Teilung> TKurve::Skala() const {
         for (int k : {2, 1, 0, -1, -2}) skala.push_back({k / 2.0, SteinText(oben * k / 2)});
     } else {
         for (int prozent : {100, 75, 50, 25, 0})
-            skala.push_back({(prozent - 50) / 50.0, QStringLiteral("%1 %").arg(prozent)});
+            skala.push_back({(prozent - 50) / 50.0, tr("%1 %").arg(prozent)});
     }
     return skala;
 }
@@ -188,7 +189,7 @@ QSize TKurve::sizeHint() const {
 // the chart itself, its foot and two rows of the legend.
 QSize TKurve::minimumSizeHint() const {
     const QFontMetrics mass = fontMetrics();
-    const int breite = mass.horizontalAdvance(QStringLiteral("100 %")) + 16 +
+    const int breite = mass.horizontalAdvance(tr("%1 %").arg(100)) + 16 +
                        12 * mass.horizontalAdvance(QLatin1Char('0'));
     return {std::max(160, breite), 50 + 4 * mass.height()};
 }
@@ -217,7 +218,9 @@ const TKurve::Aufbau& TKurve::Plan() const {
     const double rechts = std::max(links + 10, width() - 8.0);
     const QString eins = name1.isEmpty() ? tr("Spieler 1") : name1;
     const QString zwei = name2.isEmpty() ? tr("Spieler 2") : name2;
-    const auto marke = [](Marke m) { return QString::fromStdString(analyse::MarkeText(m)); };
+    const auto marke = [](Marke m) {
+        return QString::fromStdString(analyse::MarkeText(m, TQtUebersetzer()));
+    };
     const std::vector<std::pair<TLegendenzeichen, QString>> eintraege{
         {TLegendenzeichen::Oben, tr("oben: %1 besser").arg(eins)},
         {TLegendenzeichen::Unten, tr("unten: %1 besser").arg(zwei)},

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -162,8 +163,12 @@ TEST_F(Englisch, InfoUndRegelmeldungenOhneDeutsch) {
 
 // The help opens in English: its own file, and its contents list from that file.
 TEST_F(Englisch, HilfeInEnglisch) {
+    // The build's folder holds both helps, as the data folder does.
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral(LINDENHOF_BAUORDNER)));
+    ModalAntwort fehlt([](QWidget* box) { box->close(); });
     THilfe hilfe;
     ASSERT_TRUE(hilfe.ZeigeInhalt());
+    EXPECT_EQ(fehlt.anzahl, 0);
     EXPECT_FALSE(IstDeutsch(hilfe.Browser()->toPlainText().left(2000)));
     ASSERT_GT(hilfe.Inhalt()->topLevelItemCount(), 20);
     for (int i = 0; i < hilfe.Inhalt()->topLevelItemCount(); ++i)
