@@ -186,7 +186,7 @@
 <context>
     <name>Spielfeld</name>
     <message>
-        <location filename="../src/view/spielfeld.cpp" line="155"/>
+        <location filename="../src/view/spielfeld.cpp" line="156"/>
         <source>%1: %2</source>
         <extracomment>The hint&apos;s outcome for the player to move: the player&apos;s name, then the outcome.</extracomment>
         <translation>%1: %2</translation>
@@ -370,83 +370,103 @@ Do you want to create it?</translation>
 <context>
     <name>lindenhof::TAnalysefenster</name>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="47"/>
+        <location filename="../src/studie/analysefenster.cpp" line="48"/>
         <source>Analyse</source>
         <translation>Analysis</translation>
     </message>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="49"/>
+        <location filename="../src/studie/analysefenster.cpp" line="50"/>
         <source>&amp;Analysieren</source>
         <translation>A&amp;nalyze</translation>
     </message>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="53"/>
+        <location filename="../src/studie/analysefenster.cpp" line="54"/>
         <source>Fortschritt der Analyse</source>
         <translation>Analysis progress</translation>
     </message>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="54"/>
+        <location filename="../src/studie/analysefenster.cpp" line="55"/>
         <source>%v von %m Zügen</source>
         <translation>%v of %m moves</translation>
     </message>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="55"/>
+        <location filename="../src/studie/analysefenster.cpp" line="56"/>
         <source>A&amp;bbrechen</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="63"/>
+        <location filename="../src/studie/analysefenster.cpp" line="61"/>
+        <source>Kurve:</source>
+        <translation>Chart:</translation>
+    </message>
+    <message>
+        <location filename="../src/studie/analysefenster.cpp" line="62"/>
+        <source>Gewinnerwartung</source>
+        <translation>Expected score</translation>
+    </message>
+    <message>
+        <location filename="../src/studie/analysefenster.cpp" line="64"/>
+        <source>Steine</source>
+        <translation>Stones</translation>
+    </message>
+    <message>
+        <location filename="../src/studie/analysefenster.cpp" line="68"/>
+        <source>Was die Kurve zeigt</source>
+        <translation>What the chart shows</translation>
+    </message>
+    <message>
+        <location filename="../src/studie/analysefenster.cpp" line="74"/>
         <source>Züge der Partie</source>
         <translation>Moves of the game</translation>
     </message>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="68"/>
+        <location filename="../src/studie/analysefenster.cpp" line="79"/>
         <source>Zug</source>
         <translation>Move</translation>
     </message>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="68"/>
+        <location filename="../src/studie/analysefenster.cpp" line="79"/>
         <source>Spieler</source>
         <translation>Player</translation>
     </message>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="68"/>
+        <location filename="../src/studie/analysefenster.cpp" line="79"/>
         <source>Gespielt</source>
         <translation>Played</translation>
     </message>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="68"/>
+        <location filename="../src/studie/analysefenster.cpp" line="79"/>
         <source>Vorher</source>
         <translation>Before</translation>
     </message>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="68"/>
+        <location filename="../src/studie/analysefenster.cpp" line="79"/>
         <source>Nachher</source>
         <translation>After</translation>
     </message>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="69"/>
+        <location filename="../src/studie/analysefenster.cpp" line="80"/>
         <source>Bewertung</source>
         <translation>Evaluation</translation>
     </message>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="69"/>
+        <location filename="../src/studie/analysefenster.cpp" line="80"/>
         <source>Bester Zug</source>
         <translation>Best move</translation>
     </message>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="76"/>
+        <location filename="../src/studie/analysefenster.cpp" line="87"/>
         <source>&amp;Kopieren</source>
         <translation>Co&amp;py</translation>
     </message>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="78"/>
+        <location filename="../src/studie/analysefenster.cpp" line="89"/>
         <source>&amp;Zurück zum Spiel</source>
         <translation>&amp;Back to the Game</translation>
     </message>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="241"/>
-        <location filename="../src/studie/analysefenster.cpp" line="244"/>
+        <location filename="../src/studie/analysefenster.cpp" line="275"/>
+        <location filename="../src/studie/analysefenster.cpp" line="278"/>
         <source>Erwartet danach: %1</source>
         <translation>Expected next: %1</translation>
     </message>
@@ -554,18 +574,65 @@ Do you want to create it?</translation>
 <context>
     <name>lindenhof::TKurve</name>
     <message>
-        <location filename="../src/studie/kurve.cpp" line="26"/>
+        <location filename="../src/studie/kurve.cpp" line="54"/>
         <source>Bewertungskurve</source>
         <translation>Evaluation chart</translation>
     </message>
     <message>
-        <location filename="../src/studie/kurve.cpp" line="28"/>
-        <source>Die Gewinnerwartung von Spieler 1 nach jedem Zug, oben für Spieler 1. Dieselben Werte stehen in der Liste der Züge.</source>
-        <translation>Player 1&apos;s expected score after every move, Player 1&apos;s advantage upward. The same values are in the list of moves.</translation>
+        <location filename="../src/studie/kurve.cpp" line="153"/>
+        <location filename="../src/studie/kurve.cpp" line="219"/>
+        <source>Spieler 1</source>
+        <translation>Player 1</translation>
     </message>
     <message>
-        <location filename="../src/studie/kurve.cpp" line="100"/>
-        <location filename="../src/studie/kurve.cpp" line="135"/>
+        <location filename="../src/studie/kurve.cpp" line="154"/>
+        <location filename="../src/studie/kurve.cpp" line="220"/>
+        <source>Spieler 2</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <location filename="../src/studie/kurve.cpp" line="157"/>
+        <source>Der Wert der Stellung in Steinen aus der Sicht von %1 nach jedem Zug.</source>
+        <translation>The worth of the position in stones from %1&apos;s side after every move.</translation>
+    </message>
+    <message>
+        <location filename="../src/studie/kurve.cpp" line="158"/>
+        <source>Die Gewinnerwartung von %1 nach jedem Zug, von 0 bis 100 Prozent.</source>
+        <translation>%1&apos;s expected score after every move, from 0 to 100 percent.</translation>
+    </message>
+    <message>
+        <location filename="../src/studie/kurve.cpp" line="159"/>
+        <source>Über der Mitte steht %1 besser, darunter %2.</source>
+        <translation>Above the middle %1 stands better, below it %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/studie/kurve.cpp" line="160"/>
+        <source>Unten die Züge 1 bis %1.</source>
+        <translation>Along the bottom the moves 1 to %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/studie/kurve.cpp" line="162"/>
+        <source>Ein Dreieck zeigt „%1“, eine Raute „%2“, ein Kreuz „%3“.</source>
+        <translation>A triangle shows “%1”, a diamond “%2”, a cross “%3”.</translation>
+    </message>
+    <message>
+        <location filename="../src/studie/kurve.cpp" line="168"/>
+        <source>Dieselben Werte stehen in der Liste der Züge.</source>
+        <translation>The same values are in the list of moves.</translation>
+    </message>
+    <message>
+        <location filename="../src/studie/kurve.cpp" line="225"/>
+        <source>oben: %1 besser</source>
+        <translation>top: %1 better</translation>
+    </message>
+    <message>
+        <location filename="../src/studie/kurve.cpp" line="226"/>
+        <source>unten: %1 besser</source>
+        <translation>bottom: %1 better</translation>
+    </message>
+    <message>
+        <location filename="../src/studie/kurve.cpp" line="178"/>
+        <location filename="../src/studie/kurve.cpp" line="192"/>
         <source>%1 %</source>
         <translation>%1%</translation>
     </message>
@@ -599,12 +666,12 @@ Do you want to create it?</translation>
         <translation>0 sec.</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_analyse.cpp" line="151"/>
+        <location filename="../src/hauptfenster/mainform_analyse.cpp" line="152"/>
         <source>Die Partie hat noch keinen Zug.</source>
         <translation>The game has no moves yet.</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_analyse.cpp" line="240"/>
+        <location filename="../src/hauptfenster/mainform_analyse.cpp" line="241"/>
         <source>Zug %1 (%2): %3</source>
         <extracomment>The analysed turn on the board: its number, who played it, the turn as written.</extracomment>
         <translation>Move %1 (%2): %3</translation>
@@ -616,7 +683,7 @@ Do you want to create it?</translation>
         <translation>Move %1 (%2): %3 – %4, better %5</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_analyse.cpp" line="247"/>
+        <location filename="../src/hauptfenster/mainform_analyse.cpp" line="248"/>
         <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="153"/>
         <source>Esc: zurück zum Spiel</source>
         <translation>Esc: back to the game</translation>

@@ -24,6 +24,7 @@
 #include "rules/nebenlinie.h"
 #include "rules/spiel.h"
 #include "rules/verlauf.h"
+#include "studie/kurve.h"
 #include "studie/partien.h"
 
 class QAction;
@@ -397,6 +398,7 @@ private:
     } vorVollbild;
     bool merken = false;  // settings are remembered
     QString sprache;      // the language of the next start
+    TKurvenEinheit kurvenEinheit = TKurvenEinheit::Gewinnerwartung;  // the chart's, remembered
     bool beendet = false;
     bool sitzungEndet = false;
     bool gewaehltesEnde = true;      // false once the program ends without the player's choice

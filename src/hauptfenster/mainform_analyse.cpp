@@ -128,6 +128,8 @@ void TMainform::ErzeugeStudie() {
     });
     connect(analyse, &TAnalysefenster::ZugGewaehlt, this, &TMainform::ZeigeAnalysierteStellung);
     connect(analyse, &TAnalysefenster::ZurueckZumSpiel, this, &TMainform::ZurueckZumSpiel);
+    analyse->SetzeEinheit(kurvenEinheit);
+    connect(analyse, &TAnalysefenster::EinheitGewechselt, this, &TMainform::SpeichereEinstellungen);
     ErzeugeNebenlinienseite();
     ErzeugeMeinePartien();
     PartienNachfuehren();
@@ -255,15 +257,19 @@ void TMainform::ZeigeAnalysierteStellung(int zug) {
     QString unterschrift = tr("Zug %1 (%2): %3").arg(nummer, name, gespielt);
     if (e.marke != analyse::Marke::Keine)
         //: As "Zug %1 (%2): %3", then the turn's mark ("Fehler") and the better turn.
-        unterschrift =
-            tr("Zug %1 (%2): %3 – %4, besser %5")
-                .arg(nummer, name, gespielt, QString::fromStdString(analyse::MarkeText(e.marke, *this)),
-                     QString::fromStdString(e.besser.Text()));
+        unterschrift = tr("Zug %1 (%2): %3 – %4, besser %5")
+                           .arg(nummer, name, gespielt,
+                                QString::fromStdString(analyse::MarkeText(e.marke, *this)),
+                                QString::fromStdString(e.besser.Text()));
     unterschrift += u'\n' + tr("Esc: zurück zum Spiel");
+    // A marked turn shows the turns the Meister expects after the better one, numbered.
+    std::vector<TFolgeZug> folge;
+    if (e.marke != analyse::Marke::Keine && !e.bester)
+        for (const TZugInfo& z : e.folgeBesser) folge.push_back({AlsTipp(z), z.Spieler});
     // A side line shown gives way to the analysed turn, as the return would.
     BeendeNebenlinie();
     Spielfeld->ZeigeAnsicht(ansicht, AlsTipp(e.gespielt), e.bester ? TTipp{} : AlsTipp(e.besser),
-                            unterschrift.toStdString());
+                            unterschrift.toStdString(), std::move(folge));
     Studie()->Analyse()->SetzeAnsicht(true);
     gezeigteAnalyse = zug;
     EndspieltafelNachfuehren();

@@ -10,6 +10,8 @@
 #include "ablage/sprache.h"
 #include "dialoge/einstellungsfehler.h"
 #include "hauptfenster/mainform.h"
+#include "studie/analysefenster.h"
+#include "studie/studie.h"
 #include "view/bilder.h"
 
 namespace lindenhof {
@@ -36,6 +38,12 @@ void TMainform::LadeEinstellungen() {
     } else if (const QScreen* bildschirm = screen()) {
         HalteAufDemBildschirm(bildschirm->availableGeometry().center() - rect().center());
     }
+    // The analysis' chart in stones where the player chose so, else its expected score.
+    // The panel may be made later; it takes the unit then.
+    kurvenEinheit = s.value(QStringLiteral("Analyse/Kurve")).toString() == QLatin1String("Steine")
+                        ? TKurvenEinheit::Steine
+                        : TKurvenEinheit::Gewinnerwartung;
+    if (studie) studie->Analyse()->SetzeEinheit(kurvenEinheit);
     if (schalter("Optionen/Zugliste", false)) {
         ZuglisteAnzeigen->setChecked(true);
         QTimer::singleShot(0, this, [this] { ZuglisteClick(); });
@@ -63,6 +71,10 @@ void TMainform::SpeichereEinstellungen() const {
         {QStringLiteral("Optionen/Zugliste"), ZuglisteAnzeigen->isChecked()},
         {SprachSchluessel, sprache},
         {QStringLiteral("Fenster/Position"), vollbild ? vorVollbild.ort : pos()},
+        {QStringLiteral("Analyse/Kurve"),
+         (studie ? studie->Analyse()->Einheit() : kurvenEinheit) == TKurvenEinheit::Steine
+             ? QStringLiteral("Steine")
+             : QStringLiteral("Gewinnerwartung")},
     });
     if (!ok && gewaehltesEnde) MeldeEinstellungsFehler(nullptr);
 }

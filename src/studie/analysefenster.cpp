@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -57,6 +58,16 @@ TAnalysefenster::TAnalysefenster(QWidget* parent) : QWidget(parent) {
     hinweis = new QLabel(this);
     hinweis->setObjectName(QStringLiteral("Hinweis"));
     hinweis->setWordWrap(true);
+    auto* einheitText = new QLabel(tr("Kurve:"), this);
+    Gewinnerwartung = new QRadioButton(tr("Gewinnerwartung"), this);
+    Gewinnerwartung->setObjectName(QStringLiteral("Gewinnerwartung"));
+    Steine = new QRadioButton(tr("Steine"), this);
+    Steine->setObjectName(QStringLiteral("Steine"));
+    Gewinnerwartung->setChecked(true);
+    for (QRadioButton* wahl : {Gewinnerwartung, Steine}) {
+        wahl->setAccessibleDescription(tr("Was die Kurve zeigt"));
+        wahl->setFocusPolicy(Qt::TabFocus);
+    }
     Kurve = new TKurve(this);
     Liste = new QTreeWidget(this);
     Liste->setObjectName(QStringLiteral("Zuege"));
@@ -83,6 +94,11 @@ TAnalysefenster::TAnalysefenster(QWidget* parent) : QWidget(parent) {
     lauf->addWidget(Fortschritt, 1);
     lauf->addWidget(Abbrechen);
     lauf->addWidget(Analysieren);
+    auto* einheit = new QHBoxLayout;
+    einheit->addWidget(einheitText);
+    einheit->addWidget(Gewinnerwartung);
+    einheit->addWidget(Steine);
+    einheit->addStretch(1);
     auto* unten = new QHBoxLayout;
     unten->addWidget(Kopieren);
     unten->addStretch(1);
@@ -91,8 +107,10 @@ TAnalysefenster::TAnalysefenster(QWidget* parent) : QWidget(parent) {
     spalte->setContentsMargins(0, 6, 0, 0);
     spalte->addLayout(lauf);
     spalte->addWidget(hinweis);
-    spalte->addWidget(Kurve, 2);
-    spalte->addWidget(Liste, 3);
+    spalte->addLayout(einheit);
+    // The chart with its foot and legend shares the height evenly with the list.
+    spalte->addWidget(Kurve, 1);
+    spalte->addWidget(Liste, 1);
     spalte->addWidget(Bilanz);
     spalte->addLayout(unten);
     // The chart keeps its place while the progress bar comes and goes.
@@ -112,6 +130,11 @@ TAnalysefenster::TAnalysefenster(QWidget* parent) : QWidget(parent) {
     connect(Zurueck, &QPushButton::clicked, this, &TAnalysefenster::ZurueckZumSpiel);
     connect(Kopieren, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(Text()); });
+    // The radio buttons of one parent take turns by themselves.
+    connect(Steine, &QRadioButton::toggled, this, [this](bool steine) {
+        Kurve->SetzeEinheit(steine ? TKurvenEinheit::Steine : TKurvenEinheit::Gewinnerwartung);
+        emit EinheitGewechselt();
+    });
     connect(Kurve, &TKurve::ZugGewaehlt, this, [this](int zug) {
         WaehleZug(zug);
         emit ZugGewaehlt(zug);
@@ -199,6 +222,17 @@ void TAnalysefenster::SetzeNamen(const QString& n1, const QString& n2) {
     const TQtUebersetzer u;
     name1 = Q(Spielername(n1.toStdString(), u));
     name2 = Q(Spielername(n2.toStdString(), u));
+    Kurve->SetzeNamen(name1, name2);
+}
+
+void TAnalysefenster::SetzeEinheit(TKurvenEinheit e) {
+    const QSignalBlocker still(Steine);
+    (e == TKurvenEinheit::Steine ? Steine : Gewinnerwartung)->setChecked(true);
+    Kurve->SetzeEinheit(e);
+}
+
+TKurvenEinheit TAnalysefenster::Einheit() const {
+    return Kurve->Einheit();
 }
 
 void TAnalysefenster::Leere(const QString& text) {

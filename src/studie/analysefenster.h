@@ -4,22 +4,23 @@
 // side, mark, best turn); each player's summary; "Kopieren" and "Zurück zum Spiel".
 // Choosing a turn in the chart or the list asks the main window to show its position on
 // the board; in the list ←/→ step a turn, Pos1/Ende go to the first and the last.
+// Above the chart the player chooses its unit, expected score or stones.
 #pragma once
 
 #include <QWidget>
 #include <vector>
 
 #include "analyse/analyse.h"
+#include "studie/kurve.h"
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QTreeWidget;
 class QKeyEvent;
 
 namespace lindenhof {
-
-class TKurve;
 
 class TAnalysefenster : public QWidget {
     Q_OBJECT
@@ -50,10 +51,16 @@ public:
     // The analysis as text for the clipboard.
     QString Text() const;
 
+    // The chart's unit; setting it does not tell EinheitGewechselt.
+    void SetzeEinheit(TKurvenEinheit einheit);
+    TKurvenEinheit Einheit() const;
+
     // The parts, for the tests that click them.
     QPushButton* Analysieren = nullptr;
     QProgressBar* Fortschritt = nullptr;
     QPushButton* Abbrechen = nullptr;
+    QRadioButton* Gewinnerwartung = nullptr;
+    QRadioButton* Steine = nullptr;
     TKurve* Kurve = nullptr;
     QTreeWidget* Liste = nullptr;
     QLabel* Bilanz = nullptr;
@@ -65,6 +72,7 @@ signals:
     void AnalyseAbgebrochen();
     void ZugGewaehlt(int zug);
     void ZurueckZumSpiel();
+    void EinheitGewechselt();  // the player chose the chart's other unit
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,6 +13,7 @@
 
 #include "rules/tabellen.h"
 #include "view/bilder.h"
+#include "view/folgelinie.h"
 #include "view/zugang.h"
 
 namespace lindenhof {
@@ -383,9 +384,9 @@ void TSpielfeld::paintEvent(QPaintEvent* e) {
 }
 
 void TSpielfeld::ZeigeAnsicht(const TDaten& stellung, const TTipp& gespielt, const TTipp& besser,
-                              const std::string& unterschrift) {
+                              const std::string& unterschrift, std::vector<TFolgeZug> folge) {
     BeendeTipp();
-    ansicht = Ansicht{stellung, gespielt, besser, unterschrift};
+    ansicht = Ansicht{stellung, gespielt, besser, unterschrift, std::move(folge)};
     // No keyboard frames, no stone in the hand: only the position.
     ansicht->daten.CursorFeld = 0;
     ansicht->daten.VonFeld = 0;
@@ -415,6 +416,7 @@ TBrettBild& TSpielfeld::AnsichtBild() const {
 void TSpielfeld::MaleAnsicht(QPainter& p) const {
     MaleTipp(p, ansicht->gespielt, true, Strich::Gespielt);
     MaleTipp(p, ansicht->besser, true, Strich::Besser);
+    MaleFolge(p, ansicht->folge);
     if (ansicht->unterschrift.empty()) return;
     // The words on a dark label at the foot of the board, whole on it.
     p.save();

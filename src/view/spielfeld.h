@@ -39,6 +39,12 @@ struct TTipp {
     std::string fuer;
 };
 
+// A turn of the line the Meister expects, with its mover (1 or 2).
+struct TFolgeZug {
+    TTipp zug;
+    int spieler = 0;
+};
+
 // The words of the hint's label, and where on the board (in board pixels) it stands
 // when drawn with the given font.
 QString TippAusgangText(const TTipp& zug);
@@ -92,11 +98,16 @@ public:
     // steadily, and a line of words at the foot of the board. The game's own picture goes
     // on underneath and comes back whole with BeendeAnsicht. Meanwhile the game gets no
     // mouse input: a left click goes to AnsichtGedrueckt (a side line shown as a view
-    // takes its turns so).
+    // takes its turns so). `folge` is the line expected after the better turn, numbered on
+    // the board (view/folgelinie.h).
     void ZeigeAnsicht(const TDaten& stellung, const TTipp& gespielt, const TTipp& besser,
-                      const std::string& unterschrift = {});
+                      const std::string& unterschrift = {}, std::vector<TFolgeZug> folge = {});
     void BeendeAnsicht();
     bool AnsichtAktiv() const { return ansicht.has_value(); }
+    // The line drawn with the analysed position; empty without one.
+    std::vector<TFolgeZug> AnsichtFolge() const {
+        return ansicht ? ansicht->folge : std::vector<TFolgeZug>{};
+    }
     // What the board shows of the analysed position, its turns drawn on it.
     QImage AnsichtGezeigt() const;
     // The hint's beat: each timeout is one step of the pulse, so a watcher can wait
@@ -155,6 +166,7 @@ private:
         TDaten daten;
         TTipp gespielt, besser;
         std::string unterschrift;
+        std::vector<TFolgeZug> folge;
     };
     std::optional<Ansicht> ansicht;
     mutable std::optional<TBrettBild> ansichtBild;

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest/QTest>
@@ -291,6 +293,79 @@ TEST_F(Analysefenster, TastenGehenDurchDieAnalysiertePartie) {
     EXPECT_EQ(d().Feld, vorher.Feld);
     Druecke(Qt::Key_Escape);
     EXPECT_FALSE(w->Spielfeld->AnsichtAktiv());
+}
+
+// The blunder of a game where the better turn does not end it: player 2 has a fourth
+// stone on 29, so after 20 to 3 and a stone taken the Meister expects the game to go on;
+// as played, player 2 moves 29 to 32, closes 30-31-32 and wins. The board shows the line
+// with the blunder's position, numbered, and not with the winning answer's; it goes with
+// the position.
+TEST_F(Analysefenster, DieErwarteteFolgeStehtAufDemBrett) {
+    Erzeuge();
+    ZweiSpringen();
+    d().Feld[29] = 2;
+    d().Steine[2] = 4;
+    w->Regeln().NachDemLaden();
+    Ziehe(20, 10);
+    Leertaste(29);
+    Leertaste(32);
+    {
+        ModalAntwort antwort(Klicke("&Ja"));
+        Leertaste(10);
+        ASSERT_EQ(antwort.anzahl, 1);
+    }
+    w->PartieAnalysieren->trigger();
+    ASSERT_TRUE(AnalyseFertig());
+    ASSERT_EQ(w->Analysefenster()->Liste->topLevelItemCount(), 2);
+    TAnalysefenster* fenster = w->Analysefenster();
+    const analyse::Zugwertung patzer = w->Analysierer()->Ergebnisse().at(0);
+    ASSERT_NE(patzer.marke, analyse::Marke::Keine);
+    ASSERT_FALSE(patzer.folgeBesser.empty()) << patzer.besser.Text();
+
+    QTest::mouseClick(fenster->Liste->viewport(), Qt::LeftButton, {},
+                      fenster->Liste->visualItemRect(fenster->Liste->topLevelItem(0)).center());
+    ASSERT_TRUE(w->Spielfeld->AnsichtAktiv());
+    const std::vector<TFolgeZug> folge = w->Spielfeld->AnsichtFolge();
+    ASSERT_EQ(folge.size(), patzer.folgeBesser.size());
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        SCOPED_TRACE(i);
+        const TZugInfo& z = patzer.folgeBesser[i];
+        EXPECT_EQ(folge[i].zug.von, z.Von);
+        EXPECT_EQ(folge[i].zug.nach, z.Nach);
+        EXPECT_EQ(folge[i].zug.weg, z.Weg);
+        // The opponent answers the better turn first, then the players take turns.
+        EXPECT_EQ(folge[i].spieler, i % 2 == 0 ? 2 : 1);
+    }
+    const QImage mitFolge = w->Spielfeld->AnsichtGezeigt();
+    // The next turn is unmarked: no line; back on the blunder it is there again.
+    Druecke(Qt::Key_Right);
+    ASSERT_EQ(fenster->GewaehlterZug(), 1);
+    EXPECT_TRUE(w->Spielfeld->AnsichtFolge().empty());
+    Druecke(Qt::Key_Left);
+    EXPECT_EQ(w->Spielfeld->AnsichtFolge().size(), folge.size());
+    EXPECT_EQ(w->Spielfeld->AnsichtGezeigt(), mitFolge);
+    Druecke(Qt::Key_Escape);
+    EXPECT_FALSE(w->Spielfeld->AnsichtAktiv());
+    EXPECT_TRUE(w->Spielfeld->AnsichtFolge().empty());
+}
+
+// The chart's unit is the player's: expected score at first, stones once chosen, and so
+// at the next start.
+TEST_F(Analysefenster, DieEinheitDerKurveBleibtGemerkt) {
+    Erzeuge();
+    w->LadeEinstellungen();
+    TAnalysefenster* fenster = w->Analysefenster();
+    EXPECT_TRUE(fenster->Gewinnerwartung->isChecked());
+    EXPECT_EQ(fenster->Kurve->Einheit(), TKurvenEinheit::Gewinnerwartung);
+    fenster->Steine->click();
+    EXPECT_EQ(QSettings().value(QStringLiteral("Analyse/Kurve")).toString(), "Steine");
+
+    Erzeuge();
+    w->LadeEinstellungen();
+    EXPECT_TRUE(w->Analysefenster()->Steine->isChecked());
+    EXPECT_EQ(w->Analysefenster()->Kurve->Einheit(), TKurvenEinheit::Steine);
+    w->Analysefenster()->Gewinnerwartung->click();
+    EXPECT_EQ(QSettings().value(QStringLiteral("Analyse/Kurve")).toString(), "Gewinnerwartung");
 }
 
 // The running game's analysis follows its turns and a take-back, and is kept beside the

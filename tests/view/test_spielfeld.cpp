@@ -19,6 +19,7 @@
 #include "rules/tabellen.h"
 #include "view/bilder.h"
 #include "view/bildvergleich.h"
+#include "view/folgelinie.h"
 #include "view/spielfeld.h"
 #include "view/zugang.h"
 
@@ -374,6 +375,90 @@ TEST(Spielfeld, GespielterUndBessererZugNichtNurDurchDieFarbe) {
     }
     EXPECT_GT(beide, 200);     // both draw ring and arrow of the same turn
     EXPECT_GT(nurEiner, 200);  // but not in the same pattern and shape
+}
+
+// Whether two pictures of the board agree in the square of half side r around a point
+// (board pixels).
+bool GleichUm(const QImage& a, const QImage& b, QPointF mitte, qreal r) {
+    for (int y = qRound(mitte.y() - r); y <= qRound(mitte.y() + r); ++y)
+        for (int x = qRound(mitte.x() - r); x <= qRound(mitte.x() + r); ++x)
+            if (test::Farbe(a, x, y) != test::Farbe(b, x, y)) return false;
+    return true;
+}
+
+// The line expected after the better turn of an analysed position: player 2 places on 5,
+// player 1 moves 9 to 16 and takes 20, player 2 places on 28. Its numbers stand on the
+// targets and beside the stone taken; a move has its arrow, the stone taken its cross;
+// nothing else of the board changes, and the line goes with the position.
+class FolgeLinie : public ::testing::Test {
+protected:
+    void SetUp() override {
+        d.Feld[9] = 1;
+        d.Feld[20] = 2;
+        feld.SpielfeldPaint();
+    }
+    QImage Bild(const std::vector<TFolgeZug>& folge) {
+        feld.ZeigeAnsicht(d, {}, besser, {}, folge);
+        return feld.AnsichtGezeigt();
+    }
+    TDaten d = Leer();
+    TSpielfeld feld{d};
+    const TTipp besser{0, 4, {}, {}, {}};
+    const std::vector<TFolgeZug> linie{
+        {{0, 5, {}, {}, {}}, 2}, {{9, 16, {20}, {}, {}}, 1}, {{0, 28, {}, {}, {}}, 2}};
+};
+
+TEST_F(FolgeLinie, NummernAnDenZielenUndNurDort) {
+    const std::vector<TFolgeMarke> marken = FolgeMarken(linie);
+    ASSERT_EQ(marken.size(), 4u);
+    struct Soll {
+        int nummer, spieler, feld;
+        bool weg;
+    };
+    const Soll soll[] = {{1, 2, 5, false}, {2, 1, 16, false}, {2, 1, 20, true}, {3, 2, 28, false}};
+    for (std::size_t i = 0; i < marken.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(marken[i].nummer, soll[i].nummer);
+        EXPECT_EQ(marken[i].spieler, soll[i].spieler);
+        EXPECT_EQ(marken[i].feld, soll[i].feld);
+        EXPECT_EQ(marken[i].weg, soll[i].weg);
+        const QPointF abstand = marken[i].mitte - FeldMitte(soll[i].feld);
+        const qreal weit = std::hypot(abstand.x(), abstand.y());
+        // On the target; beside the stone taken, off its cross, by its point.
+        if (soll[i].weg) {
+            EXPECT_GT(weit, 12);
+            EXPECT_LT(weit, 23);
+        } else {
+            EXPECT_LT(weit, 0.01);
+        }
+    }
+
+    const QImage ohne = Bild({});
+    const QImage mit = Bild(linie);
+    for (const TFolgeMarke& m : marken) EXPECT_FALSE(GleichUm(ohne, mit, m.mitte, 5)) << m.nummer;
+    // The move's arrow between its points, the cross on the stone taken where its number
+    // does not stand; a placement has neither.
+    EXPECT_FALSE(GleichUm(ohne, mit, (FeldMitte(9) + FeldMitte(16)) / 2, 1));
+    for (QPointF arm : {QPointF(-8, -8), QPointF(7, 7), QPointF(-8, 7)}) {
+        EXPECT_FALSE(GleichUm(ohne, mit, FeldMitte(20) + arm, 0)) << arm.x() << "," << arm.y();
+        EXPECT_TRUE(GleichUm(ohne, mit, FeldMitte(28) + arm, 0)) << arm.x() << "," << arm.y();
+    }
+    // Points the line does not touch look as before.
+    for (int punkt : {1, 3, 7, 14, 26, 32})
+        EXPECT_TRUE(GleichUm(ohne, mit, FeldMitte(punkt), 20)) << punkt;
+
+    // The numbers are drawn, not only the circles: with a turn before them, the same turns
+    // in the same colours carry the next numbers and look different at their targets.
+    std::vector<TFolgeZug> spaeter{{{0, 30, {}, {}, {}}, 1}};
+    spaeter.insert(spaeter.end(), linie.begin(), linie.end());
+    const QImage verschoben = Bild(spaeter);
+    for (int punkt : {5, 16, 28})
+        EXPECT_FALSE(GleichUm(mit, verschoben, FeldMitte(punkt), 4)) << punkt;
+
+    EXPECT_EQ(feld.AnsichtFolge().size(), spaeter.size());
+    feld.BeendeAnsicht();
+    EXPECT_TRUE(feld.AnsichtFolge().empty());
+    EXPECT_EQ(Bild({}), ohne);
 }
 
 // The relative luminance of a colour and the contrast of two of them, as the guidelines
