@@ -366,6 +366,14 @@ TEST_F(Analysefenster, DieEinheitDerKurveBleibtGemerkt) {
     EXPECT_EQ(w->Analysefenster()->Kurve->Einheit(), TKurvenEinheit::Steine);
     w->Analysefenster()->Gewinnerwartung->click();
     EXPECT_EQ(QSettings().value(QStringLiteral("Analyse/Kurve")).toString(), "Gewinnerwartung");
+
+    // A switch changed before the panel is made keeps the remembered unit.
+    w->Analysefenster()->Steine->click();
+    Erzeuge();
+    w->LadeEinstellungen();
+    w->Markieren->trigger();
+    EXPECT_EQ(QSettings().value(QStringLiteral("Analyse/Kurve")).toString(), "Steine");
+    EXPECT_TRUE(w->Analysefenster()->Steine->isChecked());
 }
 
 // The running game's analysis follows its turns and a take-back, and is kept beside the
