@@ -103,7 +103,7 @@ double Genauigkeit(double verlust) {
 }
 
 std::string Wertung::Text() const {
-    if (exakt) return endspiel::AusgangText(*exakt);
+    if (exakt) return endspiel::AusgangText(*exakt, Deutsch());
     if (wert > SiegGrenze) return "Gewinn";
     if (wert < -SiegGrenze) return "Verlust";
     const std::string betrag = Zehntel(wert);

@@ -224,7 +224,7 @@ void TMainform::PartieExportierenClick() {
 // A text of games: every turn checked; the first fault is shown and nothing is taken.
 // The games read join "Meine Partien", and the last of them is shown.
 bool TMainform::ImportiereText(const QString& text) {
-    const TPartienLesung lesung = LiesPartien(text.toStdString());
+    const TPartienLesung lesung = LiesPartien(text.toStdString(), *this);
     if (!lesung.Gelesen()) {
         ZeigeFehlerBox(this, QStringLiteral("Die Partie kann nicht importiert werden.\r") +
                                  QString::fromStdString(lesung.Fehler));

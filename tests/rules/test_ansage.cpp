@@ -40,7 +40,7 @@ TEST(ZugSatz, NenntSpielerZugUndEntfernteSteine) {
     };
     for (const Fall& f : faelle) {
         Runde r(f.gegner);
-        EXPECT_EQ(ZugSatz(r.d, f.zug), f.satz);
+        EXPECT_EQ(ZugSatz(r.d, f.zug, Deutsch()), f.satz);
     }
 }
 
@@ -53,9 +53,9 @@ struct AnsageRunde : Runde {
     void Stelle(std::string_view brett, int spieler, int vorrat1, int vorrat2) {
         Runde::Stelle(brett, spieler, vorrat1, vorrat2);
         verlauf.Beginne(d);
-        ansager.Neu(d, verlauf);
+        ansager.Neu(d, verlauf, Deutsch());
     }
-    std::vector<std::string> Neu() { return ansager.Neu(d, verlauf); }
+    std::vector<std::string> Neu() { return ansager.Neu(d, verlauf, Deutsch()); }
     void BlinkenAus() {
         for (int i = 0; i < 100 && d.Blinken != 0; ++i) s.UhrTimer();
     }
@@ -74,7 +74,7 @@ TEST(Ansager, ComputerzugMitMuehleUndEntfernung) {
                                "deinen Stein auf 1.",
                                "Du bist am Zug."}));
     EXPECT_EQ(r.Neu(), Saetze{});
-    EXPECT_EQ(LageSatz(r.d, r.verlauf),
+    EXPECT_EQ(LageSatz(r.d, r.verlauf, Deutsch()),
               "Letzter Zug: Computer setzt auf Punkt 19, schließt eine Mühle und nimmt deinen "
               "Stein auf 1. Du bist am Zug.");
 }
@@ -87,7 +87,7 @@ TEST(Ansager, EigeneMuehleFordertZumEntfernenAuf) {
     EXPECT_EQ(r.Neu(), (Saetze{"Anna setzt auf Punkt 2 und schließt zwei Mühlen.",
                                "Mühle! Wähle einen Stein des Gegners zum Entfernen."}));
     EXPECT_EQ(
-        LageSatz(r.d, r.verlauf),
+        LageSatz(r.d, r.verlauf, Deutsch()),
         "Noch kein Zug. Mühle! Wähle einen Stein des Gegners zum Entfernen. Anna ist am Zug.");
     r.Klick(7);
     EXPECT_EQ(r.Neu(), Saetze{"Anna nimmt den Stein auf 7."});

@@ -121,7 +121,7 @@ TPartieKopf Kopf(std::uint32_t saat) {
 void PruefeRundreise(const TPartieKopf& kopf, const TVerlauf& v) {
     const std::string text = SchreibePartie(kopf, v);
     SCOPED_TRACE(text);
-    const TPartienLesung l = LiesPartien(text);
+    const TPartienLesung l = LiesPartien(text, Deutsch());
     ASSERT_TRUE(l.Gelesen()) << l.Fehler;
     ASSERT_EQ(l.Partien.size(), 1u);
     ErwarteGleich(l.Partien[0], v.Stellungen(), v.Zuege(), v.Beendet());
@@ -232,7 +232,7 @@ TEST(PartieText, GeschriebenePartienWerdenGelesen) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const TPartienLesung l = LiesPartien(fall.text);
+        const TPartienLesung l = LiesPartien(fall.text, Deutsch());
         if (fall.zuege.empty() && *fall.ergebnis == 0) {
             EXPECT_FALSE(l.Gelesen());
             continue;
@@ -245,7 +245,7 @@ TEST(PartieText, GeschriebenePartienWerdenGelesen) {
         EXPECT_EQ(zuege, fall.zuege);
         EXPECT_EQ(p.Kopf.Ergebnis, fall.ergebnis);
         EXPECT_EQ(p.Beendet, fall.beendet);
-        const TPartienLesung wieder = LiesPartien(SchreibePartie(p));
+        const TPartienLesung wieder = LiesPartien(SchreibePartie(p), Deutsch());
         ASSERT_TRUE(wieder.Gelesen()) << wieder.Fehler << "\n" << SchreibePartie(p);
         ErwarteGleich(wieder.Partien[0], p.Stellungen, p.Zuege, p.Beendet);
     }
@@ -288,7 +288,7 @@ TEST(PartieText, FehlerNennenDieErsteFalscheStelle) {
     for (const Fall& fall : faelle) {
         if (fall.fehler == nullptr) continue;
         SCOPED_TRACE(fall.text);
-        const TPartienLesung l = LiesPartien(fall.text);
+        const TPartienLesung l = LiesPartien(fall.text, Deutsch());
         EXPECT_FALSE(l.Gelesen());
         EXPECT_TRUE(l.Partien.empty()) << "never half of what was read";
         EXPECT_EQ(l.Fehler, fall.fehler);
@@ -323,7 +323,7 @@ TEST(PartieText, StellungenAufgebaut) {
         SCOPED_TRACE(fall.text);
         TStellung s;
         std::string fehler;
-        const bool gelesen = LiesStellungsText(fall.text, s, fehler);
+        const bool gelesen = LiesStellungsText(fall.text, s, fehler, Deutsch());
         if (fall.fehler != nullptr) {
             EXPECT_FALSE(gelesen);
             EXPECT_EQ(fehler, fall.fehler);
@@ -335,7 +335,7 @@ TEST(PartieText, StellungenAufgebaut) {
         TNachspiel spiel(s);
         EXPECT_TRUE(GleicheStellung(spiel.Verlauf().Stellungen().front(), s));
         const std::string partie = SchreibePartie(TPartieKopf{}, {s}, {}, false);
-        const TPartienLesung l = LiesPartien(partie);
+        const TPartienLesung l = LiesPartien(partie, Deutsch());
         ASSERT_TRUE(l.Gelesen()) << l.Fehler;
         EXPECT_TRUE(GleicheStellung(l.Partien[0].Stellungen.front(), s)) << partie;
     }
@@ -351,7 +351,7 @@ TEST(PartieText, VielePartienInEinerDatei) {
         text += (text.empty() ? "" : "\n") + SchreibePartie(Kopf(saat), z.verlauf);
         verlaeufe.push_back(z.verlauf);
     }
-    const TPartienLesung l = LiesPartien(text);
+    const TPartienLesung l = LiesPartien(text, Deutsch());
     ASSERT_TRUE(l.Gelesen()) << l.Fehler;
     ASSERT_EQ(l.Partien.size(), verlaeufe.size());
     for (std::size_t i = 0; i < verlaeufe.size(); ++i)
@@ -377,15 +377,15 @@ std::string Fund(const char* name) {
 // keeps a tag on one line and writes such a character as a blank, so the game read did
 // not come back alike. A tag with a control character is refused.
 TEST(PartieTextFund, SteuerzeichenImTagWerdenAbgelehnt) {
-    const TPartienLesung l = LiesPartien(Fund("partietext_steuerzeichen_im_namen.txt"));
+    const TPartienLesung l = LiesPartien(Fund("partietext_steuerzeichen_im_namen.txt"), Deutsch());
     if (l.Gelesen()) {
         ASSERT_EQ(l.Partien.size(), 1u);
-        const TPartienLesung wieder = LiesPartien(SchreibePartie(l.Partien[0]));
+        const TPartienLesung wieder = LiesPartien(SchreibePartie(l.Partien[0]), Deutsch());
         ASSERT_TRUE(wieder.Gelesen()) << wieder.Fehler;
         EXPECT_EQ(wieder.Partien[0].Kopf, l.Partien[0].Kopf);
     }
     EXPECT_EQ(l.Fehler, "Zeile 2: [Spieler2] mit einem Steuerzeichen");
-    EXPECT_FALSE(LiesPartien("[Ort \"a\tb\"]\n*").Gelesen());
+    EXPECT_FALSE(LiesPartien("[Ort \"a\tb\"]\n*", Deutsch()).Gelesen());
 }
 
 }  // namespace
