@@ -1,6 +1,7 @@
 // The winner dialog "Siegerehrung".
 #include "dialoge/sieg.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -86,7 +87,9 @@ void TSiegForm::showEvent(QShowEvent* event) {
 void TSiegForm::FormShow() {
     NaechstesSpielButton->setFocus();
     if (d.SoundKarte == 0 || d.MitTon == 0 || !spiele) return;
-    const bool computer = SiegerName->text() == QStringLiteral("der Computer");
+    // The rules name the computer in the player's language.
+    const bool computer =
+        SiegerName->text() == QCoreApplication::translate("Computer", "der Computer");
     spiele(computer ? QStringLiteral("ton3.wav") : QStringLiteral("ton4.wav"));
 }
 

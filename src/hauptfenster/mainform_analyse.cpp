@@ -64,7 +64,7 @@ void TMainform::WaehlePartie(int index) {
 void TMainform::PartienNachfuehren() {
     const int gezeigt = GezeigtePartie();
     studie->SetzePartien(PartieTitel(), partien.Auswahl());
-    studie->Zugliste()->SetzeText(QString::fromStdString(partien.Verlauf(gezeigt).Text()));
+    studie->Zugliste()->SetzeText(QString::fromStdString(partien.Verlauf(gezeigt).Text(*this)));
     const bool mitZug = partien.Verlauf(gezeigt).AnzahlZuege() > 0;
     if (PartieAnalysieren) PartieAnalysieren->setEnabled(mitZug);
     if (PartieExportieren) PartieExportieren->setEnabled(mitZug);

@@ -20,6 +20,7 @@
 #include "endspiel/endspiele.h"
 #include "lage.h"
 #include "rohe_suche.h"
+#include "support/klammer_uebersetzer.h"
 
 namespace lindenhof::endspiel {
 namespace {
@@ -43,6 +44,16 @@ TEST(Ausgang, InDenWortenDesSpiels) {
         EXPECT_EQ(AusgangText(Deute(w), Deutsch()), f.text);
         EXPECT_EQ(AusgangKurz(Deute(w)), f.kurz);
     }
+}
+
+// The number of moves chooses the form, the translation says it: "1 move", "5 moves".
+TEST(Ausgang, InDerSpracheDesFensters) {
+    const test::KlammerUebersetzer u;
+    EXPECT_EQ(AusgangText(Deute(Remis), u), "[Remis]");
+    EXPECT_EQ(AusgangText(Deute(NachHalbzuegen(1)), u), "[Gewinn in 1 Zug]");
+    EXPECT_EQ(AusgangText(Deute(NachHalbzuegen(9)), u), "[Gewinn in 5 Zügen]");
+    EXPECT_EQ(AusgangText(Deute(NachHalbzuegen(2)), u), "[Verlust in 1 Zug]");
+    EXPECT_EQ(AusgangText(Deute(NachHalbzuegen(18)), u), "[Verlust in 9 Zügen]");
 }
 
 class TafelDatei : public ::testing::Test {

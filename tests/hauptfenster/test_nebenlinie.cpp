@@ -52,7 +52,7 @@ struct Abzug {
     static Abzug Von(TMainform& w) {
         const TDaten& d = w.Daten();
         return {KodiereTurnier(d.Turnier()), {0, d.Restzeit[1], d.Restzeit[2]},
-                w.Verlauf().Text(),          w.Verlauf().AnzahlZuege(),
+                w.Verlauf().Text(Deutsch()), w.Verlauf().AnzahlZuege(),
                 w.Spielfeld->Gezeigt(),      w.Uhr->isActive()};
     }
 };

@@ -12,6 +12,7 @@
 #include "lage.h"
 #include "rules/nachspiel.h"
 #include "rules/partietext.h"
+#include "support/klammer_uebersetzer.h"
 
 namespace lindenhof::test {
 namespace {
@@ -294,6 +295,26 @@ TEST(PartieText, FehlerNennenDieErsteFalscheStelle) {
         EXPECT_EQ(l.Fehler, fall.fehler);
         EXPECT_EQ(l.Zeile, fall.zeile);
     }
+}
+
+// In another language each fault is one sentence of the translation with its values,
+// the reason for a refused start a sentence of its own within it.
+TEST(PartieText, FehlerInDerSpracheDesLesers) {
+    const std::string zuWenig = "[Stellung \"" + Punkte({1, 2}, {3, 4, 5}) + " 1 0/0\"]";
+    const struct {
+        std::string text;
+        std::string fehler;
+    } faelle[] = {
+        {"1. 4 4", "[Zug 1: 4 ist hier nicht möglich]"},
+        {"1. 4 5\n\n1. 4 4", "[Partie 2, Zug 1: 4 ist hier nicht möglich]"},
+        {"1. 4 5 2. 9–12", "[Zeile 1: „9–12“ unverständlich]"},
+        {"1. 4 5\n3. 6", "[Zeile 2: Zugnummer „3.“ passt nicht, hier kommt 2.]"},
+        {zuWenig, "[Zeile 1: Stellung „" + zuWenig.substr(11, 38) +
+                      "“: [Spieler 1 hat weniger als drei Steine]]"},
+        {"[Spieler1 \"\xff\"]", "[Zeile 1: kein gültiges UTF-8]"},
+    };
+    const KlammerUebersetzer u;
+    for (const auto& fall : faelle) EXPECT_EQ(LiesPartien(fall.text, u).Fehler, fall.fehler);
 }
 
 // The Stellung tag: every start a player can set up comes back as the rules hold it;
