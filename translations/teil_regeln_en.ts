@@ -4,137 +4,138 @@
 <context>
     <name>Ansage</name>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="36"/>
+        <location filename="../src/rules/ansage.cpp" line="37"/>
         <source>%1 und %2</source>
+        <extracomment>The last two points of a spoken list of points: &quot;4, 7 und 9&quot;.</extracomment>
         <translation>%1 and %2</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="48"/>
+        <location filename="../src/rules/ansage.cpp" line="49"/>
         <source>deine Steine auf %1</source>
         <translation>your stones on %1</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="49"/>
+        <location filename="../src/rules/ansage.cpp" line="50"/>
         <source>deinen Stein auf %1</source>
         <translation>your stone on %1</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="50"/>
+        <location filename="../src/rules/ansage.cpp" line="51"/>
         <source>die Steine auf %1</source>
         <translation>the stones on %1</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="51"/>
+        <location filename="../src/rules/ansage.cpp" line="52"/>
         <source>den Stein auf %1</source>
         <translation>the stone on %1</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="56"/>
+        <location filename="../src/rules/ansage.cpp" line="57"/>
         <source>zwei Mühlen</source>
         <translation>two mills</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="57"/>
+        <location filename="../src/rules/ansage.cpp" line="58"/>
         <source>eine Mühle</source>
         <translation>a mill</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="63"/>
+        <location filename="../src/rules/ansage.cpp" line="64"/>
         <source>Du nimmst %2.</source>
         <translation>You take %2.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="64"/>
+        <location filename="../src/rules/ansage.cpp" line="65"/>
         <source>%1 nimmt %2.</source>
         <translation>%1 takes %2.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="75"/>
+        <location filename="../src/rules/ansage.cpp" line="76"/>
         <source>Du setzt auf Punkt %2.</source>
         <translation>You place a stone on point %2.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="75"/>
+        <location filename="../src/rules/ansage.cpp" line="76"/>
         <source>Du ziehst von %2 nach %3.</source>
         <translation>You move from %2 to %3.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="76"/>
+        <location filename="../src/rules/ansage.cpp" line="77"/>
         <source>Du springst von %2 nach %3.</source>
         <translation>You jump from %2 to %3.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="77"/>
+        <location filename="../src/rules/ansage.cpp" line="78"/>
         <source>%1 setzt auf Punkt %2.</source>
         <translation>%1 places a stone on point %2.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="77"/>
+        <location filename="../src/rules/ansage.cpp" line="78"/>
         <source>%1 zieht von %2 nach %3.</source>
         <translation>%1 moves from %2 to %3.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="78"/>
+        <location filename="../src/rules/ansage.cpp" line="79"/>
         <source>%1 springt von %2 nach %3.</source>
         <translation>%1 jumps from %2 to %3.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="82"/>
+        <location filename="../src/rules/ansage.cpp" line="83"/>
         <source>Du setzt auf Punkt %2, schließt %3 und nimmst %4.</source>
         <translation>You place a stone on point %2, close %3 and take %4.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="83"/>
+        <location filename="../src/rules/ansage.cpp" line="84"/>
         <source>Du ziehst von %2 nach %3, schließt %4 und nimmst %5.</source>
         <translation>You move from %2 to %3, close %4 and take %5.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="84"/>
+        <location filename="../src/rules/ansage.cpp" line="85"/>
         <source>Du springst von %2 nach %3, schließt %4 und nimmst %5.</source>
         <translation>You jump from %2 to %3, close %4 and take %5.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="85"/>
+        <location filename="../src/rules/ansage.cpp" line="86"/>
         <source>%1 setzt auf Punkt %2, schließt %3 und nimmt %4.</source>
         <translation>%1 places a stone on point %2, closes %3 and takes %4.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="86"/>
+        <location filename="../src/rules/ansage.cpp" line="87"/>
         <source>%1 zieht von %2 nach %3, schließt %4 und nimmt %5.</source>
         <translation>%1 moves from %2 to %3, closes %4 and takes %5.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="87"/>
+        <location filename="../src/rules/ansage.cpp" line="88"/>
         <source>%1 springt von %2 nach %3, schließt %4 und nimmt %5.</source>
         <translation>%1 jumps from %2 to %3, closes %4 and takes %5.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="89"/>
+        <location filename="../src/rules/ansage.cpp" line="90"/>
         <source>Du setzt auf Punkt %2 und schließt %3.</source>
         <translation>You place a stone on point %2 and close %3.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="90"/>
+        <location filename="../src/rules/ansage.cpp" line="91"/>
         <source>Du ziehst von %2 nach %3 und schließt %4.</source>
         <translation>You move from %2 to %3 and close %4.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="91"/>
+        <location filename="../src/rules/ansage.cpp" line="92"/>
         <source>Du springst von %2 nach %3 und schließt %4.</source>
         <translation>You jump from %2 to %3 and close %4.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="92"/>
+        <location filename="../src/rules/ansage.cpp" line="93"/>
         <source>%1 setzt auf Punkt %2 und schließt %3.</source>
         <translation>%1 places a stone on point %2 and closes %3.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="93"/>
+        <location filename="../src/rules/ansage.cpp" line="94"/>
         <source>%1 zieht von %2 nach %3 und schließt %4.</source>
         <translation>%1 moves from %2 to %3 and closes %4.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="94"/>
+        <location filename="../src/rules/ansage.cpp" line="95"/>
         <source>%1 springt von %2 nach %3 und schließt %4.</source>
         <translation>%1 jumps from %2 to %3 and closes %4.</translation>
     </message>
@@ -144,57 +145,58 @@
         <translation>You</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="122"/>
+        <location filename="../src/rules/ansage.cpp" line="124"/>
         <source>Computer</source>
+        <extracomment>The computer opponent as the subject at the start of a spoken sentence.</extracomment>
         <translation>The computer</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="124"/>
+        <location filename="../src/rules/ansage.cpp" line="126"/>
         <source>Spieler %1</source>
         <translation>Player %1</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="136"/>
+        <location filename="../src/rules/ansage.cpp" line="138"/>
         <source>Du bist am Zug.</source>
         <translation>Your move.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="137"/>
+        <location filename="../src/rules/ansage.cpp" line="139"/>
         <source>%1 ist am Zug.</source>
         <translation>%1 to move.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="141"/>
+        <location filename="../src/rules/ansage.cpp" line="143"/>
         <source>Spielende. Sieger ist %1.</source>
         <translation>Game over. The winner is %1.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="146"/>
+        <location filename="../src/rules/ansage.cpp" line="148"/>
         <source>Noch kein Zug.</source>
         <translation>No move yet.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="147"/>
+        <location filename="../src/rules/ansage.cpp" line="149"/>
         <source>Letzter Zug: %1</source>
         <translation>Last move: %1</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="149"/>
+        <location filename="../src/rules/ansage.cpp" line="151"/>
         <source>Das Spiel ist aus.</source>
         <translation>The game is over.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="235"/>
+        <location filename="../src/rules/ansage.cpp" line="237"/>
         <source>Alle Steine sind gesetzt. Jetzt wird gezogen.</source>
         <translation>All stones are placed. Moving starts now.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="241"/>
+        <location filename="../src/rules/ansage.cpp" line="243"/>
         <source>Du hast nur noch drei Steine und darfst springen.</source>
         <translation>You have only three stones left and may jump.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ansage.cpp" line="242"/>
+        <location filename="../src/rules/ansage.cpp" line="244"/>
         <source>%1 hat nur noch drei Steine und darf springen.</source>
         <translation>%1 has only three stones left and may jump.</translation>
     </message>
@@ -207,77 +209,77 @@
 <context>
     <name>Computer</name>
     <message>
-        <location filename="../src/rules/texte.h" line="58"/>
+        <location filename="../src/rules/texte.h" line="59"/>
         <source>der Computer</source>
         <translation>the computer</translation>
     </message>
     <message>
-        <location filename="../src/rules/texte.h" line="69"/>
+        <location filename="../src/rules/texte.h" line="70"/>
         <source>Computer Leicht</source>
         <translation>Computer Easy</translation>
     </message>
     <message>
-        <location filename="../src/rules/texte.h" line="70"/>
+        <location filename="../src/rules/texte.h" line="71"/>
         <source>Computer Mittel</source>
         <translation>Computer Medium</translation>
     </message>
     <message>
-        <location filename="../src/rules/texte.h" line="71"/>
+        <location filename="../src/rules/texte.h" line="72"/>
         <source>Computer Schwer</source>
         <translation>Computer Hard</translation>
     </message>
     <message>
-        <location filename="../src/rules/texte.h" line="72"/>
+        <location filename="../src/rules/texte.h" line="73"/>
         <source>Computer Meister</source>
         <translation>Computer Master</translation>
     </message>
     <message>
-        <location filename="../src/rules/texte.h" line="73"/>
+        <location filename="../src/rules/texte.h" line="74"/>
         <source>Computer Meister Stufe 1</source>
         <translation>Computer Master level 1</translation>
     </message>
     <message>
-        <location filename="../src/rules/texte.h" line="74"/>
+        <location filename="../src/rules/texte.h" line="75"/>
         <source>Computer Meister Stufe 2</source>
         <translation>Computer Master level 2</translation>
     </message>
     <message>
-        <location filename="../src/rules/texte.h" line="75"/>
+        <location filename="../src/rules/texte.h" line="76"/>
         <source>Computer Meister Stufe 3</source>
         <translation>Computer Master level 3</translation>
     </message>
     <message>
-        <location filename="../src/rules/texte.h" line="76"/>
+        <location filename="../src/rules/texte.h" line="77"/>
         <source>Computer Meister Stufe 4</source>
         <translation>Computer Master level 4</translation>
     </message>
     <message>
-        <location filename="../src/rules/texte.h" line="77"/>
+        <location filename="../src/rules/texte.h" line="78"/>
         <source>Computer Meister Stufe 5</source>
         <translation>Computer Master level 5</translation>
     </message>
     <message>
-        <location filename="../src/rules/texte.h" line="78"/>
+        <location filename="../src/rules/texte.h" line="79"/>
         <source>Computer Meister Stufe 6</source>
         <translation>Computer Master level 6</translation>
     </message>
     <message>
-        <location filename="../src/rules/texte.h" line="79"/>
+        <location filename="../src/rules/texte.h" line="80"/>
         <source>Computer Meister Stufe 7</source>
         <translation>Computer Master level 7</translation>
     </message>
     <message>
-        <location filename="../src/rules/texte.h" line="80"/>
+        <location filename="../src/rules/texte.h" line="81"/>
         <source>Computer Meister Stufe 8</source>
         <translation>Computer Master level 8</translation>
     </message>
     <message>
-        <location filename="../src/rules/texte.h" line="81"/>
+        <location filename="../src/rules/texte.h" line="82"/>
         <source>Computer Meister Stufe 9</source>
         <translation>Computer Master level 9</translation>
     </message>
     <message>
-        <location filename="../src/rules/texte.h" line="82"/>
+        <location filename="../src/rules/texte.h" line="83"/>
         <source>Computer Meister Stufe 10</source>
         <translation>Computer Master level 10</translation>
     </message>
@@ -471,8 +473,9 @@
         <translation>The computer offers you a draw.<byte value="xd"/><byte value="xd"/>%1, do you want to accept it?</translation>
     </message>
     <message>
-        <location filename="../src/rules/texte.h" line="55"/>
+        <location filename="../src/rules/texte.h" line="56"/>
         <source>%1 Sek.</source>
+        <extracomment>The thinking time left to the player to move, %1 seconds, beside the name.</extracomment>
         <translation>%1 sec.</translation>
     </message>
     <message>

@@ -33,6 +33,7 @@ std::string Aufzaehlung(const std::vector<std::uint8_t>& felder, std::size_t ab,
         if (i == ab)
             text = feld;
         else if (i + 1 == felder.size())
+            //: The last two points of a spoken list of points: "4, 7 und 9".
             text = Einsetzen(u.Uebersetzt("Ansage", "%1 und %2"), {text, feld});
         else
             text += ", " + feld;
@@ -118,8 +119,9 @@ std::string RestSatz(const TDaten& d, const TZugInfo& zug, const TZugInfo& gesag
 }  // namespace
 
 std::string Subjekt(const TDaten& d, int spieler, const Uebersetzer& u) {
-    if (d.Gegner == 0)
-        return spieler == 1 ? u.Uebersetzt("Ansage", "Du") : u.Uebersetzt("Ansage", "Computer");
+    if (d.Gegner == 0 && spieler == 1) return u.Uebersetzt("Ansage", "Du");
+    //: The computer opponent as the subject at the start of a spoken sentence.
+    if (d.Gegner == 0) return u.Uebersetzt("Ansage", "Computer");
     const std::string name = (spieler == 1 ? d.Name1 : d.Name2).Utf8();
     return name.empty() ? Einsetzen(u.Uebersetzt("Ansage", "Spieler %1"), {std::to_string(spieler)})
                         : name;

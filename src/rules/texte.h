@@ -52,8 +52,9 @@ inline constexpr const char* RemisAngebotText = LH_TEXT(
     "Regeln", "Der Computer bietet Dir ein Unendschieden an.\r\r%1 willst Du es annehmen ?");
 inline constexpr TPosition RemisPosition{90, 220};
 
-inline constexpr const char* SekundenText = LH_TEXT("Regeln", "%1 Sek.");  // the remaining time
-inline constexpr std::string_view SpielstandTrenner = " : ";               // between the two scores
+//: The thinking time left to the player to move, %1 seconds, beside the name.
+inline constexpr const char* SekundenText = LH_TEXT("Regeln", "%1 Sek.");
+inline constexpr std::string_view SpielstandTrenner = " : ";  // between the two scores
 // The computer as the winner; kept in German, shown through the context "Computer".
 inline constexpr const char* ComputerSiegerName = LH_TEXT("Computer", "der Computer");
 
