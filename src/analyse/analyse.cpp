@@ -60,16 +60,35 @@ std::vector<TZugInfo> Folge(meister::Stellung s, const std::vector<meister::Zug>
     return folge;
 }
 
-// "1,3": hundredths as a number with one decimal, German style.
-std::string Zehntel(int hundertstel) {
+// "1,3": hundredths as a number with one decimal, with the language's separator.
+std::string Zehntel(int hundertstel, const Uebersetzer& u) {
     const int zehntel = (std::abs(hundertstel) + 5) / 10;
-    return std::to_string(zehntel / 10) + "," + std::to_string(zehntel % 10);
+    return std::to_string(zehntel / 10) + Dezimalzeichen(u) + std::to_string(zehntel % 10);
 }
 
+// The counted nouns' singular and plural are texts of their own, each in its own context
+// (the one their LH_TEXT names): German says "Fehler" for both, English does not.
+constexpr const char* Einer = "Analyse (einer)";
+constexpr const char* Mehrere = "Analyse (mehrere)";
+
 // "1 ungenauer Zug", "2 ungenaue Züge": a count with its noun in singular or plural.
-std::string Anzahl(int n, const char* einer, const char* mehrere) {
-    return std::to_string(n) + " " + (n == 1 ? einer : mehrere);
+std::string Anzahl(const Uebersetzer& u, int n, const char* einer, const char* mehrere) {
+    return Einsetzen(n == 1 ? u.Uebersetzt(Einer, einer) : u.Uebersetzt(Mehrere, mehrere),
+                     {std::to_string(n)});
 }
+
+// The clipboard's columns, as the list of turns shows them and a little more.
+constexpr const char* Spalten[] = {
+    LH_TEXT("Analyse", "Zug"),
+    LH_TEXT("Analyse", "Spieler"),
+    LH_TEXT("Analyse", "Gespielt"),
+    LH_TEXT("Analyse", "Vorher"),
+    LH_TEXT("Analyse", "Nachher"),
+    LH_TEXT("Analyse", "Bewertung"),
+    LH_TEXT("Analyse", "Bester Zug"),
+    LH_TEXT("Analyse", "Erwartet danach"),
+    LH_TEXT("Analyse", "Erwartet nach dem besten Zug"),
+};
 
 }  // namespace
 
@@ -102,23 +121,23 @@ double Genauigkeit(double verlust) {
     return std::clamp(103.1668 * std::exp(-4.354 * std::max(0.0, verlust)) - 3.1669, 0.0, 100.0);
 }
 
-std::string Wertung::Text() const {
-    if (exakt) return endspiel::AusgangText(*exakt, Deutsch());
-    if (wert > SiegGrenze) return "Gewinn";
-    if (wert < -SiegGrenze) return "Verlust";
-    const std::string betrag = Zehntel(wert);
-    if (betrag == "0,0") return betrag;
+std::string Wertung::Text(const Uebersetzer& u) const {
+    if (exakt) return endspiel::AusgangText(*exakt, u);
+    if (wert > SiegGrenze) return u.Uebersetzt("Analyse", "Gewinn");
+    if (wert < -SiegGrenze) return u.Uebersetzt("Analyse", "Verlust");
+    const std::string betrag = Zehntel(wert, u);
+    if ((std::abs(wert) + 5) / 10 == 0) return betrag;
     return (wert > 0 ? "+" : "-") + betrag;
 }
 
-std::string MarkeText(Marke m) {
+std::string MarkeText(Marke m, const Uebersetzer& u) {
     switch (m) {
         case Marke::Ungenau:
-            return "Ungenau";
+            return u.Uebersetzt("Analyse", "Ungenau");
         case Marke::Fehler:
-            return "Fehler";
+            return u.Uebersetzt("Analyse", "Fehler");
         case Marke::GroberFehler:
-            return "Grober Fehler";
+            return u.Uebersetzt("Analyse", "Grober Fehler");
         case Marke::Keine:
             break;
     }
@@ -446,14 +465,20 @@ Bilanz BilanzAus(const std::vector<Zugwertung>& ergebnisse, int spieler) {
     return b;
 }
 
-std::string BilanzText(const Bilanz& b, const std::string& name) {
-    if (b.zuege == 0) return name + ": noch kein Zug";
-    return name + ": " + Anzahl(b.ungenau, "ungenauer Zug", "ungenaue Züge") + ", " +
-           Anzahl(b.fehler, "Fehler", "Fehler") + ", " +
-           Anzahl(b.grob, "grober Fehler", "grobe Fehler") + "; Genauigkeit " +
-           std::to_string(static_cast<int>(std::lround(b.Genauigkeit()))) + " %, im Mittel " +
-           Zehntel(static_cast<int>(std::lround(b.MittlererVerlust() * 10000))) +
-           " Prozentpunkte Gewinnerwartung je Zug abgegeben";
+std::string BilanzText(const Bilanz& b, const std::string& name, const Uebersetzer& u) {
+    if (b.zuege == 0) return Einsetzen(u.Uebersetzt("Analyse", "%1: noch kein Zug"), {name});
+    return Einsetzen(u.Uebersetzt("Analyse",
+                                  "%1: %2, %3, %4; Genauigkeit %5 %, im Mittel %6 Prozentpunkte "
+                                  "Gewinnerwartung je Zug abgegeben"),
+                     {name,
+                      Anzahl(u, b.ungenau, LH_TEXT("Analyse (einer)", "%1 ungenauer Zug"),
+                             LH_TEXT("Analyse (mehrere)", "%1 ungenaue Züge")),
+                      Anzahl(u, b.fehler, LH_TEXT("Analyse (einer)", "%1 Fehler"),
+                             LH_TEXT("Analyse (mehrere)", "%1 Fehler")),
+                      Anzahl(u, b.grob, LH_TEXT("Analyse (einer)", "%1 grober Fehler"),
+                             LH_TEXT("Analyse (mehrere)", "%1 grobe Fehler")),
+                      std::to_string(static_cast<int>(std::lround(b.Genauigkeit()))),
+                      Zehntel(static_cast<int>(std::lround(b.MittlererVerlust() * 10000)), u)});
 }
 
 std::string FolgeText(const std::vector<TZugInfo>& folge) {
@@ -463,19 +488,20 @@ std::string FolgeText(const std::vector<TZugInfo>& folge) {
 }
 
 std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string& name1,
-                    const std::string& name2) {
+                    const std::string& name2, const Uebersetzer& u) {
     const auto name = [&](int k) { return k == 1 ? name1 : name2; };
-    std::string text =
-        "Zug\tSpieler\tGespielt\tVorher\tNachher\tBewertung\tBester Zug\tErwartet danach\t"
-        "Erwartet nach dem besten Zug\n";
+    std::string text;
+    for (const char* spalte : Spalten)
+        text += (text.empty() ? "" : "\t") + u.Uebersetzt("Analyse", spalte);
+    text += "\n";
     int nummer = 0;
     for (const Zugwertung& e : ergebnisse) {
         text += std::to_string(++nummer) + "\t" + name(e.spieler) + "\t" + e.gespielt.Text() +
-                "\t" + e.vorher.Text() + "\t" + e.nachher.Text() + "\t" + MarkeText(e.marke) +
+                "\t" + e.vorher.Text(u) + "\t" + e.nachher.Text(u) + "\t" + MarkeText(e.marke, u) +
                 "\t" + e.besser.Text() + "\t" + FolgeText(e.folgeGespielt) + "\t" +
                 FolgeText(e.folgeBesser) + "\n";
     }
-    for (int k = 1; k <= 2; ++k) text += BilanzText(BilanzAus(ergebnisse, k), name(k)) + "\n";
+    for (int k = 1; k <= 2; ++k) text += BilanzText(BilanzAus(ergebnisse, k), name(k), u) + "\n";
     return text;
 }
 

@@ -15,6 +15,7 @@
 
 #include "endspiel/endspiele.h"
 #include "meister/suche.h"
+#include "rules/uebersetzer.h"
 #include "rules/verlauf.h"
 
 namespace lindenhof::analyse {
@@ -72,7 +73,7 @@ struct Wertung {
     double Erwartung() const;
     // "+1,3", "−0,5", "0,0"; a forced result as "Gewinn" or "Verlust"; the exact
     // outcome as the hint says it ("Gewinn in 7 Zügen", "Remis").
-    std::string Text() const;
+    std::string Text(const Uebersetzer& u) const;
 };
 
 // One turn weighed.
@@ -93,7 +94,7 @@ struct Zugwertung {
 };
 
 // "Ungenau", "Fehler", "Grober Fehler"; empty for none.
-std::string MarkeText(Marke m);
+std::string MarkeText(Marke m, const Uebersetzer& u);
 
 // The mark of a turn from the worth before and after it.
 Marke MarkeFuer(const Wertung& vorher, const Wertung& nachher, bool bester);
@@ -124,7 +125,7 @@ struct Bilanz {
 // A player's line of the summary: "Name: 1 ungenauer Zug, 2 Fehler, 0 grobe Fehler;
 // Genauigkeit 87 %, im Mittel 3,2 Prozentpunkte Gewinnerwartung je Zug abgegeben", or "Name: noch
 // kein Zug" for a player who has not moved.
-std::string BilanzText(const Bilanz& b, const std::string& name);
+std::string BilanzText(const Bilanz& b, const std::string& name, const Uebersetzer& u);
 
 // What an analysis knows of one position of the course: its worth for the player to
 // move and the best turn found. Handed to a later analysis of a longer course, or kept
@@ -247,6 +248,6 @@ std::string FolgeText(const std::vector<TZugInfo>& folge);
 // before and after, mark, the better turn, the turns expected after the played one and
 // after the best one), then each player's line of the summary.
 std::string AlsText(const std::vector<Zugwertung>& ergebnisse, const std::string& name1,
-                    const std::string& name2);
+                    const std::string& name2, const Uebersetzer& u);
 
 }  // namespace lindenhof::analyse

@@ -40,7 +40,7 @@ void SetzeHintergrund(QWidget* w, const QColor& farbe) {
 // A label of the score panel: fixed size, black, 11 pixels.
 QLabel* NeuesLabel(QWidget* parent, const char* name, const char* text, const QRect& r,
                    Qt::Alignment ausrichtung) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(TMainform::tr(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(r);
     label->setFont(Schrift(11));
@@ -130,7 +130,7 @@ void TMainform::PruefeBildschirm(const Umgebung& u) {
     const Bildschirm b = u.bildschirm ? *u.bildschirm : PrimaererBildschirm();
     if (ErfuelltAnforderungen(b)) return;
     startbereit = false;
-    ZeigeFehlerBox(nullptr, QString::fromUtf8(AnforderungsText), QPoint(b.breite / 2, b.hoehe / 2));
+    ZeigeFehlerBox(nullptr, tr(AnforderungsText), QPoint(b.breite / 2, b.hoehe / 2));
 }
 
 void TMainform::ErzeugeFenster(std::optional<qreal> gemerkteGroesse) {
@@ -197,10 +197,11 @@ void TMainform::ErzeugeSpielstand(QWidget* client) {
 
     const auto links = Qt::AlignLeft;
     const auto rechts = Qt::AlignRight;
-    LSpieler1 = NeuesLabel(PSpielstand, "LSpieler1", "Spieler", {8, 5, 110, 13}, links);
-    LSpieler2 = NeuesLabel(PSpielstand, "LSpieler2", "Computer", {312, 6, 110, 13}, rechts);
-    Sek1 = NeuesLabel(PSpielstand, "Sek1", "0 Sek.", {128, 6, 43, 13}, rechts);
-    sek2 = NeuesLabel(PSpielstand, "sek2", "0 Sek.", {256, 6, 43, 13}, rechts);
+    LSpieler1 = NeuesLabel(PSpielstand, "LSpieler1", QT_TR_NOOP("Spieler"), {8, 5, 110, 13}, links);
+    LSpieler2 =
+        NeuesLabel(PSpielstand, "LSpieler2", QT_TR_NOOP("Computer"), {312, 6, 110, 13}, rechts);
+    Sek1 = NeuesLabel(PSpielstand, "Sek1", QT_TR_NOOP("0 Sek."), {128, 6, 43, 13}, rechts);
+    sek2 = NeuesLabel(PSpielstand, "sek2", QT_TR_NOOP("0 Sek."), {256, 6, 43, 13}, rechts);
     Sek1->hide();
     sek2->hide();
     for (QLabel* l : {LSpieler1, LSpieler2, Sek1, sek2}) Skaliere(l, l->geometry(), 11);

@@ -13,6 +13,7 @@
 #include "studie/analysierer.h"
 #include "studie/studie.h"
 #include "studie/zugliste.h"
+#include "view/qtuebersetzer.h"
 #include "view/spielfeld.h"
 
 namespace lindenhof {
@@ -48,7 +49,7 @@ bool TMainform::StudieOffen() const {
 
 QStringList TMainform::PartieTitel() const {
     QStringList titel;
-    for (const std::string& t : partien.Titel()) titel << QString::fromStdString(t);
+    for (const std::string& t : partien.Titel(*this)) titel << QString::fromStdString(t);
     return titel;
 }
 
@@ -144,10 +145,10 @@ void TMainform::AnalysiereGezeigte() {
     const int partie = GezeigtePartie();
     const TVerlauf& v = partien.Verlauf(partie);
     TAnalysefenster* analyse = studie->Analyse();
-    analyse->SetzeNamen(QString::fromStdString(v.Name1()), QString::fromStdString(v.Name2()));
+    analyse->SetzeNamen(GezeigterName(v.Name1()), GezeigterName(v.Name2()));
     if (v.AnzahlZuege() == 0) {
         AnalyseAbbrechen();
-        analyse->Leere(QStringLiteral("Die Partie hat noch keinen Zug."));
+        analyse->Leere(tr("Die Partie hat noch keinen Zug."));
         return;
     }
     analysiert = partie;
@@ -232,15 +233,22 @@ void TMainform::ZeigeAnalysierteStellung(int zug) {
     TDaten ansicht = d;
     stellungen[static_cast<std::size_t>(zug)].SchreibeIn(ansicht);
     const TVerlauf& v = partien.Verlauf(analysiert);
-    std::string unterschrift = "Zug " + std::to_string(zug + 1) + " (" +
-                               (e.spieler == 1 ? v.Name1() : v.Name2()) + "): " + e.gespielt.Text();
+    const QString nummer = QString::number(zug + 1);
+    const QString name = GezeigterName(e.spieler == 1 ? v.Name1() : v.Name2());
+    const QString gespielt = QString::fromStdString(e.gespielt.Text());
+    //: The analysed turn on the board: its number, who played it, the turn as written.
+    QString unterschrift = tr("Zug %1 (%2): %3").arg(nummer, name, gespielt);
     if (e.marke != analyse::Marke::Keine)
-        unterschrift += " – " + analyse::MarkeText(e.marke) + ", besser " + e.besser.Text();
-    unterschrift += "\nEsc: zurück zum Spiel";
+        //: As "Zug %1 (%2): %3", then the turn's mark ("Fehler") and the better turn.
+        unterschrift =
+            tr("Zug %1 (%2): %3 – %4, besser %5")
+                .arg(nummer, name, gespielt, QString::fromStdString(analyse::MarkeText(e.marke, *this)),
+                     QString::fromStdString(e.besser.Text()));
+    unterschrift += u'\n' + tr("Esc: zurück zum Spiel");
     // A side line shown gives way to the analysed turn, as the return would.
     BeendeNebenlinie();
     Spielfeld->ZeigeAnsicht(ansicht, AlsTipp(e.gespielt), e.bester ? TTipp{} : AlsTipp(e.besser),
-                            unterschrift);
+                            unterschrift.toStdString());
     studie->Analyse()->SetzeAnsicht(true);
     gezeigteAnalyse = zug;
     EndspieltafelNachfuehren();

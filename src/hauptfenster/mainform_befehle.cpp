@@ -40,7 +40,7 @@ void TMainform::LoadGameClick() {
     Spielfeld->BeendeTipp();
     const bool lief = Uhr->isActive();
     Uhr->stop();
-    const LadeErgebnis ergebnis = TurnierLadenDialog(this, d, QStringLiteral("Turnier laden"));
+    const LadeErgebnis ergebnis = TurnierLadenDialog(this, d, tr("Turnier laden"));
     if (ergebnis == LadeErgebnis::Geladen) {
         spiel.NachDemLaden();
     } else {

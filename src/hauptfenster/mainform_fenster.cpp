@@ -36,7 +36,9 @@ QLabel* TMainform::Anzeige(Beschriftung b) const {
 
 void TMainform::SetzeText(Beschriftung b, const std::string& text) {
     QLabel* label = Anzeige(b);
-    label->setText(QString::fromStdString(text));
+    // The names' labels may show the computer's German name from the game data.
+    const bool name = label == LSpieler1 || label == LSpieler2;
+    label->setText(name ? GezeigterName(text) : QString::fromStdString(text));
     if (label == Sek1 || label == sek2 || label == LSpieler2) PasseBreiteAn(label);
     if (label == LSpieler1 || label == LSpieler2)
         ZeigeAmZug(label, label->palette().color(QPalette::WindowText) == AlsFarbe(Farbe::Rot));
@@ -139,8 +141,9 @@ bool TMainform::ZeigeSieger(const std::string& name) {
     BereiteNaechstesSpielVor(naechstes);
     HalteFest(naechstes, false);
     if (!Siegerdialog()) return false;
-    SiegAnsagen(name);
-    SiegForm->SetzeSiegerName(QString::fromStdString(name));
+    const QString sieger = GezeigterName(name);
+    SiegAnsagen(sieger.toStdString());
+    SiegForm->SetzeSiegerName(sieger);
     const QRect g = frameGeometry();
     const qreal f = DialogFaktor(groesse);
     SiegForm->move(g.x() + (g.width() - static_cast<int>(std::lround(290 * f))) / 2,

@@ -29,11 +29,11 @@ struct TGroesse {
     qreal faktor;
 };
 constexpr TGroesse Groessen[] = {
-    {"&75 %", 0.75},
-    {"&100 %", 1.0},
-    {"1&50 %", 1.5},
-    {"&200 %", 2.0},
-    {"An den Bildschirm &anpassen", 0},
+    {QT_TRANSLATE_NOOP("lindenhof::TMainform", "&75 %"), 0.75},
+    {QT_TRANSLATE_NOOP("lindenhof::TMainform", "&100 %"), 1.0},
+    {QT_TRANSLATE_NOOP("lindenhof::TMainform", "1&50 %"), 1.5},
+    {QT_TRANSLATE_NOOP("lindenhof::TMainform", "&200 %"), 2.0},
+    {QT_TRANSLATE_NOOP("lindenhof::TMainform", "An den Bildschirm &anpassen"), 0},
 };
 constexpr qreal KleinsteGroesse = 0.75;
 constexpr qreal GroessteGroesse = 3.0;
@@ -69,13 +69,13 @@ qreal PassendeGroesseAuf(const TPlatz& p) {
 }  // namespace
 
 void TMainform::ErzeugeGroessenMenue() {
-    GroesseMenue = OptionenMenue->addMenu(QStringLiteral("&Größe"));
+    GroesseMenue = OptionenMenue->addMenu(tr("&Größe"));
     GroesseMenue->setObjectName(QStringLiteral("Groesse"));
     groessen = new QActionGroup(this);
     groessen->setExclusive(true);
     connect(GroesseMenue, &QMenu::aboutToShow, this, &TMainform::GroessenFreigeben);
     for (const TGroesse& g : Groessen) {
-        QAction* a = GroesseMenue->addAction(QString::fromUtf8(g.text));
+        QAction* a = GroesseMenue->addAction(tr(g.text));
         a->setCheckable(true);
         a->setData(g.faktor);
         a->setChecked(g.faktor == 1.0);
@@ -88,8 +88,7 @@ void TMainform::ErzeugeGroessenMenue() {
         });
     }
     GroesseMenue->addSeparator();
-    Vollbild =
-        GroesseMenue->addAction(QStringLiteral("&Vollbild"), this, &TMainform::VollbildClick);
+    Vollbild = GroesseMenue->addAction(tr("&Vollbild"), this, &TMainform::VollbildClick);
     Vollbild->setObjectName(QStringLiteral("Vollbild"));
     Vollbild->setCheckable(true);
     Vollbild->setShortcut(QKeySequence(Qt::Key_F11));

@@ -41,62 +41,61 @@ const char* MenueName(Menuepunkt m) {
 
 void TMainform::ErzeugeMenue() {
     using M = Menuepunkt;
-    SpielMenue = menuBar()->addMenu(QStringLiteral("&Spiel"));
-    Befehl(SpielMenue, M::NewGame, "&Neues Turnier",
+    SpielMenue = menuBar()->addMenu(tr("&Spiel"));
+    Befehl(SpielMenue, M::NewGame, QT_TR_NOOP("&Neues Turnier"),
            [this] { NewGameClick(Menue(Menuepunkt::NewGame)); });
     // The keys every desktop program has; Qt shows them beside the entries' texts.
     Menue(M::NewGame)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    Befehl(SpielMenue, M::Unendschieden, "&Unendschieden anbieten",
+    Befehl(SpielMenue, M::Unendschieden, QT_TR_NOOP("&Unendschieden anbieten"),
            [this] { UnendschiedenClick(); });
-    Befehl(SpielMenue, M::Aufgeben, "Spiel &aufgeben", [this] { AufgebenClick(); });
-    ZugZurueck = SpielMenue->addAction(QStringLiteral("Zug &zurücknehmen"), this,
-                                       &TMainform::ZugZurueckClick);
+    Befehl(SpielMenue, M::Aufgeben, QT_TR_NOOP("Spiel &aufgeben"), [this] { AufgebenClick(); });
+    ZugZurueck = SpielMenue->addAction(tr("Zug &zurücknehmen"), this, &TMainform::ZugZurueckClick);
     ZugZurueck->setObjectName(QStringLiteral("ZugZurueck"));
     ZugZurueck->setShortcut(QKeySequence::Undo);
     ZugZurueck->setEnabled(false);
-    TippAktion = SpielMenue->addAction(QStringLiteral("&Tipp"), this, &TMainform::TippClick);
+    TippAktion = SpielMenue->addAction(tr("&Tipp"), this, &TMainform::TippClick);
     TippAktion->setObjectName(QStringLiteral("Tipp"));
     TippAktion->setShortcut(QKeySequence(Qt::Key_F2));
     TippAktion->setEnabled(false);
-    PartieAnalysieren = SpielMenue->addAction(QStringLiteral("Pa&rtie analysieren"), this,
-                                              &TMainform::PartieAnalysierenClick);
+    PartieAnalysieren =
+        SpielMenue->addAction(tr("Pa&rtie analysieren"), this, &TMainform::PartieAnalysierenClick);
     PartieAnalysieren->setObjectName(QStringLiteral("PartieAnalysieren"));
     PartieAnalysieren->setEnabled(false);
-    MeinePartienAktion = SpielMenue->addAction(QStringLiteral("&Meine Partien"), this,
-                                               &TMainform::MeinePartienClick);
+    MeinePartienAktion =
+        SpielMenue->addAction(tr("&Meine Partien"), this, &TMainform::MeinePartienClick);
     MeinePartienAktion->setObjectName(QStringLiteral("MeinePartien"));
-    PartieExportieren = SpielMenue->addAction(QStringLiteral("Partie e&xportieren"), this,
-                                              &TMainform::PartieExportierenClick);
+    PartieExportieren =
+        SpielMenue->addAction(tr("Partie e&xportieren"), this, &TMainform::PartieExportierenClick);
     PartieExportieren->setObjectName(QStringLiteral("PartieExportieren"));
     PartieExportieren->setEnabled(false);
-    PartieImportieren = SpielMenue->addAction(QStringLiteral("Partie &importieren"), this,
-                                              &TMainform::PartieImportierenClick);
+    PartieImportieren =
+        SpielMenue->addAction(tr("Partie &importieren"), this, &TMainform::PartieImportierenClick);
     PartieImportieren->setObjectName(QStringLiteral("PartieImportieren"));
-    StellungAufbauen = SpielMenue->addAction(QStringLiteral("&Stellung aufbauen"), this,
-                                             &TMainform::StellungAufbauenClick);
+    StellungAufbauen =
+        SpielMenue->addAction(tr("&Stellung aufbauen"), this, &TMainform::StellungAufbauenClick);
     StellungAufbauen->setObjectName(QStringLiteral("StellungAufbauen"));
-    Weiterspielen = SpielMenue->addAction(QStringLiteral("Von &hier weiterspielen"), this,
-                                          &TMainform::WeiterspielenClick);
+    Weiterspielen =
+        SpielMenue->addAction(tr("Von &hier weiterspielen"), this, &TMainform::WeiterspielenClick);
     Weiterspielen->setObjectName(QStringLiteral("Weiterspielen"));
     Weiterspielen->setEnabled(false);
     SpielMenue->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Befehl(SpielMenue, M::LoadGame, "Turnier &laden", [this] { LoadGameClick(); });
-    Befehl(SpielMenue, M::SaveGame, "Turnier s&peichern", [this] { SaveGameClick(); });
+    Befehl(SpielMenue, M::LoadGame, QT_TR_NOOP("Turnier &laden"), [this] { LoadGameClick(); });
+    Befehl(SpielMenue, M::SaveGame, QT_TR_NOOP("Turnier s&peichern"), [this] { SaveGameClick(); });
     SpielMenue->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Befehl(SpielMenue, M::Beenden, "&Beenden", [this] { BeendenClick(); });
+    Befehl(SpielMenue, M::Beenden, QT_TR_NOOP("&Beenden"), [this] { BeendenClick(); });
     Menue(M::Beenden)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    OptionenMenue = menuBar()->addMenu(QStringLiteral("&Optionen"));
-    Umschalter(M::Zughilfe, "&Zughilfe anzeigen", false, [this] { ZughilfeClick(); });
-    Umschalter(M::Fehlermeldung, "&Fehlermeldungen anzeigen", true,
+    OptionenMenue = menuBar()->addMenu(tr("&Optionen"));
+    Umschalter(M::Zughilfe, QT_TR_NOOP("&Zughilfe anzeigen"), false, [this] { ZughilfeClick(); });
+    Umschalter(M::Fehlermeldung, QT_TR_NOOP("&Fehlermeldungen anzeigen"), true,
                [this] { FehlermeldungClick(); });
-    Umschalter(M::TonAn, "&Ton an", true, [this] { TonAnClick(); });
+    Umschalter(M::TonAn, QT_TR_NOOP("&Ton an"), true, [this] { TonAnClick(); });
     ErzeugeZusaetze();
 
-    Hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"), this, &TMainform::HilfeClick);
+    Hilfe = menuBar()->addAction(tr("&Hilfe"), this, &TMainform::HilfeClick);
     Hilfe->setObjectName(QStringLiteral("Hilfe"));
     Hilfe->setShortcut(QKeySequence(Qt::Key_F1));
-    Info = menuBar()->addAction(QStringLiteral("&Info"), this, &TMainform::InfoClick);
+    Info = menuBar()->addAction(tr("&Info"), this, &TMainform::InfoClick);
     Info->setObjectName(QStringLiteral("Info"));
     for (QMenu* m : {SpielMenue, OptionenMenue, GroesseMenue})
         connect(m, &QMenu::aboutToHide, this,
@@ -114,7 +113,7 @@ void TMainform::MenueGeschlossen() {
 }
 
 QAction* TMainform::NeuerPunkt(QMenu* menu, Menuepunkt m, const char* text) {
-    QAction* aktion = menu->addAction(QString::fromUtf8(text));
+    QAction* aktion = menu->addAction(tr(text));
     aktion->setObjectName(QString::fromLatin1(MenueName(m)));
     menue[m] = aktion;
     return aktion;
@@ -142,18 +141,20 @@ void TMainform::ErzeugeZusaetze() {
     OptionenMenue->addSeparator();
     auto schalter = [this](const char* name, const char* text, bool an,
                            void (TMainform::*klick)()) {
-        QAction* a = OptionenMenue->addAction(QString::fromUtf8(text));
+        QAction* a = OptionenMenue->addAction(tr(text));
         a->setObjectName(QString::fromLatin1(name));
         a->setCheckable(true);
         a->setChecked(an);
         connect(a, &QAction::triggered, this, klick);
         return a;
     };
-    Markieren = schalter("Markieren", "&Letzten Zug markieren", true, &TMainform::MarkierenClick);
-    ZuglisteAnzeigen =
-        schalter("ZuglisteAnzeigen", "Zugliste &anzeigen", false, &TMainform::ZuglisteClick);
+    Markieren = schalter("Markieren", QT_TR_NOOP("&Letzten Zug markieren"), true,
+                         &TMainform::MarkierenClick);
+    ZuglisteAnzeigen = schalter("ZuglisteAnzeigen", QT_TR_NOOP("Zugliste &anzeigen"), false,
+                                &TMainform::ZuglisteClick);
     ErzeugeGroessenMenue();
-    Tastatur1 = schalter("Tastatur1", "&Spieler 1 mit Tastatur", false, &TMainform::Tastatur1Click);
+    Tastatur1 = schalter("Tastatur1", QT_TR_NOOP("&Spieler 1 mit Tastatur"), false,
+                         &TMainform::Tastatur1Click);
     ErzeugeSprachMenue();
 }
 

@@ -13,6 +13,7 @@
 #include "studie/analysierer.h"
 #include "studie/nebenlinienseite.h"
 #include "studie/studie.h"
+#include "view/qtuebersetzer.h"
 #include "view/spielfeld.h"
 #include "view/zugtafelliste.h"
 
@@ -101,8 +102,7 @@ void TMainform::StarteNebenlinie(const TStellung& beginn, std::vector<TStellung>
     nebenlinie->SetzeSpieler(2, seite->Meister(2) ? TSpielerArt::Meister : TSpielerArt::Hand);
     nebenEingabe = {};
     nebenMeldung.clear();
-    seite->SetzeNamen(QString::fromStdString(d.Name1.Utf8()),
-                      QString::fromStdString(spiel.NameSpieler2Text()));
+    seite->SetzeNamen(GezeigterName(d.Name1.Utf8()), GezeigterName(spiel.NameSpieler2Text()));
     seite->SetzeAktiv(true);
     studie->ZeigeNebenlinie();
     NebenlinieGeaendert();
@@ -132,21 +132,25 @@ void TMainform::NebenlinieGeaendert() {
     for (const TZugInfo& z : n.Zuege())
         zuege
             << QStringLiteral("%1. %2").arg(zuege.size() + 1).arg(QString::fromStdString(z.Text()));
-    const auto name = [this](int k) { return k == 1 ? d.Name1.Utf8() : spiel.NameSpieler2Text(); };
-    std::string stand;
+    const auto name = [this](int k) {
+        return GezeigterName(k == 1 ? d.Name1.Utf8() : spiel.NameSpieler2Text());
+    };
+    QString stand;
     if (n.Ende())
-        stand = "Gewonnen hat " + name(n.Ende()->Sieger) + ".";
+        stand = tr("Gewonnen hat %1.").arg(name(n.Ende()->Sieger));
+    else if (n.MeisterAmZug())
+        stand = tr("%1 ist am Zug (der Meister denkt).").arg(name(n.Daten().Spieler));
     else
-        stand = name(n.Daten().Spieler) + " ist am Zug" +
-                (n.MeisterAmZug() ? " (der Meister denkt)." : ".");
-    if (!nebenMeldung.empty()) stand += " " + nebenMeldung;
-    studie->Nebenlinie()->SetzeZuege(zuege, QString::fromStdString(stand));
+        stand = tr("%1 ist am Zug.").arg(name(n.Daten().Spieler));
+    if (!nebenMeldung.empty()) stand += u' ' + QString::fromStdString(nebenMeldung);
+    studie->Nebenlinie()->SetzeZuege(zuege, stand);
     // The last turn in amber as the analysis draws a played one, the turn being put
     // together by clicks in the hint's green.
     const TTipp letzter = n.Zuege().empty() ? TTipp{} : AlsTipp(n.Zuege().back());
     const TTipp eingabe{nebenEingabe.von, nebenEingabe.nach, nebenEingabe.weg, {}, {}};
-    Spielfeld->ZeigeAnsicht(n.Daten(), letzter, eingabe,
-                            "Nebenlinie: " + stand + "\nEsc: zurück zum Spiel");
+    Spielfeld->ZeigeAnsicht(
+        n.Daten(), letzter, eingabe,
+        (tr("Nebenlinie: %1").arg(stand) + u'\n' + tr("Esc: zurück zum Spiel")).toStdString());
     EndspieltafelNachfuehren();
     NebenlinieMeister();
 }
@@ -209,7 +213,7 @@ void TMainform::NebenlinieFeld(int feld) {
     if (a == TAblehnung::Keine) {
         e = {};
     } else if (a == TAblehnung::ZuWenigEntfernt) {
-        nebenMeldung = "Einen Stein des Gegners entfernen.";
+        nebenMeldung = tr("Einen Stein des Gegners entfernen.").toStdString();
     } else {
         // The last click is taken back, whatever came before stays.
         if (!e.weg.empty())
@@ -230,8 +234,8 @@ void TMainform::NebenlinieAnalysieren() {
     ErzeugeAnalyse();
     AnalyseAbbrechen();
     analysiert = NebenlinienAnalyse;
-    studie->Analyse()->SetzeNamen(QString::fromStdString(d.Name1.Utf8()),
-                                  QString::fromStdString(spiel.NameSpieler2Text()));
+    studie->Analyse()->SetzeNamen(GezeigterName(d.Name1.Utf8()),
+                                  GezeigterName(spiel.NameSpieler2Text()));
     studie->ZeigeAnalyse();
     analysierer->Pausiere(denker->Denkt());
     analysierer->Starte(nebenlinie->Stellungen(), nebenlinie->Zuege(), denker->Endspiele(), {});
@@ -261,38 +265,36 @@ void TMainform::EndspieltafelNachfuehren() {
     studie->Nebenlinie()->Weiterspielen->setEnabled(weiter);
     if (!StudieOffen()) return;
     TNebenlinienseite* seite = studie->Nebenlinie();
-    seite->SetzeNamen(QString::fromStdString(d.Name1.Utf8()),
-                      QString::fromStdString(spiel.NameSpieler2Text()));
+    seite->SetzeNamen(GezeigterName(d.Name1.Utf8()), GezeigterName(spiel.NameSpieler2Text()));
     tafelZuege.clear();
     // The running game's table only at a person's turn: it must not help the computer's
     // opponent look ahead while the computer thinks, nor show what it is about to play.
     const bool laufend = !nebenlinie && gezeigteAnalyse < 0;
     if (nebenlinie && nebenlinie->Vorbei()) {
-        seite->SetzeTafelHinweis(QStringLiteral("Die Nebenlinie ist zu Ende."));
+        seite->SetzeTafelHinweis(tr("Die Nebenlinie ist zu Ende."));
         return;
     }
     if (laufend && verlauf.Beendet()) {
-        seite->SetzeTafelHinweis(QStringLiteral("Die Partie ist zu Ende."));
+        seite->SetzeTafelHinweis(tr("Die Partie ist zu Ende."));
         return;
     }
     const bool person = nebenlinie ? !nebenlinie->MeisterAmZug() : !laufend || !ComputerAmZug(d);
     if (!gezeigt || !person) {
-        seite->SetzeTafelHinweis(QStringLiteral("Hier ist kein Mensch am Zug."));
+        seite->SetzeTafelHinweis(tr("Hier ist kein Mensch am Zug."));
         return;
     }
     const std::shared_ptr<const endspiel::Endspiele> tafeln = denker->Endspiele();
     if (!tafeln) {
-        seite->SetzeTafelHinweis(QStringLiteral(
-            "Die gelösten Endspiele sind noch nicht da. Das Programm berechnet sie beim ersten "
-            "Tipp oder Zug des Meisters selbst, im Hintergrund; danach stehen hier die Züge "
-            "jeder gelösten Stellung."));
+        seite->SetzeTafelHinweis(
+            tr("Die gelösten Endspiele sind noch nicht da. Das Programm berechnet sie beim ersten "
+               "Tipp oder Zug des Meisters selbst, im Hintergrund; danach stehen hier die Züge "
+               "jeder gelösten Stellung."));
         return;
     }
     const meister::Stellung s = meister::AusTStellung(gezeigt->first);
     const auto zeilen = endspiel::Zugtafel(*tafeln, s, *this);
     if (!zeilen || zeilen->empty()) {
-        seite->SetzeTafelHinweis(
-            QStringLiteral("Diese Stellung liegt in keiner gelösten Endspieltafel."));
+        seite->SetzeTafelHinweis(tr("Diese Stellung liegt in keiner gelösten Endspieltafel."));
         return;
     }
     std::vector<TZugtafelZeile> liste;

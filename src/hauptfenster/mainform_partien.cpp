@@ -23,25 +23,32 @@
 #include "studie/meinepartien.h"
 #include "studie/studie.h"
 #include "view/meldung.h"
+#include "view/qtuebersetzer.h"
 
 namespace lindenhof {
 namespace {
 
 constexpr qint64 HoechstensImportBytes = 4 << 20;
-constexpr const char* NichtAufgenommenText =
-    "Die Partie kann nicht in „Meine Partien“ aufgenommen werden: ";
-constexpr const char* VollText = "Der Datenträger ist voll.";
-constexpr const char* NichtGeschriebenText = "Die Datei kann nicht geschrieben werden.";
+//: Then why: "Der Datenträger ist voll." or "Die Datei kann nicht geschrieben werden."
+constexpr const char* NichtAufgenommenText = QT_TRANSLATE_NOOP(
+    "lindenhof::TMainform", "Die Partie kann nicht in „Meine Partien“ aufgenommen werden: %1");
+constexpr const char* VollText =
+    QT_TRANSLATE_NOOP("lindenhof::TMainform", "Der Datenträger ist voll.");
+constexpr const char* NichtGeschriebenText =
+    QT_TRANSLATE_NOOP("lindenhof::TMainform", "Die Datei kann nicht geschrieben werden.");
 constexpr const char* BeschaedigtText =
-    "Die Partie ist beschädigt und kann nicht geöffnet werden.\r"
-    "Sie kann gelöscht werden.";
-constexpr const char* DateiFilter = "Partien (*.txt);;Alle Dateien (*)";
+    QT_TRANSLATE_NOOP("lindenhof::TMainform",
+                      "Die Partie ist beschädigt und kann nicht geöffnet werden.\r"
+                      "Sie kann gelöscht werden.");
+//: The file dialog's file types; the patterns in brackets stay as they are.
+constexpr const char* DateiFilter =
+    QT_TRANSLATE_NOOP("lindenhof::TMainform", "Partien (*.txt);;Alle Dateien (*)");
 
 // Why a write failed, as far as the folder tells: a disk without room, or anything else.
 QString Grund(const QString& ordner) {
     const QStorageInfo platz(ordner);
     const bool voll = platz.isValid() && platz.bytesAvailable() < (64 << 10);
-    return QString::fromUtf8(voll ? VollText : NichtGeschriebenText);
+    return TMainform::tr(voll ? VollText : NichtGeschriebenText);
 }
 
 QByteArray AlsBytes(const std::vector<std::uint8_t>& b) {
@@ -55,26 +62,28 @@ TMeinePartie AlsZeile(const TPartieEintrag& e) {
 }
 
 std::string Titel(const TPartieKopf& k) {
-    return k.Datum + ": " + k.Spieler1 + " \u2013 " + k.Spieler2 + " " + k.Ergebnis;
+    // The kept tags stay German; the computer's names are shown in the player's language.
+    return k.Datum + ": " + GezeigterName(k.Spieler1).toStdString() + " \u2013 " +
+           GezeigterName(k.Spieler2).toStdString() + " " + k.Ergebnis;
 }
 
-// The file dialog of the export and the import, drawn by Qt in German.
+// The file dialog of the export and the import, drawn by Qt in the player's language.
 QString WaehleDatei(QWidget* parent, bool speichern) {
     QFileDialog dialog(
         parent,
-        speichern ? QStringLiteral("Partie exportieren") : QStringLiteral("Partie importieren"),
-        QString(), QString::fromUtf8(DateiFilter));
+        speichern ? TMainform::tr("Partie exportieren") : TMainform::tr("Partie importieren"),
+        QString(), TMainform::tr(DateiFilter));
     dialog.setObjectName(QStringLiteral("PartieDateiDialog"));
     dialog.setOptions(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dialog.setLabelText(QFileDialog::LookIn, TMainform::tr("Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName, TMainform::tr("Dateiname:"));
+    dialog.setLabelText(QFileDialog::FileType, TMainform::tr("Dateityp:"));
     dialog.setLabelText(QFileDialog::Accept,
-                        speichern ? QStringLiteral("&Speichern") : QStringLiteral("Ö&ffnen"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+                        speichern ? TMainform::tr("&Speichern") : TMainform::tr("Ö&ffnen"));
+    dialog.setLabelText(QFileDialog::Reject, TMainform::tr("Abbrechen"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }
@@ -143,7 +152,7 @@ TPartieKopf TMainform::BehalteLaufende() {
         MeinePartienNachfuehren();
     } else if (!archivGemeldet) {
         archivGemeldet = true;
-        const QString text = QString::fromUtf8(NichtAufgenommenText) + Grund(archivOrdner);
+        const QString text = tr(NichtAufgenommenText).arg(Grund(archivOrdner));
         QTimer::singleShot(0, this, [this, text] {
             if (!beendet) ZeigeFehlerBox(this, text);
         });
@@ -166,7 +175,7 @@ void TMainform::OeffneMeinePartie(std::uint32_t nummer) {
     const std::optional<TGespeichertePartie> g = archiv->Lies(nummer);
     if (!g) {
         studie->MeinePartien()->MarkiereBeschaedigt(nummer);
-        ZeigeFehlerBox(this, QString::fromUtf8(BeschaedigtText));
+        ZeigeFehlerBox(this, tr(BeschaedigtText));
         return;
     }
     std::vector<analyse::Bekannt> bekannt;
@@ -194,8 +203,8 @@ void TMainform::LoescheMeinePartie(std::uint32_t nummer) {
     if (!archiv) return;
     if (analysiert >= 0) AnalyseAbbrechen();
     if (!archiv->Loesche(nummer)) {
-        ZeigeFehlerBox(
-            this, QStringLiteral("Die Partie kann nicht gelöscht werden: ") + Grund(archivOrdner));
+        ZeigeFehlerBox(this,
+                       tr("Die Partie kann nicht gelöscht werden: %1").arg(Grund(archivOrdner)));
         return;
     }
     partien.Vergiss(nummer);
@@ -211,8 +220,8 @@ QString TMainform::PartieAlsText() const {
 
 bool TMainform::ExportiereNach(const QString& pfad) {
     if (SchreibeDateiSicher(pfad, PartieAlsText().toUtf8())) return true;
-    ZeigeFehlerBox(this, QStringLiteral("Die Partie kann nicht exportiert werden: ") +
-                             Grund(QFileInfo(pfad).absolutePath()));
+    ZeigeFehlerBox(this, tr("Die Partie kann nicht exportiert werden: %1")
+                             .arg(Grund(QFileInfo(pfad).absolutePath())));
     return false;
 }
 
@@ -226,12 +235,13 @@ void TMainform::PartieExportierenClick() {
 bool TMainform::ImportiereText(const QString& text) {
     const TPartienLesung lesung = LiesPartien(text.toStdString(), *this);
     if (!lesung.Gelesen()) {
-        ZeigeFehlerBox(this, QStringLiteral("Die Partie kann nicht importiert werden.\r") +
-                                 QString::fromStdString(lesung.Fehler));
+        //: Then, after the line break, the first fault the reading found.
+        ZeigeFehlerBox(this, tr("Die Partie kann nicht importiert werden.\r%1")
+                                 .arg(QString::fromStdString(lesung.Fehler)));
         return false;
     }
     if (lesung.Partien.empty()) {
-        ZeigeFehlerBox(this, QStringLiteral("Der Text enthält keine Partie."));
+        ZeigeFehlerBox(this, tr("Der Text enthält keine Partie."));
         return false;
     }
     for (const TPartie& p : lesung.Partien) {
@@ -239,7 +249,7 @@ bool TMainform::ImportiereText(const QString& text) {
         if (archiv) {
             const auto n = archiv->Fuege(p);
             if (!n) {
-                ZeigeFehlerBox(this, QString::fromUtf8(NichtAufgenommenText) + Grund(archivOrdner));
+                ZeigeFehlerBox(this, tr(NichtAufgenommenText).arg(Grund(archivOrdner)));
                 MeinePartienNachfuehren();
                 return false;
             }
@@ -254,7 +264,7 @@ bool TMainform::ImportiereText(const QString& text) {
 bool TMainform::ImportiereDatei(const QString& pfad) {
     const std::optional<QByteArray> inhalt = LiesRegulaereDatei(pfad, HoechstensImportBytes);
     if (!inhalt) {
-        ZeigeFehlerBox(this, QStringLiteral("Die Datei kann nicht gelesen werden."));
+        ZeigeFehlerBox(this, tr("Die Datei kann nicht gelesen werden."));
         return false;
     }
     return ImportiereText(QString::fromUtf8(*inhalt));

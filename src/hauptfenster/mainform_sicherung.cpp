@@ -17,11 +17,12 @@
 namespace lindenhof {
 namespace {
 
-constexpr const char* FortsetzungText =
-    "Das letzte Turnier wurde nicht beendet.\rSoll es fortgesetzt werden?";
+constexpr const char* FortsetzungText = QT_TRANSLATE_NOOP(
+    "lindenhof::TMainform", "Das letzte Turnier wurde nicht beendet.\rSoll es fortgesetzt werden?");
 constexpr const char* NichtGesichertText =
-    "Das laufende Turnier kann nicht gesichert werden.\r\r"
-    "Nach einem Absturz kann es nicht fortgesetzt werden.";
+    QT_TRANSLATE_NOOP("lindenhof::TMainform",
+                      "Das laufende Turnier kann nicht gesichert werden.\r\r"
+                      "Nach einem Absturz kann es nicht fortgesetzt werden.");
 
 QByteArray AlsBytes(const std::vector<std::uint8_t>& b) {
     return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
@@ -62,7 +63,7 @@ bool TMainform::BieteFortsetzungAn() {
         sicherung->Ablehnen();
         return false;
     }
-    const TAntwort antwort = ZeigeFrageMittig(this, QString::fromUtf8(FortsetzungText), groesse);
+    const TAntwort antwort = ZeigeFrageMittig(this, tr(FortsetzungText), groesse);
     // The program is ending without the player's answer: the file stays for next time.
     if (beendet) return true;
     if (antwort != TAntwort::Ja) {
@@ -93,7 +94,7 @@ void TMainform::HalteFest(const TTurnier& t, bool mitVerlauf) {
     // Told once per run, after the rule operation that kept the game has finished.
     sicherungGemeldet = true;
     QTimer::singleShot(0, this, [this] {
-        if (!beendet) ZeigeFehlerBox(this, QString::fromUtf8(NichtGesichertText));
+        if (!beendet) ZeigeFehlerBox(this, tr(NichtGesichertText));
     });
 }
 

@@ -16,7 +16,7 @@ namespace lindenhof {
 void TMainform::ErzeugeZugang(QWidget* client) {
     Ansage = new TAnsage(client);
     auto taste = [this](const char* name, const char* text, Qt::Key key, void (TMainform::*tat)()) {
-        auto* a = new QAction(QString::fromUtf8(text), this);
+        auto* a = new QAction(tr(text), this);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(QKeySequence(key));
         a->setShortcutContext(Qt::WindowShortcut);
@@ -24,8 +24,9 @@ void TMainform::ErzeugeZugang(QWidget* client) {
         addAction(a);
         return a;
     };
-    taste("LageAnsagen", "Letzten Zug ansagen", Qt::Key_F3, &TMainform::LageAnsagen);
-    taste("ZuglisteBetreten", "Zugliste betreten", Qt::Key_F6, &TMainform::ZuglisteBetreten);
+    taste("LageAnsagen", QT_TR_NOOP("Letzten Zug ansagen"), Qt::Key_F3, &TMainform::LageAnsagen);
+    taste("ZuglisteBetreten", QT_TR_NOOP("Zugliste betreten"), Qt::Key_F6,
+          &TMainform::ZuglisteBetreten);
 }
 
 // Many changes come in one action of the game; they are told together once it is done.

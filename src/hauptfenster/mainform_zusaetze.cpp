@@ -9,6 +9,7 @@
 #include "hauptfenster/mainform.h"
 #include "rules/verlauf.h"
 #include "studie/studie.h"
+#include "view/qtuebersetzer.h"
 #include "view/spielfeld.h"
 
 namespace lindenhof {
@@ -58,7 +59,7 @@ void TMainform::TippClick() {
         // The answer may come while a stone has been picked up since.
         tipp.ausgang = denker->Ausgang(WieGezeigt(d)).value_or(std::string());
         // The outcome counts the turns of the player to move, who is named on the label.
-        tipp.fuer = d.Spieler == 1 ? verlauf.Name1() : verlauf.Name2();
+        tipp.fuer = GezeigterName(d.Spieler == 1 ? verlauf.Name1() : verlauf.Name2()).toStdString();
         Spielfeld->ZeigeTippZug(tipp);
     });
 }
@@ -93,12 +94,13 @@ void TMainform::Nachfuehren() {
     TippAktion->setEnabled(TippMoeglich(d) && !(denker && denker->Denkt()));
     Spielfeld->SetzeTastaturRahmen(TastaturAmZug(d));
     const auto name = [this](int k) {
-        return k == 1 ? QString::fromStdString(d.Name1.Utf8())
-                      : QString::fromStdString(spiel.NameSpieler2Text());
+        return GezeigterName(k == 1 ? d.Name1.Utf8() : spiel.NameSpieler2Text());
     };
-    QString beschreibung = QStringLiteral("Spielstand %1").arg(PSpielstand->text());
+    QString beschreibung = tr("Spielstand %1").arg(PSpielstand->text());
     if (d.Spieler == 1 || d.Spieler == 2)
-        beschreibung += QStringLiteral(". Am Zug: %1. Vorrat: %2 %3, %4 %5")
+        //: Goes on the score's description: whose turn it is, then each player's stones
+        //: still to place.
+        beschreibung += tr(". Am Zug: %1. Vorrat: %2 %3, %4 %5")
                             .arg(name(d.Spieler), name(1))
                             .arg(d.Vorrat[1])
                             .arg(name(2))

@@ -29,10 +29,11 @@ bool ErfuelltAnforderungen(const Bildschirm& b);
 
 // The message shown when ErfuelltAnforderungen fails ("\r" is a line break).
 inline constexpr const char* AnforderungsText =
-    "Eine der folgenden Systemanforderungen ist nicht erfüllt.\r\r"
-    "- Bildschirmauflösung mindestens 800x600 Pixel\r"
-    "- Farbtiefe mindestens 16bit (Hi-Color)\r\r"
-    "Bitte Einstellungen berichtigen und Programm neu starten.";
+    QT_TRANSLATE_NOOP("lindenhof::TMainform",
+                      "Eine der folgenden Systemanforderungen ist nicht erfüllt.\r\r"
+                      "- Bildschirmauflösung mindestens 800x600 Pixel\r"
+                      "- Farbtiefe mindestens 16bit (Hi-Color)\r\r"
+                      "Bitte Einstellungen berichtigen und Programm neu starten.");
 
 // True when the directory lies on an ISO 9660 or UDF file system.
 bool AufOptischemDatentraeger(const QString& verzeichnis);

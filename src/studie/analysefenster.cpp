@@ -15,6 +15,8 @@
 #include <cstdio>
 
 #include "studie/kurve.h"
+#include "studie/partien.h"
+#include "view/qtuebersetzer.h"
 
 namespace lindenhof {
 namespace {
@@ -42,15 +44,15 @@ QIcon Punkt(Marke m) {
 
 TAnalysefenster::TAnalysefenster(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Analyse"));
-    setAccessibleName(QStringLiteral("Analyse"));
+    setAccessibleName(tr("Analyse"));
 
-    Analysieren = new QPushButton(QStringLiteral("&Analysieren"), this);
+    Analysieren = new QPushButton(tr("&Analysieren"), this);
     Analysieren->setObjectName(QStringLiteral("Analysieren"));
     Fortschritt = new QProgressBar(this);
     Fortschritt->setObjectName(QStringLiteral("Fortschritt"));
-    Fortschritt->setAccessibleName(QStringLiteral("Fortschritt der Analyse"));
-    Fortschritt->setFormat(QStringLiteral("%v von %m Zügen"));
-    Abbrechen = new QPushButton(QStringLiteral("A&bbrechen"), this);
+    Fortschritt->setAccessibleName(tr("Fortschritt der Analyse"));
+    Fortschritt->setFormat(tr("%v von %m Zügen"));
+    Abbrechen = new QPushButton(tr("A&bbrechen"), this);
     Abbrechen->setObjectName(QStringLiteral("Abbrechen"));
     hinweis = new QLabel(this);
     hinweis->setObjectName(QStringLiteral("Hinweis"));
@@ -58,24 +60,22 @@ TAnalysefenster::TAnalysefenster(QWidget* parent) : QWidget(parent) {
     Kurve = new TKurve(this);
     Liste = new QTreeWidget(this);
     Liste->setObjectName(QStringLiteral("Zuege"));
-    Liste->setAccessibleName(QStringLiteral("Züge der Partie"));
+    Liste->setAccessibleName(tr("Züge der Partie"));
     Liste->setRootIsDecorated(false);
     Liste->setUniformRowHeights(true);
     Liste->setAllColumnsShowFocus(true);
     Liste->setColumnCount(Spalten);
-    Liste->setHeaderLabels({QStringLiteral("Zug"), QStringLiteral("Spieler"),
-                            QStringLiteral("Gespielt"), QStringLiteral("Vorher"),
-                            QStringLiteral("Nachher"), QStringLiteral("Bewertung"),
-                            QStringLiteral("Bester Zug")});
+    Liste->setHeaderLabels({tr("Zug"), tr("Spieler"), tr("Gespielt"), tr("Vorher"), tr("Nachher"),
+                            tr("Bewertung"), tr("Bester Zug")});
     Liste->header()->setStretchLastSection(true);
     Bilanz = new QLabel(this);
     Bilanz->setObjectName(QStringLiteral("Bilanz"));
     Bilanz->setWordWrap(true);
     Bilanz->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     Bilanz->setFocusPolicy(Qt::TabFocus);
-    Kopieren = new QPushButton(QStringLiteral("&Kopieren"), this);
+    Kopieren = new QPushButton(tr("&Kopieren"), this);
     Kopieren->setObjectName(QStringLiteral("Kopieren"));
-    Zurueck = new QPushButton(QStringLiteral("&Zurück zum Spiel"), this);
+    Zurueck = new QPushButton(tr("&Zurück zum Spiel"), this);
     Zurueck->setObjectName(QStringLiteral("ZurueckZumSpiel"));
     Zurueck->setEnabled(false);
 
@@ -194,9 +194,11 @@ void TAnalysefenster::OhneLauf() {
     Analysieren->setEnabled(true);
 }
 
+// The computer's German names, as the game keeps them, in the language shown.
 void TAnalysefenster::SetzeNamen(const QString& n1, const QString& n2) {
-    name1 = n1;
-    name2 = n2;
+    const TQtUebersetzer u;
+    name1 = Q(Spielername(n1.toStdString(), u));
+    name2 = Q(Spielername(n2.toStdString(), u));
 }
 
 void TAnalysefenster::Leere(const QString& text) {
@@ -218,6 +220,7 @@ void TAnalysefenster::SetzeErgebnisse(const std::vector<analyse::Zugwertung>& e,
         return n;
     }();
     ergebnisse = e;
+    const TQtUebersetzer u;
     waehltSelbst = true;
     // Lines already shown stay, so that a reader's place in the list is kept.
     while (static_cast<std::size_t>(Liste->topLevelItemCount()) > gleich)
@@ -228,16 +231,17 @@ void TAnalysefenster::SetzeErgebnisse(const std::vector<analyse::Zugwertung>& e,
         zeile->setText(SpNummer, QString::number(i + 1));
         zeile->setText(SpSpieler, z.spieler == 1 ? name1 : name2);
         zeile->setText(SpGespielt, Q(z.gespielt.Text()));
-        zeile->setText(SpVorher, Q(z.vorher.Text()));
-        zeile->setText(SpNachher, Q(z.nachher.Text()));
-        zeile->setText(SpMarke, Q(analyse::MarkeText(z.marke)));
+        zeile->setText(SpVorher, Q(z.vorher.Text(u)));
+        zeile->setText(SpNachher, Q(z.nachher.Text(u)));
+        zeile->setText(SpMarke, Q(analyse::MarkeText(z.marke, u)));
         zeile->setText(SpBesser, Q(z.besser.Text()));
         // What the Meister expects to follow, where its search left a line.
         if (!z.folgeGespielt.empty())
-            zeile->setToolTip(SpGespielt,
-                              Q("Erwartet danach: " + analyse::FolgeText(z.folgeGespielt)));
+            zeile->setToolTip(
+                SpGespielt, tr("Erwartet danach: %1").arg(Q(analyse::FolgeText(z.folgeGespielt))));
         if (!z.folgeBesser.empty())
-            zeile->setToolTip(SpBesser, Q("Erwartet danach: " + analyse::FolgeText(z.folgeBesser)));
+            zeile->setToolTip(SpBesser,
+                              tr("Erwartet danach: %1").arg(Q(analyse::FolgeText(z.folgeBesser))));
         if (z.marke != Marke::Keine) {
             zeile->setIcon(SpMarke, Punkt(z.marke));
             QFont fett = zeile->font(SpMarke);
@@ -262,7 +266,7 @@ void TAnalysefenster::SetzeErgebnisse(const std::vector<analyse::Zugwertung>& e,
     if (!e.empty())
         for (int k = 1; k <= 2; ++k) {
             const analyse::Bilanz b = analyse::BilanzAus(e, k);
-            zeilen << Q(analyse::BilanzText(b, (k == 1 ? name1 : name2).toStdString()));
+            zeilen << Q(analyse::BilanzText(b, (k == 1 ? name1 : name2).toStdString(), u));
         }
     Bilanz->setText(zeilen.join(QLatin1Char('\n')));
     Bilanz->setAccessibleName(zeilen.join(QStringLiteral(". ")));
@@ -286,7 +290,8 @@ int TAnalysefenster::GewaehlterZug() const {
 }
 
 QString TAnalysefenster::Text() const {
-    return Q(analyse::AlsText(ergebnisse, name1.toStdString(), name2.toStdString()));
+    return Q(
+        analyse::AlsText(ergebnisse, name1.toStdString(), name2.toStdString(), TQtUebersetzer()));
 }
 
 }  // namespace lindenhof

@@ -23,10 +23,10 @@ int FuerSpieler1(const analyse::Wertung& w, int spieler) {
 TKurve::TKurve(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Kurve"));
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Bewertungskurve"));
+    setAccessibleName(tr("Bewertungskurve"));
     setAccessibleDescription(
-        QStringLiteral("Die Gewinnerwartung von Spieler 1 nach jedem Zug, oben für Spieler 1. "
-                       "Dieselben Werte stehen in der Liste der Züge."));
+        tr("Die Gewinnerwartung von Spieler 1 nach jedem Zug, oben für Spieler 1. "
+           "Dieselben Werte stehen in der Liste der Züge."));
     setMinimumSize(minimumSizeHint());
 }
 
@@ -97,7 +97,7 @@ void TKurve::Waehle(int zug) {
 
 // Room at the sides for the scale's words, above and below for the points.
 QRectF TKurve::Flaeche() const {
-    const double links = fontMetrics().horizontalAdvance(QStringLiteral("100 %")) + 8;
+    const double links = fontMetrics().horizontalAdvance(tr("%1 %").arg(100)) + 8;
     return QRectF(links, 8, std::max(10.0, width() - links - 8), std::max(10.0, height() - 16.0));
 }
 
@@ -132,7 +132,7 @@ void TKurve::paintEvent(QPaintEvent*) {
         p.setPen(QPen(QColor(0, 0, 0, prozent == 50 ? 140 : 50), prozent == 50 ? 1.2 : 0.8));
         p.drawLine(QPointF(f.left(), y), QPointF(f.right(), y));
         p.setPen(palette().color(QPalette::WindowText));
-        const QString text = QStringLiteral("%1 %").arg(prozent);
+        const QString text = tr("%1 %").arg(prozent);
         p.drawText(QRectF(0, y - 10, f.left() - 4, 20), Qt::AlignRight | Qt::AlignVCenter, text);
     }
     p.setPen(QPen(QColor(120, 120, 120), 1));

@@ -10,6 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "studie/partien.h"
+#include "view/qtuebersetzer.h"
+
 namespace lindenhof {
 namespace {
 
@@ -19,26 +22,39 @@ struct TErgebnisWahl {
     const char* ergebnis;
 };
 constexpr TErgebnisWahl ErgebnisWahl[] = {
-    {"Alle Ergebnisse", ""},  {"Gewonnen (Spieler 1)", "1-0"}, {"Verloren (Spieler 1)", "0-1"},
-    {"Unentschieden", "½-½"}, {"Nicht beendet", "*"},
+    {QT_TRANSLATE_NOOP("lindenhof::TMeinePartien", "Alle Ergebnisse"), ""},
+    {QT_TRANSLATE_NOOP("lindenhof::TMeinePartien", "Gewonnen (Spieler 1)"), "1-0"},
+    {QT_TRANSLATE_NOOP("lindenhof::TMeinePartien", "Verloren (Spieler 1)"), "0-1"},
+    {QT_TRANSLATE_NOOP("lindenhof::TMeinePartien", "Unentschieden"), "½-½"},
+    {QT_TRANSLATE_NOOP("lindenhof::TMeinePartien", "Nicht beendet"), "*"},
 };
 
-const QString AlleGegner = QStringLiteral("Alle Gegner");
-const QString ZweiPersonen = QStringLiteral("Zwei Personen");
+// Looked up when used: the translation is installed after the program's statics are made.
+QString AlleGegner() {
+    return TMeinePartien::tr("Alle Gegner");
+}
+QString ZweiPersonen() {
+    return TMeinePartien::tr("Zwei Personen");
+}
 constexpr int NummerRolle = Qt::UserRole;
 
-QComboBox* Filter(QWidget* parent, const char* name) {
+// A player's name in the list: the computer's kept German name in the language shown.
+QString NameGezeigt(const QString& name) {
+    return QString::fromStdString(Spielername(name.toStdString(), TQtUebersetzer()));
+}
+
+QComboBox* Filter(QWidget* parent, const char* name, const QString& text) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
-    c->setAccessibleName(QString::fromUtf8(name));
+    c->setAccessibleName(text);
     c->setFocusPolicy(Qt::ClickFocus);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(8);
     return c;
 }
 
-QPushButton* Knopf(QWidget* parent, const char* name, const char* text) {
-    auto* k = new QPushButton(QString::fromUtf8(text), parent);
+QPushButton* Knopf(QWidget* parent, const char* name, const QString& text) {
+    auto* k = new QPushButton(text, parent);
     k->setObjectName(QString::fromLatin1(name));
     k->setFocusPolicy(Qt::NoFocus);
     k->setEnabled(false);
@@ -48,34 +64,35 @@ QPushButton* Knopf(QWidget* parent, const char* name, const char* text) {
 }  // namespace
 
 QString GegnerText(const TMeinePartie& p) {
-    if (p.Gegner != QStringLiteral("Computer")) return ZweiPersonen;
-    return QStringLiteral("Computer ") + p.Staerke;
+    if (p.Gegner != QStringLiteral("Computer")) return ZweiPersonen();
+    // The computer's name as the game keeps it, in the language shown.
+    const std::string name = "Computer " + p.Staerke.toStdString();
+    return QString::fromStdString(Spielername(name, TQtUebersetzer()));
 }
 
 TMeinePartien::TMeinePartien(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MeinePartien"));
     setFocusPolicy(Qt::NoFocus);
-    GegnerFilter = Filter(this, "Gegner");
-    ErgebnisFilter = Filter(this, "Ergebnis");
-    for (const TErgebnisWahl& w : ErgebnisWahl) ErgebnisFilter->addItem(QString::fromUtf8(w.text));
+    GegnerFilter = Filter(this, "Gegner", tr("Gegner"));
+    ErgebnisFilter = Filter(this, "Ergebnis", tr("Ergebnis"));
+    for (const TErgebnisWahl& w : ErgebnisWahl) ErgebnisFilter->addItem(tr(w.text));
     Liste = new QTreeWidget(this);
     Liste->setObjectName(QStringLiteral("Partienliste"));
-    Liste->setAccessibleName(QStringLiteral("Meine Partien"));
+    Liste->setAccessibleName(tr("Meine Partien"));
     Liste->setFocusPolicy(Qt::ClickFocus);
     Liste->setRootIsDecorated(false);
     Liste->setUniformRowHeights(true);
-    Liste->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Spieler"),
-                            QStringLiteral("Ergebnis"), QStringLiteral("Züge")});
+    Liste->setHeaderLabels({tr("Datum"), tr("Spieler"), tr("Ergebnis"), tr("Züge")});
     Liste->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Liste->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     Liste->header()->setStretchLastSection(false);
-    Oeffnen = Knopf(this, "Oeffnen", "Öffnen");
-    Loeschen = Knopf(this, "Loeschen", "Löschen");
-    Kopieren = Knopf(this, "AlsTextKopieren", "Kopieren");
-    Kopieren->setToolTip(QStringLiteral("Die gezeigte Partie als Text in die Zwischenablage"));
+    Oeffnen = Knopf(this, "Oeffnen", tr("Öffnen"));
+    Loeschen = Knopf(this, "Loeschen", tr("Löschen"));
+    Kopieren = Knopf(this, "AlsTextKopieren", tr("Kopieren"));
+    Kopieren->setToolTip(tr("Die gezeigte Partie als Text in die Zwischenablage"));
     Kopieren->setEnabled(true);
-    Einfuegen = Knopf(this, "Einfuegen", "Einfügen");
-    Einfuegen->setToolTip(QStringLiteral("Partien als Text aus der Zwischenablage aufnehmen"));
+    Einfuegen = Knopf(this, "Einfuegen", tr("Einfügen"));
+    Einfuegen->setToolTip(tr("Partien als Text aus der Zwischenablage aufnehmen"));
     Einfuegen->setEnabled(true);
 
     auto* filter = new QHBoxLayout;
@@ -115,7 +132,7 @@ TMeinePartien::TMeinePartien(QWidget* parent) : QWidget(parent) {
 // The opponents to choose from: all, two people, and each computer strength that was
 // played, in the order first met.
 void TMeinePartien::FuelleGegner() {
-    QStringList wahl{AlleGegner, ZweiPersonen};
+    QStringList wahl{AlleGegner(), ZweiPersonen()};
     for (const TMeinePartie& p : partien)
         if (!wahl.contains(GegnerText(p))) wahl << GegnerText(p);
     const QString bisher = GegnerFilter->currentText();
@@ -152,8 +169,9 @@ void TMeinePartien::Zeige() {
     Liste->clear();
     for (const TMeinePartie& p : partien) {
         if (!Passt(p)) continue;
-        const QString spieler = p.Spieler1 + QStringLiteral(" – ") + p.Spieler2;
-        const QString ergebnis = p.Beschaedigt ? QStringLiteral("beschädigt") : p.Ergebnis;
+        const QString spieler =
+            NameGezeigt(p.Spieler1) + QStringLiteral(" – ") + NameGezeigt(p.Spieler2);
+        const QString ergebnis = p.Beschaedigt ? tr("beschädigt") : p.Ergebnis;
         auto* zeile =
             new QTreeWidgetItem(Liste, {p.Datum, spieler, ergebnis, QString::number(p.Zuege)});
         zeile->setData(0, NummerRolle, p.Nummer);
@@ -185,11 +203,11 @@ void TMeinePartien::Waehle(std::uint32_t nummer) {
 void TMeinePartien::FrageLoeschen() {
     const std::uint32_t n = Gewaehlt();
     if (n == 0) return;
-    QMessageBox frage(QMessageBox::Question, QStringLiteral("Bestätigung"),
-                      QStringLiteral("Soll die Partie aus „Meine Partien“ gelöscht werden?"),
+    QMessageBox frage(QMessageBox::Question, tr("Bestätigung"),
+                      tr("Soll die Partie aus „Meine Partien“ gelöscht werden?"),
                       QMessageBox::NoButton, this);
-    QPushButton* ja = frage.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    QPushButton* nein = frage.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* ja = frage.addButton(tr("&Ja"), QMessageBox::YesRole);
+    QPushButton* nein = frage.addButton(tr("&Nein"), QMessageBox::NoRole);
     frage.setDefaultButton(nein);
     frage.setEscapeButton(nein);
     frage.exec();

@@ -8,14 +8,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "studie/partien.h"
+#include "view/qtuebersetzer.h"
+
 namespace lindenhof {
 namespace {
 
 QComboBox* NeueWahl(QWidget* eltern, const QString& name) {
     auto* w = new QComboBox(eltern);
     w->setObjectName(name);
-    w->addItem(QStringLiteral("von Hand"));
-    w->addItem(QStringLiteral("Meister"));
+    w->addItem(TNebenlinienseite::tr("von Hand"));
+    w->addItem(TNebenlinienseite::tr("Meister"));
     // The board keeps the keyboard until the player goes into the panel.
     w->setFocusPolicy(Qt::ClickFocus);
     return w;
@@ -39,21 +42,18 @@ TNebenlinienseite::TNebenlinienseite(QWidget* parent)
       stand(new QLabel(this)),
       hinweis(new QLabel(this)) {
     setObjectName(QStringLiteral("Nebenlinie"));
-    Weiterspielen = NeuerKnopf(this, QStringLiteral("&Von hier weiterspielen"),
-                               QStringLiteral("Weiterspielen"));
-    Zurueck =
-        NeuerKnopf(this, QStringLiteral("&Zurück zum Spiel"), QStringLiteral("ZurueckZumSpiel"));
-    Zuruecknehmen =
-        NeuerKnopf(this, QStringLiteral("Zug zu&rücknehmen"), QStringLiteral("NebenZugZurueck"));
-    Analysieren =
-        NeuerKnopf(this, QStringLiteral("&Analysieren"), QStringLiteral("NebenAnalysieren"));
+    Weiterspielen =
+        NeuerKnopf(this, tr("&Von hier weiterspielen"), QStringLiteral("Weiterspielen"));
+    Zurueck = NeuerKnopf(this, tr("&Zurück zum Spiel"), QStringLiteral("ZurueckZumSpiel"));
+    Zuruecknehmen = NeuerKnopf(this, tr("Zug zu&rücknehmen"), QStringLiteral("NebenZugZurueck"));
+    Analysieren = NeuerKnopf(this, tr("&Analysieren"), QStringLiteral("NebenAnalysieren"));
     Zuege = new QListWidget(this);
     Zuege->setObjectName(QStringLiteral("NebenZuege"));
-    Zuege->setAccessibleName(QStringLiteral("Züge der Nebenlinie"));
+    Zuege->setAccessibleName(tr("Züge der Nebenlinie"));
     Zuege->setFocusPolicy(Qt::ClickFocus);
     Tafel = new TZugtafelListe(this);
     Tafel->setObjectName(QStringLiteral("Endspieltafel"));
-    Tafel->setAccessibleName(QStringLiteral("Endspieltafel"));
+    Tafel->setAccessibleName(tr("Endspieltafel"));
     Tafel->setFocusPolicy(Qt::ClickFocus);
     stand->setWordWrap(true);
     hinweis->setObjectName(QStringLiteral("TafelHinweis"));
@@ -61,7 +61,7 @@ TNebenlinienseite::TNebenlinienseite(QWidget* parent)
     hinweis->setTextInteractionFlags(Qt::TextSelectableByMouse);
     name1->setBuddy(wahl1);
     name2->setBuddy(wahl2);
-    SetzeNamen(QStringLiteral("Spieler 1"), QStringLiteral("Spieler 2"));
+    SetzeNamen(tr("Spieler 1"), tr("Spieler 2"));
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(Weiterspielen);
@@ -80,7 +80,7 @@ TNebenlinienseite::TNebenlinienseite(QWidget* parent)
     unten->addWidget(Zuruecknehmen);
     unten->addWidget(Analysieren);
     spalte->addLayout(unten);
-    auto* tafelKopf = new QLabel(QStringLiteral("<b>Endspieltafel</b>"), this);
+    auto* tafelKopf = new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Endspieltafel")), this);
     spalte->addWidget(tafelKopf);
     spalte->addWidget(hinweis);
     spalte->addWidget(Tafel, 3);
@@ -105,7 +105,7 @@ void TNebenlinienseite::SetzeAktiv(bool an) {
     Zurueck->setEnabled(an);
     Zuruecknehmen->setEnabled(an && Zuege->count() > 0);
     Analysieren->setEnabled(an && Zuege->count() > 0);
-    if (!an) SetzeZuege({}, QStringLiteral("Keine Nebenlinie."));
+    if (!an) SetzeZuege({}, tr("Keine Nebenlinie."));
 }
 
 void TNebenlinienseite::SetzeZuege(const QStringList& zuege, const QString& text) {
@@ -117,7 +117,11 @@ void TNebenlinienseite::SetzeZuege(const QStringList& zuege, const QString& text
     Analysieren->setEnabled(aktiv && !zuege.isEmpty());
 }
 
-void TNebenlinienseite::SetzeNamen(const QString& n1, const QString& n2) {
+// The computer's German names, as the game keeps them, in the language shown.
+void TNebenlinienseite::SetzeNamen(const QString& deutsch1, const QString& deutsch2) {
+    const TQtUebersetzer u;
+    const QString n1 = QString::fromStdString(Spielername(deutsch1.toStdString(), u));
+    const QString n2 = QString::fromStdString(Spielername(deutsch2.toStdString(), u));
     name1->setText(n1 + QLatin1Char(':'));
     name2->setText(n2 + QLatin1Char(':'));
     wahl1->setAccessibleName(n1);

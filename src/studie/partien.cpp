@@ -69,14 +69,16 @@ const std::vector<analyse::Bekannt>& TPartien::Bekannt(int partie) const {
     return Gueltig(partie) ? partien[static_cast<std::size_t>(partie)].bekannt : laufendBekannt;
 }
 
-std::vector<std::string> TPartien::Titel() const {
+std::vector<std::string> TPartien::Titel(const Uebersetzer& u) const {
     std::vector<std::string> titel;
     int nr = 0;
     for (const TEintrag& p : partien)
-        titel.push_back(!p.titel.empty() ? p.titel
-                                         : "Partie " + std::to_string(++nr) + ": " +
-                                               p.verlauf.Name1() + " \u2013 " + p.verlauf.Name2());
-    titel.push_back("Laufende Partie");
+        titel.push_back(!p.titel.empty()
+                            ? p.titel
+                            : Einsetzen(u.Uebersetzt("Partien", "Partie %1: %2 \u2013 %3"),
+                                        {std::to_string(++nr), Spielername(p.verlauf.Name1(), u),
+                                         Spielername(p.verlauf.Name2(), u)}));
+    titel.push_back(u.Uebersetzt("Partien", "Laufende Partie"));
     return titel;
 }
 

@@ -12,9 +12,19 @@
 
 #include "analyse/analyse.h"
 #include "rules/partietext.h"
+#include "rules/uebersetzer.h"
 #include "rules/verlauf.h"
 
 namespace lindenhof {
+
+// The context under which the computer's names ("Computer Leicht" …) are translated.
+inline constexpr const char* NamenKontext = "Computer";
+
+// A player's name as shown: the game keeps the computer's names in German, whatever the
+// language; a person's own name has no translation and comes back unchanged.
+inline std::string Spielername(const std::string& name, const Uebersetzer& u) {
+    return u.Uebersetzt(NamenKontext, name.c_str());
+}
 
 class TPartien {
 public:
@@ -55,7 +65,7 @@ public:
 
     // A line per game to choose from, "Partie 1: Anna – Bert" (a kept game opened: its
     // own title), and "Laufende Partie" last.
-    std::vector<std::string> Titel() const;
+    std::vector<std::string> Titel(const Uebersetzer& u) const;
 
 private:
     struct TEintrag {

@@ -29,23 +29,23 @@ TStudie::TStudie(QWidget* parent)
       meinePartien(new TMeinePartien),
       nebenlinie(new TNebenlinienseite) {
     setObjectName(QStringLiteral("Studie"));
-    setAccessibleName(QStringLiteral("Zugliste und Analyse"));
+    setAccessibleName(tr("Zugliste und Analyse"));
     // The desktop's own colours, not the grey of the board's client area.
     setPalette(QApplication::palette());
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
 
     partie->setObjectName(QStringLiteral("Partie"));
-    partie->setAccessibleName(QStringLiteral("Partie"));
+    partie->setAccessibleName(tr("Partie"));
     partie->setFocusPolicy(Qt::ClickFocus);
     partie->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     partie->setMinimumContentsLength(12);
     partie->setMaxVisibleItems(12);
-    auto* partieText = new QLabel(QStringLiteral("Partie:"), this);
+    auto* partieText = new QLabel(tr("Partie:"), this);
     partieText->setBuddy(partie);
     schliessen->setObjectName(QStringLiteral("Schliessen"));
-    schliessen->setAccessibleName(QStringLiteral("Zugliste und Analyse schließen"));
-    schliessen->setToolTip(QStringLiteral("Schließen"));
+    schliessen->setAccessibleName(tr("Zugliste und Analyse schließen"));
+    schliessen->setToolTip(tr("Schließen"));
     schliessen->setText(QStringLiteral("×"));
     schliessen->setAutoRaise(true);
     schliessen->setFocusPolicy(Qt::NoFocus);
@@ -53,10 +53,10 @@ TStudie::TStudie(QWidget* parent)
     seiten->setObjectName(QStringLiteral("Seiten"));
     seiten->setFocusPolicy(Qt::NoFocus);
     seiten->setDocumentMode(true);
-    seiten->addTab(zugliste, QStringLiteral("Züge"));
-    seiten->addTab(analyse, QStringLiteral("Analyse"));
-    seiten->addTab(meinePartien, QStringLiteral("Partien"));
-    seiten->addTab(nebenlinie, QStringLiteral("Nebenlinie"));
+    seiten->addTab(zugliste, tr("Züge"));
+    seiten->addTab(analyse, tr("Analyse"));
+    seiten->addTab(meinePartien, tr("Partien"));
+    seiten->addTab(nebenlinie, tr("Nebenlinie"));
 
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(partieText);

@@ -15,18 +15,18 @@ TZugliste::TZugliste(QWidget* parent) : QWidget(parent), liste(new QPlainTextEdi
     setObjectName(QStringLiteral("Zugliste"));
     setFocusPolicy(Qt::NoFocus);
     liste->setObjectName(QStringLiteral("Liste"));
-    liste->setAccessibleName(QStringLiteral("Zugliste"));
+    liste->setAccessibleName(tr("Zugliste"));
     liste->setReadOnly(true);
     liste->setFocusPolicy(Qt::NoFocus);
     liste->setLineWrapMode(QPlainTextEdit::NoWrap);
     liste->setTextInteractionFlags(Qt::NoTextInteraction);
     SetzeSchriftgroesse(QFontInfo(font()).pixelSize());
-    Kopieren = new QPushButton(QStringLiteral("Kopieren"), this);
+    Kopieren = new QPushButton(tr("Kopieren"), this);
     Kopieren->setObjectName(QStringLiteral("Kopieren"));
     Kopieren->setFocusPolicy(Qt::NoFocus);
     connect(Kopieren, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(Text()); });
-    Analysieren = new QPushButton(QStringLiteral("Analysieren"), this);
+    Analysieren = new QPushButton(tr("Analysieren"), this);
     Analysieren->setObjectName(QStringLiteral("Analysieren"));
     Analysieren->setFocusPolicy(Qt::NoFocus);
     connect(Analysieren, &QPushButton::clicked, this, &TZugliste::AnalyseGewuenscht);

@@ -91,12 +91,14 @@ std::optional<QPoint> Ecke(QWidget* hauptfenster, int dx, int dy) {
 
 TAntwort Frage(QWidget* hauptfenster, const QString& text, std::optional<QPoint> ecke, bool mittig,
                qreal groesse) {
-    TMeldungsBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), text, hauptfenster, ecke,
-                     mittig);
+    TMeldungsBox box(QMessageBox::Question, QCoreApplication::translate("Meldung", "Bestätigung"),
+                     text, hauptfenster, ecke, mittig);
     box.SetzeGroesse(groesse);
     box.setProperty(RegelboxMarke, !mittig);
-    QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* ja =
+        box.addButton(QCoreApplication::translate("Meldung", "&Ja"), QMessageBox::YesRole);
+    QPushButton* nein =
+        box.addButton(QCoreApplication::translate("Meldung", "&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(ja);
     box.setEscapeButton(nein);
     box.exec();
@@ -107,11 +109,13 @@ TAntwort Frage(QWidget* hauptfenster, const QString& text, std::optional<QPoint>
 }  // namespace
 
 void ZeigeRegelMeldung(QWidget* hauptfenster, const QString& text, int dx, int dy, qreal groesse) {
-    TMeldungsBox box(QMessageBox::Information, QStringLiteral("Information"), text, hauptfenster,
+    TMeldungsBox box(QMessageBox::Information,
+                     QCoreApplication::translate("Meldung", "Information"), text, hauptfenster,
                      Ecke(hauptfenster, dx, dy));
     box.SetzeGroesse(groesse);
     box.setProperty(RegelboxMarke, true);
-    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    box.setDefaultButton(
+        box.addButton(QCoreApplication::translate("Meldung", "OK"), QMessageBox::AcceptRole));
     box.exec();
 }
 
@@ -131,8 +135,10 @@ TAntwort ZeigeFrageMittig(QWidget* hauptfenster, const QString& text, qreal groe
 }
 
 void ZeigeFehlerBox(QWidget* parent, const QString& text, std::optional<QPoint> obenLinks) {
-    TMeldungsBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, parent, obenLinks);
-    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    TMeldungsBox box(QMessageBox::Critical, QCoreApplication::translate("Meldung", "Fehler"), text,
+                     parent, obenLinks);
+    box.setDefaultButton(
+        box.addButton(QCoreApplication::translate("Meldung", "OK"), QMessageBox::AcceptRole));
     box.exec();
 }
 

@@ -17,4 +17,11 @@ public:
     }
 };
 
+// A player's name as a window shows it. The computer's names ("Computer Leicht", "der
+// Computer") stay German in the game data and its files and are shown in the player's
+// language, as the rules' texts; a person's own name has none and comes back as typed.
+inline QString GezeigterName(const std::string& name) {
+    return QCoreApplication::translate("Regeln", name.c_str());
+}
+
 }  // namespace lindenhof

@@ -3,6 +3,7 @@
 #include "view/spielfeld.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -150,7 +151,9 @@ QColor Farbwert(Farbe f) {
 QString TippAusgangText(const TTipp& zug) {
     const QString ausgang = QString::fromStdString(zug.ausgang);
     if (zug.fuer.empty()) return ausgang;
-    return QString::fromStdString(zug.fuer) + QStringLiteral(": ") + ausgang;
+    //: The hint's outcome for the player to move: the player's name, then the outcome.
+    return QCoreApplication::translate("Spielfeld", "%1: %2")
+        .arg(QString::fromStdString(zug.fuer), ausgang);
 }
 
 QRectF TippAusgangFeld(const TTipp& zug, const QFont& schrift) {

@@ -2,6 +2,7 @@
 #include "view/zugang.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QStringList>
 #include <array>
@@ -80,7 +81,8 @@ private:
 class TSpielfeldZugang : public QAccessibleWidget {
 public:
     explicit TSpielfeldZugang(TSpielfeld* feld)
-        : QAccessibleWidget(feld, QAccessible::Pane, QStringLiteral("Spielbrett")) {}
+        : QAccessibleWidget(feld, QAccessible::Pane,
+                            QCoreApplication::translate("Zugang", "Spielbrett")) {}
 
     ~TSpielfeldZugang() override {
         for (QAccessible::Id id : kinder)
@@ -171,11 +173,14 @@ int Reihe(int feld) {
 
 QString PunktName(const TDaten& d, int feld) {
     const QString stein = !IstFeld(feld)      ? QString()
-                          : d.Feld[feld] == 1 ? QStringLiteral("schwarz")
-                          : d.Feld[feld] == 2 ? QStringLiteral("weiß")
-                                              : QStringLiteral("leer");
-    const QString name = QStringLiteral("Punkt %1: %2").arg(feld).arg(stein);
-    return PunktAusgewaehlt(d, feld) ? name + QStringLiteral(", ausgewählt") : name;
+                          : d.Feld[feld] == 1 ? QCoreApplication::translate("Zugang", "schwarz")
+                          : d.Feld[feld] == 2 ? QCoreApplication::translate("Zugang", "weiß")
+                                              : QCoreApplication::translate("Zugang", "leer");
+    const QString name = QCoreApplication::translate("Zugang", "Punkt %1: %2").arg(feld).arg(stein);
+    return PunktAusgewaehlt(d, feld)
+               //: A point's name, then that its stone is picked up to be moved.
+               ? QCoreApplication::translate("Zugang", "%1, ausgewählt").arg(name)
+               : name;
 }
 
 bool PunktAusgewaehlt(const TDaten& d, int feld) {
@@ -189,10 +194,12 @@ QString PunktBeschreibung(int feld) {
     for (std::uint8_t n : NachbarTabelle[static_cast<std::size_t>(feld)])
         if (n != 0) nachbarn << QString::number(n);
     const QString letzter = nachbarn.takeLast();
-    const QString liste = nachbarn.isEmpty() ? letzter
-                                             : nachbarn.join(QStringLiteral(", ")) +
-                                                   QStringLiteral(" und ") + letzter;
-    return QStringLiteral("Reihe %1, Spalte %2. Nachbarn: %3")
+    const QString liste = nachbarn.isEmpty()
+                              ? letzter
+                              //: The last two of a list of points.
+                              : QCoreApplication::translate("Zugang", "%1 und %2")
+                                    .arg(nachbarn.join(QStringLiteral(", ")), letzter);
+    return QCoreApplication::translate("Zugang", "Reihe %1, Spalte %2. Nachbarn: %3")
         .arg(Reihe(feld))
         .arg(Spalte(feld))
         .arg(liste);

@@ -109,7 +109,7 @@ private:
 
 TZugtafelListe::TZugtafelListe(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(2);
-    setHeaderLabels({QStringLiteral("Zug"), QStringLiteral("Ausgang")});
+    setHeaderLabels({tr("Zug"), tr("Ausgang")});
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
@@ -118,7 +118,7 @@ TZugtafelListe::TZugtafelListe(QWidget* parent) : QTreeWidget(parent) {
     setItemDelegateForColumn(1, new AusgangDelegate(this));
     header()->setStretchLastSection(true);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    setAccessibleName(QStringLiteral("Züge und ihr Ausgang"));
+    setAccessibleName(tr("Züge und ihr Ausgang"));
     connect(this, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { emit ZugGewaehlt(indexOfTopLevelItem(item)); });
 }
@@ -133,7 +133,8 @@ void TZugtafelListe::Setze(const std::vector<TZugtafelZeile>& neu) {
         auto* item = new QTreeWidgetItem({zug, ausgang});
         item->setData(1, ArtRolle, static_cast<int>(z.art));
         // A screen reader reads the row as one: the turn and what it leads to.
-        const QString ganz = zug + QStringLiteral(": ") + ausgang;
+        //: A turn of the ending table, then what it leads to.
+        const QString ganz = tr("%1: %2").arg(zug, ausgang);
         item->setData(0, Qt::AccessibleTextRole, ganz);
         item->setData(1, Qt::AccessibleTextRole, ausgang);
         item->setToolTip(0, ganz);

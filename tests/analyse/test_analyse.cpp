@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 
 #include "analyse/analyse.h"
@@ -158,8 +159,54 @@ TEST(AnalyseBilanz, ZahlUndFallDerWoerter) {
                   "Anna: 2 ungenaue Züge, 3 Fehler, 2 grobe Fehler; Genauigkeit 85 %, im "
                   "Mittel 3,2 Prozentpunkte Gewinnerwartung je Zug abgegeben"},
          }) {
-        EXPECT_EQ(BilanzText(f.b, "Anna"), f.text);
+        EXPECT_EQ(BilanzText(f.b, "Anna", Deutsch()), f.text);
     }
+}
+
+// An English catalogue of a few texts, by context and source as a translator keeps them;
+// any other text stays German.
+class Englisch final : public Uebersetzer {
+public:
+    std::string Uebersetzt(const char* kontext, const char* quelle) const override {
+        static const std::map<std::pair<std::string, std::string>, std::string> katalog = {
+            {{"Zahlen", ","}, "."},
+            {{"Analyse",
+              "%1: %2, %3, %4; Genauigkeit %5 %, im Mittel %6 Prozentpunkte "
+              "Gewinnerwartung je Zug abgegeben"},
+             "%2, %3 and %4 by %1 (%5%; %6 points a move)"},
+            {{"Analyse (einer)", "%1 ungenauer Zug"}, "%1 inaccuracy"},
+            {{"Analyse (mehrere)", "%1 ungenaue Züge"}, "%1 inaccuracies"},
+            {{"Analyse (einer)", "%1 Fehler"}, "%1 mistake"},
+            {{"Analyse (mehrere)", "%1 Fehler"}, "%1 mistakes"},
+            {{"Analyse (einer)", "%1 grober Fehler"}, "%1 blunder"},
+            {{"Analyse (mehrere)", "%1 grobe Fehler"}, "%1 blunders"},
+            {{"Analyse", "Zug"}, "Move"},
+            {{"Analyse", "Fehler"}, "Mistake"},
+        };
+        const auto t = katalog.find({kontext, quelle});
+        return t == katalog.end() ? quelle : t->second;
+    }
+};
+
+// In English the summary reads in the translation's order, each count with the form its
+// number wants (German says "Fehler" for one and for two, English does not), and the
+// figures with the English decimal point; the clipboard's head and marks are English.
+TEST(AnalyseTexte, EnglischInDerOrdnungUndMitDenFormenDerUebersetzung) {
+    const Englisch englisch;
+    EXPECT_EQ(BilanzText(Bilanz{4, 1, 1, 1, 0.6, 250.0}, "Anna", englisch),
+              "1 inaccuracy, 1 mistake and 1 blunder by Anna (63%; 15.0 points a move)");
+    EXPECT_EQ(BilanzText(Bilanz{20, 2, 3, 0, 0.64, 1700.0}, "Anna", englisch),
+              "2 inaccuracies, 3 mistakes and 0 blunders by Anna (85%; 3.2 points a move)");
+    EXPECT_EQ(W(130).Text(englisch), "+1.3");
+    EXPECT_EQ(W(-4).Text(englisch), "0.0");
+
+    Zugwertung fehler;
+    fehler.spieler = 1;
+    fehler.marke = Marke::Fehler;
+    const std::string text = AlsText({fehler}, "Anna", "Bert", englisch);
+    EXPECT_EQ(text.substr(0, text.find('\t')), "Move");
+    EXPECT_NE(text.find("\tMistake\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 mistake and 0 blunders by Anna"), std::string::npos) << text;
 }
 
 // A position with a single legal turn is worth what the position after it is worth,
@@ -240,8 +287,8 @@ TEST(AnalyseWertung, InDenWortenDesSpiels) {
              Fall{E(Art::Gewinn, 5, Sieg - 9), "Gewinn in 5 Zügen", "Verlust in 5 Zügen"},
              Fall{E(Art::Remis, 0, 35), "Remis", "Remis"},
          }) {
-        EXPECT_EQ(f.w.Text(), f.text);
-        EXPECT_EQ(f.w.Gegenseite().Text(), f.gegenseite);
+        EXPECT_EQ(f.w.Text(Deutsch()), f.text);
+        EXPECT_EQ(f.w.Gegenseite().Text(Deutsch()), f.gegenseite);
     }
 }
 
@@ -291,7 +338,8 @@ TEST(AnalyseMitEndspielen, MarkiertGenauDieZuegeDieDenAusgangVerschenken) {
                 const Zugwertung& w = a.Ergebnisse()[i];
                 EXPECT_EQ(w.marke, soll[i] ? Marke::GroberFehler : Marke::Keine)
                     << e << " gegen " << f << ", Partie " << partie << ", Zug " << i + 1 << " ("
-                    << w.gespielt.Text() << "): " << w.vorher.Text() << " -> " << w.nachher.Text();
+                    << w.gespielt.Text() << "): " << w.vorher.Text(Deutsch()) << " -> "
+                    << w.nachher.Text(Deutsch());
                 (soll[i] ? verschenkt : gehalten) += 1;
             }
         }
@@ -400,7 +448,7 @@ TEST(AnalyseFolge, SpielbarUndImText) {
     while (a.Schritt(nie)) {
     }
     ASSERT_TRUE(a.Fertig());
-    const std::string text = AlsText(a.Ergebnisse(), "A", "B");
+    const std::string text = AlsText(a.Ergebnisse(), "A", "B", Deutsch());
     std::vector<std::string> zeilen;
     for (std::size_t an = 0, ende; (ende = text.find('\n', an)) != std::string::npos; an = ende + 1)
         zeilen.push_back(text.substr(an, ende - an));
@@ -479,8 +527,8 @@ TEST(AnalyseNachsehen, EinFehlerNurDerErstenSucheHaeltNicht) {
         const Zugwertung& w = a.Ergebnisse().front();
         if (f.nachgesehen) {
             EXPECT_NE(w.vorher.wert, Fuer(erwartung)) << erwartung;
-            EXPECT_LT(w.marke, Marke::Fehler)
-                << erwartung << ": " << w.vorher.Text() << " -> " << w.nachher.Text();
+            EXPECT_LT(w.marke, Marke::Fehler) << erwartung << ": " << w.vorher.Text(Deutsch())
+                                              << " -> " << w.nachher.Text(Deutsch());
         } else {
             EXPECT_EQ(w.vorher.wert, Fuer(erwartung)) << erwartung;
         }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -552,6 +553,30 @@ TEST(HilfeText, TastenkuerzelNennenJedeTasteDesHauptfensters) {
     // The keys that are no command's: the board's, Esc and the menus' letters.
     for (const char* taste : {"Pfeiltasten", "Leertaste", "Esc", "Alt+S", "Tab"})
         EXPECT_TRUE(abschnitt.contains(QString::fromUtf8(taste))) << taste;
+}
+
+// The English help is the German one translated: the same sections and anchors, every
+// link pointing where the German one points and to an anchor that is there.
+TEST(HilfeText, EnglischHatDieselbenAbschnitteUndVerweise) {
+    const auto lies = [](const QString& name) {
+        QFile datei(QFileInfo(HilfeQuelle()).dir().filePath(name));
+        return datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()) : QString();
+    };
+    const auto alle = [](const QString& html, const char* muster) {
+        QStringList gefunden;
+        for (const auto& m : QRegularExpression(QLatin1String(muster)).globalMatch(html))
+            gefunden << m.captured(1);
+        return gefunden;
+    };
+    const QString deutsch = lies(QStringLiteral("lindenhof.html"));
+    const QString englisch = lies(QStringLiteral("lindenhof_en.html"));
+    ASSERT_FALSE(englisch.isEmpty());
+    const QStringList anker = alle(englisch, "<a name=\"(\\w+)\"");
+    EXPECT_EQ(anker, alle(deutsch, "<a name=\"(\\w+)\""));
+    const QStringList verweise = alle(englisch, "href=\"#(\\w+)\"");
+    EXPECT_EQ(verweise, alle(deutsch, "href=\"#(\\w+)\""));
+    for (const QString& ziel : verweise) EXPECT_TRUE(anker.contains(ziel)) << ziel.toStdString();
+    EXPECT_EQ(alle(englisch, "<h2>(.*)</h2>").size(), alle(deutsch, "<h2>(.*)</h2>").size());
 }
 
 // Every command of the menus, down to the entries of a submenu, is named in the help.

@@ -113,6 +113,7 @@ fall_installiert() {
 installierte_dateien_pruefen() {
     local ziel=$1 f fehlt=() eintrag metainfo
     for f in games/lindenhof share/lindenhof/ton{1,2,3,4}.wav share/lindenhof/lindenhof.html \
+        share/lindenhof/lindenhof_en.html share/lindenhof/lindenhof_en.qm \
         share/icons/hicolor/scalable/apps/lindenhof.svg share/man/man6/lindenhof.6.gz \
         share/doc/lindenhof/changelog.gz share/doc/lindenhof/copyright; do
         [ -f "$ziel/$f" ] || fehlt+=("$f")
@@ -126,7 +127,7 @@ installierte_dateien_pruefen() {
     [ -n "$eintrag" ] || fehlt+=("share/applications/*.desktop")
     [ -n "$metainfo" ] || fehlt+=("share/metainfo/*.metainfo.xml")
     if [ ${#fehlt[@]} = 0 ]; then
-        gelungen "cmake --install puts the program, 4 sounds, the help, 10 icons, manual page," \
+        gelungen "cmake --install puts the program, 4 sounds, both helps, the English translation, 10 icons, manual page," \
             "changelog, copyright, $(basename "$eintrag") and $(basename "$metainfo")"
     else
         misslungen "cmake --install puts every file in place" "missing: ${fehlt[*]}"
@@ -223,13 +224,14 @@ fall_paket() {
     pruefe "Recommends: $(dpkg-deb -f "$paket" Recommends)" empfiehlt_wayland_und_xdg "$paket"
     fehlt=()
     for f in games/lindenhof share/lindenhof/ton1.wav share/lindenhof/ton4.wav \
-        share/lindenhof/lindenhof.html share/applications/de.lindenhof_spiel.Lindenhof.desktop \
+        share/lindenhof/lindenhof.html share/lindenhof/lindenhof_en.html share/lindenhof/lindenhof_en.qm \
+        share/applications/de.lindenhof_spiel.Lindenhof.desktop \
         share/metainfo/de.lindenhof_spiel.Lindenhof.metainfo.xml \
         share/icons/hicolor/256x256/apps/lindenhof.png share/man/man6/lindenhof.6.gz \
         share/doc/lindenhof/copyright share/doc/lindenhof/changelog.gz; do
         grep -qx "\./usr/$f" <<<"$inhalt" || fehlt+=("$f")
     done
-    pruefe "the package holds /usr/games/lindenhof, sounds, help, menu entry, metainfo, icon, manual page, changelog, copyright" \
+    pruefe "the package holds /usr/games/lindenhof, sounds, both helps, the English translation, menu entry, metainfo, icon, manual page, changelog, copyright" \
         test ${#fehlt[@]} = 0
     mkdir -p "$arbeit/paketinhalt"
     dpkg-deb -x "$paket" "$arbeit/paketinhalt"

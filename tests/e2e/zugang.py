@@ -17,6 +17,10 @@ Last a game of two people at 3 v 3 with the solved endings in the cache: the pan
 page "Nebenlinie" lists every turn with its outcome, and Orca reads the row the keys
 are on, turn and outcome together.
 
+Then the program in English (the language chosen in the settings file): the settings
+dialog and the menus by their English names, Orca speaking them, and a screenshot of
+the window in the X server.
+
 Usage: zugang.py BUILD_DIR WORK_DIR.  Prints "ok ..." / "FAIL ..." lines and ends with
 "N passed, M failed"; the exit status is 1 when a check failed."""
 import os
@@ -627,6 +631,51 @@ def endspieltafel(home):
     return gesehen or []
 
 
+def englisch(home):
+    """English chosen: the settings dialog, its radio buttons and the menu bar speak
+    English on the bus, and a screenshot is kept of the window as it shows them."""
+    os.makedirs(os.path.join(home, ".config", "Lindenhof"), exist_ok=True)
+    with open(os.path.join(home, ".config", "Lindenhof", "Lindenhof.conf"), "w") as f:
+        f.write("[Optionen]\nSprache=en\n")
+    p = starte_programm(home)
+    dialog = warte(lambda: finde_fenster(pyatspi.ROLE_DIALOG, "Lindenhof Settings"), 20)
+    pruefe("English: the settings dialog is \"Lindenhof Settings\"", dialog is not None)
+    if dialog is None:
+        stoppe(p)
+        return
+    pumpe(0.5)
+    knoepfe = [finde(dialog, pyatspi.ROLE_RADIO_BUTTON, n) for n in
+               ("Easy", "Medium", "Hard", "Master", "Computer", "Human")]
+    pruefe("English: the strengths and opponents by their English names",
+           all(k is not None for k in knoepfe))
+    orca_ruhig()
+    gruppen = []
+    for _ in range(14):
+        ab = len(ereignisse)
+        taste("Lindenhof Settings", "Tab")
+        pumpe(0.3)
+        f = letzter_fokus(ab)
+        if f and f[1] == pyatspi.ROLE_RADIO_BUTTON:
+            gruppen.append(f[2])
+    pruefe("English: Tab focus names the checked radio buttons", gruppen[:2] == ["Computer", "Medium"],
+           gruppen)
+    orca_ruhig()
+    subprocess.run(["import", "-window", "root", os.path.join(ARBEIT, "englisch.png")],
+                   timeout=20, check=False)
+    uebernehmen = finde(dialog, pyatspi.ROLE_PUSH_BUTTON, "Apply")
+    pruefe("English: the dialog's button \"Apply\"", uebernehmen is not None)
+    if uebernehmen is not None:
+        aktion(uebernehmen, "press", "click")
+    rahmen = warte(lambda: finde_fenster(pyatspi.ROLE_FRAME, "Lindenhof"), 10)
+    menues = []
+    if rahmen is not None:
+        leiste = finde(rahmen, pyatspi.ROLE_MENU_BAR)
+        menues = [leiste.getChildAtIndex(i).name for i in range(leiste.childCount)] if leiste else []
+    pruefe("English: the menu bar reads Game, Options, Help, About",
+           menues == ["Game", "Options", "Help", "About"], menues)
+    stoppe(p)
+
+
 def main():
     pyatspi.Registry.registerEventListener(
         merke, "object:state-changed:showing", "object:state-changed:focused",
@@ -643,6 +692,7 @@ def main():
         shutil.rmtree(os.path.join(home, ".config", "Lindenhof"), ignore_errors=True)
         partie(home)
         tafelzeilen = endspieltafel(os.path.join(ARBEIT, "tafel-home"))
+        englisch(os.path.join(ARBEIT, "englisch-home"))
         if orca_log is not None:
             pumpe(1)
             stoppe(orca)
@@ -681,6 +731,9 @@ def main():
             pruefe("Orca spoke a row of the ending table: %s" % gesprochen[:2],
                    gesprochen and any(TAFELZEILE.search(z).group(0) in tafelzeilen
                                       for z in gesprochen), tafelzeilen[:4])
+            # English: what Orca spoke of the English settings dialog.
+            for teil in ("'Lindenhof Settings", "'Medium.'"):
+                pruefe("Orca spoke in English: " + teil, orca_sagte(orca_log, teil))
             schlecht = orca_zeilen(orca_log, "bad content sent to speak()")
             pruefe("Orca got nothing it could not speak", not schlecht, schlecht[:3])
     finally:

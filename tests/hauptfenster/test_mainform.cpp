@@ -102,7 +102,7 @@ TEST_F(MainformTest, MenueHatAllePunkteMitHakenUndFreigabe) {
     const Schalter schalter[] = {{Menuepunkt::Zughilfe, "&Zughilfe anzeigen", false},
                                  {Menuepunkt::Fehlermeldung, "&Fehlermeldungen anzeigen", true},
                                  {Menuepunkt::TonAn, "&Ton an", true}};
-    ASSERT_EQ(w->OptionenMenue->actions().size(), 8);
+    ASSERT_EQ(w->OptionenMenue->actions().size(), 9);
     for (int i = 0; i < 3; ++i) {
         const QAction* a = w->OptionenMenue->actions()[i];
         EXPECT_EQ(a, w->Menue(schalter[i].punkt));
@@ -126,6 +126,7 @@ TEST_F(MainformTest, MenueHatAllePunkteMitHakenUndFreigabe) {
                                      "An den Bildschirm &anpassen", "", "&Vollbild"}));
     EXPECT_EQ(optionen[7]->text(), "&Spieler 1 mit Tastatur");
     EXPECT_FALSE(optionen[7]->isChecked());
+    EXPECT_EQ(optionen[8]->text(), "S&prache");
     // Every item of a menu has a letter of its own.
     for (const QMenu* menu : {w->SpielMenue, w->OptionenMenue, w->GroesseMenue}) {
         QStringList buchstaben;

@@ -1,6 +1,7 @@
 // The page "Partien" on its own: the filters by opponent and result let through the
 // lines they name, a damaged line stays listed and deletable but does not open, and
-// only "Ja" to the question deletes: "Nein", Escape and closing keep the game.
+// only "Ja" to the question deletes: "Nein", Escape and closing keep the game; in
+// another language the page shows that language's words.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <functional>
@@ -123,6 +125,46 @@ TEST(MeinePartienSeite, NurJaLoescht) {
     }
     ASSERT_EQ(loeschen.size(), 1);
     EXPECT_EQ(loeschen[0][0].value<std::uint32_t>(), 4u);
+}
+
+// A translation that brackets every text of the page and the computer's names (a
+// person's name it does not know), as an English one would put its own words there.
+class Klammern final : public QTranslator {
+public:
+    QString translate(const char* kontext, const char* quelle, const char* = nullptr,
+                      int = -1) const override {
+        const QByteArray k(kontext), q(quelle);
+        if (k != "lindenhof::TMeinePartien" && (k != "Computer" || !q.startsWith("Computer ")))
+            return {};
+        return QStringLiteral("[%1]").arg(QString::fromUtf8(quelle));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// With a translation installed the filters and the list are in its words, the stored
+// German computer names shown through it, and the filters still let through what
+// they name.
+TEST(MeinePartienSeite, UebersetztGezeigtUndGefiltert) {
+    Klammern klammern;
+    QCoreApplication::installTranslator(&klammern);
+    TMeinePartien seite;
+    seite.SetzePartien(Partien());
+    QStringList gegner, ergebnisse;
+    for (int i = 0; i < seite.GegnerFilter->count(); ++i) gegner << seite.GegnerFilter->itemText(i);
+    for (int i = 0; i < seite.ErgebnisFilter->count(); ++i)
+        ergebnisse << seite.ErgebnisFilter->itemText(i);
+    EXPECT_EQ(gegner, QStringList({"[Alle Gegner]", "[Zwei Personen]", "[Computer Meister Stufe 3]",
+                                   "[Computer Mittel]"}));
+    EXPECT_EQ(ergebnisse.value(3), "[Unentschieden]");
+    seite.Waehle(5);
+    EXPECT_EQ(seite.Liste->currentItem()->text(1).toStdString(),
+              "Anna – [Computer Meister Stufe 3]");
+    seite.GegnerFilter->setCurrentText("[Computer Mittel]");
+    EXPECT_EQ(seite.Gezeigte(), (std::vector<std::uint32_t>{3, 1}));
+    seite.GegnerFilter->setCurrentIndex(0);
+    seite.ErgebnisFilter->setCurrentText("[Unentschieden]");
+    EXPECT_EQ(seite.Gezeigte(), (std::vector<std::uint32_t>{2}));
+    QCoreApplication::removeTranslator(&klammern);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(Partien, DieBeendetePartieBleibtGezeigtBisEineAndereGewaehltIst) {
     Lauf l;
     EXPECT_EQ(l.partien.Anzahl(), 0u);
     EXPECT_EQ(l.partien.Gezeigt(), TPartien::Laufende);
-    EXPECT_EQ(l.partien.Titel(), std::vector<std::string>{"Laufende Partie"});
+    EXPECT_EQ(l.partien.Titel(Deutsch()), std::vector<std::string>{"Laufende Partie"});
     l.ZweiZuege(1, 2);
     ASSERT_EQ(l.verlauf.AnzahlZuege(), 2u);
     EXPECT_EQ(l.partien.Beende(), 0);
@@ -46,7 +46,7 @@ TEST(Partien, DieBeendetePartieBleibtGezeigtBisEineAndereGewaehltIst) {
     EXPECT_EQ(l.partien.Verlauf(0).Text(Deutsch()), erste);
     EXPECT_EQ(l.partien.Verlauf(0).AnzahlZuege(), 2u);
     EXPECT_EQ(l.partien.Verlauf(TPartien::Laufende).AnzahlZuege(), 3u);
-    EXPECT_EQ(l.partien.Titel(),
+    EXPECT_EQ(l.partien.Titel(Deutsch()),
               (std::vector<std::string>{"Partie 1: Anna \u2013 Bernd", "Laufende Partie"}));
 
     // "Laufende Partie", the last line, and any index beyond the finished games pick the

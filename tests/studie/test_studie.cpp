@@ -139,7 +139,8 @@ TEST(Kurve, MarkenUnterscheidenSichInDerForm) {
     for (Marke a : marken)
         for (Marke b : marken)
             if (a != b) {
-                SCOPED_TRACE(analyse::MarkeText(a) + " / " + analyse::MarkeText(b));
+                SCOPED_TRACE(analyse::MarkeText(a, Deutsch()) + " / " +
+                             analyse::MarkeText(b, Deutsch()));
                 EXPECT_NE(form(a), form(b));
             }
 }

@@ -117,8 +117,8 @@ void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln, s
                         "Zug %zu %s: vorher %d nachher %d, %s; tiefer vorher %d (Tiefe %d) "
                         "nachher %d, %s\n",
                         i + 1, w.gespielt.Text().c_str(), w.vorher.wert, w.nachher.wert,
-                        analyse::MarkeText(w.marke).c_str(), vorher.wert, n->tiefe, nach.wert,
-                        analyse::MarkeText(m).c_str());
+                        analyse::MarkeText(w.marke, Deutsch()).c_str(), vorher.wert, n->tiefe,
+                        nach.wert, analyse::MarkeText(m, Deutsch()).c_str());
                 // The better turn against the played one, both by the deeper search.
                 if (besser) {
                     ++s.besserGeprueft;
