@@ -23,7 +23,7 @@ void Spiel::SpielEnde(std::uint8_t sieger) {
 
 std::string Spiel::SiegerName(int sieger) const {
     if (sieger == 1) return d.Name1.Utf8();
-    return d.Gegner == 0 ? f.Uebersetzt("Computer", ComputerSiegerName) : d.Name2.Utf8();
+    return d.Gegner == 0 ? std::string(ComputerSiegerName) : d.Name2.Utf8();
 }
 
 void BereiteNaechstesSpielVor(TTurnier& t) {
@@ -74,8 +74,7 @@ std::string Spiel::SpielstandText() const {
 
 std::string Spiel::NameSpieler2Text() const {
     if (d.Gegner != 0) return d.Name2.Utf8();
-    return d.Staerke <= MaxStaerke ? f.Uebersetzt("Computer", ComputerName[d.Staerke].data())
-                                   : d.Name2.Utf8();
+    return d.Staerke <= MaxStaerke ? std::string(ComputerName[d.Staerke]) : d.Name2.Utf8();
 }
 
 void Spiel::SpielerFarben() {

@@ -339,8 +339,8 @@ TEST_F(Turnier, KeinUnendschiedenGegenDenComputer) {
 }
 
 // What the rules show goes through the window's translation: a question keeps each
-// name where the translation puts it, the clock its seconds; the computer is named in
-// the player's language, its German name stays in the data.
+// name where the translation puts it, the clock its seconds. The computer's names go to
+// the window as the data keeps them, in German: the window shows them translated, once.
 TEST_F(Turnier, TexteInDerSpracheDesFensters) {
     f.uebersetze = [](const char*, const char* quelle) {
         if (std::string(quelle) == "%1 bietet ein Unendschieden an.\r\r%2 willst Du es annehmen ?")
@@ -361,10 +361,9 @@ TEST_F(Turnier, TexteInDerSpracheDesFensters) {
     GegenComputer(1);
     d.Staerke = 6;
     spiel.NachDemLaden();
-    EXPECT_EQ(f.text[Beschriftung::LSpieler2], "[Computer Meister Stufe 3]");
+    EXPECT_EQ(f.text[Beschriftung::LSpieler2], "Computer Meister Stufe 3");
     spiel.SpielEnde(2);
-    EXPECT_EQ(f.sieger, std::vector<std::string>{"[der Computer]"});
-    EXPECT_EQ(d.Name2.Utf8(), "Computer");
+    EXPECT_EQ(f.sieger, std::vector<std::string>{"der Computer"});
 }
 
 // The clock runs on while a question is open. When it ends the game first, the answer
