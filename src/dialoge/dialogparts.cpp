@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -146,10 +147,14 @@ QPushButton* MakePictureButton(QWidget* parent, const QString& text, Knopfbild b
     return button;
 }
 
-RadioGroup::RadioGroup(const QString& title, const QStringList& labels, QWidget* parent)
+RadioGroup::RadioGroup(const QString& title, const QStringList& labels, QWidget* parent,
+                       const char* kontext)
     : QGroupBox(title, parent), group(new QButtonGroup(this)) {
     for (int i = 0; i < labels.size(); ++i) {
-        auto* item = new QRadioButton(labels.at(i), this);
+        const QString text =
+            kontext ? QCoreApplication::translate(kontext, labels.at(i).toUtf8().constData())
+                    : labels.at(i);
+        auto* item = new QRadioButton(text, this);
         item->setObjectName(labels.at(i));
         item->installEventFilter(this);
         group->addButton(item, i);
@@ -284,8 +289,8 @@ UpDownControl::UpDownControl(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     up->setArrowType(Qt::UpArrow);
     down->setArrowType(Qt::DownArrow);
-    up->setAccessibleName(QStringLiteral("Mehr Sekunden"));
-    down->setAccessibleName(QStringLiteral("Weniger Sekunden"));
+    up->setAccessibleName(tr("Mehr Sekunden"));
+    down->setAccessibleName(tr("Weniger Sekunden"));
     for (auto* button : {up, down}) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(true);

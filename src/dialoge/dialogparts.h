@@ -53,12 +53,14 @@ QPushButton* MakePictureButton(QWidget* parent, const QString& text, Knopfbild b
 
 // A framed group of radio buttons laid out one below the other, the chosen one given
 // by index. The group is one tab stop that lands on the chosen item; the arrow keys
-// move between the items.
+// move between the items. Each item is named after its German label, whatever the
+// language: with a context given, the label shown is its translation there.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 
 public:
-    RadioGroup(const QString& title, const QStringList& labels, QWidget* parent);
+    RadioGroup(const QString& title, const QStringList& labels, QWidget* parent,
+               const char* kontext = nullptr);
 
     int ItemIndex() const;
     void SetItemIndex(int index);

@@ -1,5 +1,6 @@
 #include "dialoge/einstellungsfehler.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "view/meldung.h"
@@ -10,8 +11,9 @@ void MeldeEinstellungsFehler(QWidget* parent) {
     static bool gemeldet = false;
     if (gemeldet) return;
     gemeldet = true;
-    ZeigeFehlerBox(parent, QStringLiteral("Es ist ein Fehler beim Speichern der\r\r"
-                                          "Einstellungen aufgetreten !"));
+    ZeigeFehlerBox(parent, QCoreApplication::translate("Einstellungsfehler",
+                                                       "Es ist ein Fehler beim Speichern der\r\r"
+                                                       "Einstellungen aufgetreten !"));
 }
 
 }  // namespace lindenhof

@@ -271,17 +271,17 @@ THilfe::THilfe(QWidget* parent)
     : QWidget(parent, Qt::Window),
       inhalt(new QTreeWidget),
       browser(new THilfetext),
-      schliessen(new QPushButton(QStringLiteral("Schließen"), this)) {
+      schliessen(new QPushButton(tr("Schließen"), this)) {
     static const bool fabrik = [] {
         QAccessible::installFactory(HilfetextFabrik);
         return true;
     }();
     (void)fabrik;
     setObjectName(QStringLiteral("HilfeFenster"));
-    setWindowTitle(QStringLiteral("Lindenhof - Hilfe"));
+    setWindowTitle(tr("Lindenhof - Hilfe"));
     ZeigeAlsFenster(this);
     inhalt->setObjectName(QStringLiteral("Inhalt"));
-    inhalt->setAccessibleName(QStringLiteral("Inhalt"));
+    inhalt->setAccessibleName(tr("Inhalt"));
     inhalt->setHeaderHidden(true);
     inhalt->setTabKeyNavigation(false);  // Tab goes on into the text
     inhalt->setRootIsDecorated(false);
@@ -298,7 +298,7 @@ THilfe::THilfe(QWidget* parent)
     connect(inhalt, &QTreeWidget::itemActivated, this, &THilfe::ZeigeAbschnitt);
     connect(inhalt, &QTreeWidget::itemClicked, this, &THilfe::ZeigeAbschnitt);
     browser->setObjectName(QStringLiteral("Text"));
-    browser->setAccessibleName(QStringLiteral("Hilfetext"));
+    browser->setAccessibleName(tr("Hilfetext"));
     // Links inside the text are followed here, so that the keyboard lands on their
     // target too.
     browser->setOpenLinks(false);

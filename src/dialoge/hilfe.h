@@ -1,7 +1,8 @@
-// The help window: the program's own German help text (lindenhof.html) in a browser
-// window of its own, opened at its contents page, centred over the main window, with
-// the text's headings as a list to jump by. A missing help file is reported in a
-// message box. Its colours follow the desktop's palette, light or dark.
+// The help window: the program's own help text (lindenhof.html, or the one the
+// translation names, such as lindenhof_en.html) in a browser window of its own, opened
+// at its contents page, centred over the main window, with the text's headings as a
+// list to jump by. A missing help file is reported in a message box. Its colours
+// follow the desktop's palette, light or dark.
 #pragma once
 
 #include <QWidget>

@@ -42,7 +42,7 @@ Label* Zeile(const char* name, const QString& text, QWidget* parent, const QRect
 
 // A caption only when its value is there.
 QString Beschriftung(const char* text, const QString& wert) {
-    return wert.isEmpty() ? QString() : QString::fromUtf8(text);
+    return wert.isEmpty() ? QString() : TInfoBox::tr(text);
 }
 
 // The left edge of a value that follows its caption on the same line.
@@ -85,10 +85,10 @@ TInfoBox::TInfoBox(const THersteller& angaben, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       hersteller(angaben) {
     setObjectName(QStringLiteral("InfoBox"));
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(tr("Info"));
     SetDialogLook(this, 277, VolleHoehe);
     ErzeugeKopf();
-    auto* ok = MakePictureButton(this, QStringLiteral("OK"), Knopfbild::Ok, {94, 230, 80, 25});
+    auto* ok = MakePictureButton(this, tr("OK"), Knopfbild::Ok, {94, 230, 80, 25});
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TInfoBox::OKButtonClick);
@@ -105,7 +105,7 @@ void TInfoBox::ErzeugeKopf() {
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
 
-    ProgramName = new QLabel(QStringLiteral("Programmname"), MainPanel);
+    ProgramName = new QLabel(tr("Programmname"), MainPanel);
     ProgramName->setObjectName(QStringLiteral("ProgramName"));
     ProgramName->setGeometry(70, 8, 170, 16);
     ProgramName->setFont(SansFont(13, true));
@@ -113,7 +113,7 @@ void TInfoBox::ErzeugeKopf() {
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     ProgramName->setPalette(navy);
 
-    Version = new QLabel(QStringLiteral("Version :"), MainPanel);
+    Version = new QLabel(tr("Version :"), MainPanel);
     Version->setObjectName(QStringLiteral("Version"));
     Version->setGeometry(70, 30, 170, 13);
     auto* bevel2 = new BevelLine(MainPanel);
@@ -142,21 +142,21 @@ int TInfoBox::ErzeugeHersteller() {
     Zeile("Hersteller", h.Name, MainPanel, {15, zeile(!h.Name.isEmpty()), 200, 13});
     Zeile("Strasse", h.Strasse, MainPanel, {70, zeile(!h.Strasse.isEmpty()), 170, 13});
     Zeile("Ort", h.Ort, MainPanel, {70, zeile(!h.Ort.isEmpty()), 170, 13});
-    const QString telefon = h.Telefon.isEmpty() ? QString() : QStringLiteral("Tel. : ") + h.Telefon;
+    const QString telefon = h.Telefon.isEmpty() ? QString() : tr("Tel. : %1").arg(h.Telefon);
     Zeile("Telefon", telefon, MainPanel, {70, zeile(!telefon.isEmpty()), 170, 13});
 
     // The two links stand a little apart from the address above them.
     if (belegt && (!h.EMail.isEmpty() || !h.Homepage.isEmpty())) y += Absatz;
     const int mailZeile = zeile(!h.EMail.isEmpty());
-    QLabel* email =
-        Zeile("EMail", Beschriftung("EMail :", h.EMail), MainPanel, {70, mailZeile, 32, 13});
+    QLabel* email = Zeile("EMail", Beschriftung(QT_TR_NOOP("EMail :"), h.EMail), MainPanel,
+                          {70, mailZeile, 32, 13});
     auto* mail = Zeile<LinkLabel>("EMailAdresse", h.EMail, MainPanel,
                                   {NachBeschriftung(email, 107), mailZeile, 139, 13});
     connect(mail, &LinkLabel::Clicked, this, &TInfoBox::EMailAdresseClick);
 
     const int homepageZeile = zeile(!h.Homepage.isEmpty());
-    QLabel* hompage = Zeile("Hompage", Beschriftung("Homepage :", h.Homepage), MainPanel,
-                            {70, homepageZeile, 58, 13});
+    QLabel* hompage = Zeile("Hompage", Beschriftung(QT_TR_NOOP("Homepage :"), h.Homepage),
+                            MainPanel, {70, homepageZeile, 58, 13});
     auto* homepage = Zeile<LinkLabel>("Homepageadresse", OhneSchema(h.Homepage), MainPanel,
                                       {NachBeschriftung(hompage, 130), homepageZeile, 116, 13});
     connect(homepage, &LinkLabel::Clicked, this, &TInfoBox::HomepageadresseClick);
@@ -178,8 +178,9 @@ void TInfoBox::SchliesseAuf(int untereLinie) {
 
 void TInfoBox::SetzeProgramm(const QString& programName, const QString& version) {
     ProgramName->setText(programName);
-    Version->setText(QStringLiteral("Version : ") + version);
-    setWindowTitle(programName + QStringLiteral(" - Info über ..."));
+    Version->setText(tr("Version : %1").arg(version));
+    //: The About box's title; %1 is the program's name.
+    setWindowTitle(tr("%1 - Info über ...").arg(programName));
 }
 
 void TInfoBox::OKButtonClick() {

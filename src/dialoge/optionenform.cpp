@@ -37,9 +37,10 @@ constexpr int StufenWertung[MeisterStufen + 1] = {197, 293, 382,  521,  638, 730
 constexpr int SchwerWertung = 66;
 
 QString StufenTipp(int index) {
-    const QString name = index < MeisterStufen ? QStringLiteral("Stufe %1").arg(index + 1)
-                                               : QString::fromUtf8(VolleStaerkeText);
-    return QString::fromUtf8("%1: Wertungszahl %2 („Leicht“ 0, „Schwer“ %3)")
+    const QString name = index < MeisterStufen ? TOptionenform::tr("Stufe %1").arg(index + 1)
+                                               : TOptionenform::tr(VolleStaerkeText);
+    //: A level's tooltip: the level, its rating, and the ratings of "Leicht" and "Schwer".
+    return TOptionenform::tr("%1: Wertungszahl %2 („Leicht“ 0, „Schwer“ %3)")
         .arg(name)
         .arg(StufenWertung[index])
         .arg(SchwerWertung);
@@ -62,7 +63,8 @@ const QString& Gruppe = EinstellungsGruppe;
 class TSekundenZugang : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     TSekundenZugang(QWidget* pfeile, TOptionenform* form)
-        : QAccessibleWidget(pfeile, QAccessible::SpinBox, QStringLiteral("Sekunden")), form(form) {}
+        : QAccessibleWidget(pfeile, QAccessible::SpinBox, TOptionenform::tr("Sekunden")),
+          form(form) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
@@ -119,14 +121,14 @@ TOptionenform::TOptionenform(TDaten& daten, QWidget* parent)
       d(daten),
       laden(TurnierLadenDialog) {
     setObjectName(QStringLiteral("Optionenform"));
-    setWindowTitle(QStringLiteral("Einstellungen Lindenhof"));
+    setWindowTitle(tr("Einstellungen Lindenhof"));
     SetDialogLook(this, 407, 233 + Mehrhoehe);
     ErzeugeKnoepfe();
     ErzeugeAuswahl();
     ErzeugeNamen();
     ErzeugeBedenkzeit();
-    LadenButton = MakePictureButton(this, QStringLiteral("Tunier laden"), Knopfbild::Oeffnen,
-                                    {144, KnopfOben, 120, 25});
+    LadenButton =
+        MakePictureButton(this, tr("Tunier laden"), Knopfbild::Oeffnen, {144, KnopfOben, 120, 25});
     LadenButton->setObjectName(QStringLiteral("LadenButton"));
     connect(LadenButton, &QPushButton::clicked, this, &TOptionenform::LadenButtonClick);
     SetzeTabFolge();
@@ -134,23 +136,23 @@ TOptionenform::TOptionenform(TDaten& daten, QWidget* parent)
 }
 
 void TOptionenform::ErzeugeKnoepfe() {
-    OKButton = MakePictureButton(this, QStringLiteral("Übernehmen"), Knopfbild::Ok,
-                                 {6, KnopfOben, 120, 25});
+    OKButton = MakePictureButton(this, tr("Übernehmen"), Knopfbild::Ok, {6, KnopfOben, 120, 25});
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TOptionenform::OKButtonClick);
 
-    AbbruchButton = MakePictureButton(this, QStringLiteral("Spiel beenden"), Knopfbild::Schliessen,
+    AbbruchButton = MakePictureButton(this, tr("Spiel beenden"), Knopfbild::Schliessen,
                                       {280, KnopfOben, 120, 25});
     AbbruchButton->setObjectName(QStringLiteral("AbbruchButton"));
     connect(AbbruchButton, &QPushButton::clicked, this, &TOptionenform::AbbruchButtonClick);
 }
 
 void TOptionenform::ErzeugeAuswahl() {
-    RSchwierigkeit = new RadioGroup(QStringLiteral("Auswahl Schwierigkeit"),
-                                    {QStringLiteral("Leicht"), QStringLiteral("Mittel"),
-                                     QStringLiteral("Schwer"), QStringLiteral("Meister")},
-                                    this);
+    RSchwierigkeit = new RadioGroup(
+        tr("Auswahl Schwierigkeit"),
+        {QStringLiteral(QT_TR_NOOP("Leicht")), QStringLiteral(QT_TR_NOOP("Mittel")),
+         QStringLiteral(QT_TR_NOOP("Schwer")), QStringLiteral(QT_TR_NOOP("Meister"))},
+        this, staticMetaObject.className());
     RSchwierigkeit->setObjectName(QStringLiteral("RSchwierigkeit"));
     RSchwierigkeit->setGeometry(5, 96, 170, GruppenHoehe);
     RSchwierigkeit->SetItemIndex(1);
@@ -159,19 +161,19 @@ void TOptionenform::ErzeugeAuswahl() {
     // the Meister.
     CMeisterStufe = new QComboBox(RSchwierigkeit->Item(Staerken - 1));
     CMeisterStufe->setObjectName(QStringLiteral("CMeisterStufe"));
-    for (int i = 1; i <= MeisterStufen; ++i)
-        CMeisterStufe->addItem(QStringLiteral("Stufe %1").arg(i));
-    CMeisterStufe->addItem(QString::fromUtf8(VolleStaerkeText));
+    for (int i = 1; i <= MeisterStufen; ++i) CMeisterStufe->addItem(tr("Stufe %1").arg(i));
+    CMeisterStufe->addItem(tr(VolleStaerkeText));
     // Each level says how strong it plays, on the scale of the help's ladder.
     for (int i = 0; i <= MeisterStufen; ++i)
         CMeisterStufe->setItemData(i, StufenTipp(i), Qt::ToolTipRole);
     CMeisterStufe->setCurrentIndex(MeisterStufen);
     CMeisterStufe->setGeometry(76, 1, 80, 21);
-    CMeisterStufe->setAccessibleName(QStringLiteral("Stufe des Meisters"));
-    CMeisterStufe->setToolTip(QString::fromUtf8(
-        "Wie stark der Meister spielt: „Stufe 1“ ist die schwächste Stufe, „Voll“ der "
-        "ganze Meister. Die Wertungszahlen stehen in der Hilfe unter „Wie stark ist der "
-        "Computer?“."));
+    CMeisterStufe->setAccessibleName(tr("Stufe des Meisters"));
+    //: The last quotation is the title of a section of the help.
+    CMeisterStufe->setToolTip(
+        tr("Wie stark der Meister spielt: „Stufe 1“ ist die schwächste Stufe, „Voll“ der "
+           "ganze Meister. Die Wertungszahlen stehen in der Hilfe unter „Wie stark ist der "
+           "Computer?“."));
     connect(CMeisterStufe, &QComboBox::activated, this, [this] {
         RSchwierigkeit->SetItemIndex(Staerken - 1);
         StufeImTabLauf();
@@ -181,8 +183,10 @@ void TOptionenform::ErzeugeAuswahl() {
     // those who do not play the Meister.
     connect(RSchwierigkeit, &RadioGroup::ItemClicked, this, &TOptionenform::StufeImTabLauf);
 
-    RGegner = new RadioGroup(QStringLiteral("Auswahl Gegner"),
-                             {QStringLiteral("Computer"), QStringLiteral("Mensch")}, this);
+    RGegner = new RadioGroup(
+        tr("Auswahl Gegner"),
+        {QStringLiteral(QT_TR_NOOP("Computer")), QStringLiteral(QT_TR_NOOP("Mensch"))}, this,
+        staticMetaObject.className());
     RGegner->setObjectName(QStringLiteral("RGegner"));
     RGegner->setGeometry(5, 8, 170, 75);
     RGegner->SetItemIndex(0);
@@ -190,13 +194,13 @@ void TOptionenform::ErzeugeAuswahl() {
 }
 
 void TOptionenform::ErzeugeNamen() {
-    GroupBox1 = new QGroupBox(QStringLiteral("Spielernamen"), this);
+    GroupBox1 = new QGroupBox(tr("Spielernamen"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(185, 8, 215, 75);
-    LSpieler1 = new QLabel(QStringLiteral("Spieler Nr.1 :"), GroupBox1);
+    LSpieler1 = new QLabel(tr("Spieler Nr.1 :"), GroupBox1);
     LSpieler1->setObjectName(QStringLiteral("LSpieler1"));
     LSpieler1->setGeometry(8, 20, 61, 13);
-    LSpieler2 = new QLabel(QStringLiteral("Spieler Nr.2 :"), GroupBox1);
+    LSpieler2 = new QLabel(tr("Spieler Nr.2 :"), GroupBox1);
     LSpieler2->setObjectName(QStringLiteral("LSpieler2"));
     LSpieler2->setGeometry(8, 48, 61, 13);
     GrowToText(LSpieler1);
@@ -211,18 +215,18 @@ void TOptionenform::ErzeugeNamen() {
     // Assistive tools name each field as its label does.
     LSpieler1->setBuddy(ESpieler1);
     LSpieler2->setBuddy(ESpieler2);
-    ESpieler1->setAccessibleName(QStringLiteral("Spieler Nr.1"));
-    ESpieler2->setAccessibleName(QStringLiteral("Spieler Nr.2"));
+    ESpieler1->setAccessibleName(tr("Spieler Nr.1"));
+    ESpieler2->setAccessibleName(tr("Spieler Nr.2"));
 }
 
 void TOptionenform::ErzeugeBedenkzeit() {
-    GroupBox2 = new QGroupBox(QStringLiteral("Bedenkzeit"), this);
+    GroupBox2 = new QGroupBox(tr("Bedenkzeit"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(185, 96, 215, GruppenHoehe);
-    ProZug = new QCheckBox(QStringLiteral("pro Zug"), GroupBox2);
+    ProZug = new QCheckBox(tr("pro Zug"), GroupBox2);
     ProZug->setObjectName(QStringLiteral("ProZug"));
     ProZug->setGeometry(10, 17, 97, 17);
-    ProSpiel = new QCheckBox(QStringLiteral("pro Spiel"), GroupBox2);
+    ProSpiel = new QCheckBox(tr("pro Spiel"), GroupBox2);
     ProSpiel->setObjectName(QStringLiteral("ProSpiel"));
     ProSpiel->setGeometry(10, 40, 97, 17);
     ErzeugeSekunden();
@@ -243,12 +247,14 @@ void TOptionenform::ErzeugeSekunden() {
 
     // Three digits fit the number with room on both sides, in whatever font the system
     // gives; it starts a little after "auf".
+    //: Before the number of seconds: "auf [30] Sekunden begrenzen".
+    const QString vorher = tr("auf");
     SAnzahl = new QLabel(QStringLiteral("0"), GroupBox2);
     SAnzahl->setObjectName(QStringLiteral("SAnzahl"));
     SAnzahl->setFont(SansFont(13));
     const int ziffern = SAnzahl->fontMetrics().horizontalAdvance(QStringLiteral("900"));
-    const int links = std::max(
-        32, LSekunden->x() + LSekunden->fontMetrics().horizontalAdvance(QStringLiteral("auf")) + 4);
+    const int links =
+        std::max(32, LSekunden->x() + LSekunden->fontMetrics().horizontalAdvance(vorher) + 4);
     SAnzahl->setGeometry(links, 61, std::max(25, ziffern + 2 * ZifferRand), 20);
     SAnzahl->setAlignment(Qt::AlignCenter);
     QPalette weiss = SAnzahl->palette();
@@ -256,7 +262,7 @@ void TOptionenform::ErzeugeSekunden() {
     SAnzahl->setPalette(weiss);
     SAnzahl->setAutoFillBackground(true);
 
-    SAnzahl->setAccessibleName(QStringLiteral("Sekunden"));
+    SAnzahl->setAccessibleName(tr("Sekunden"));
     static const bool fabrik = [] {
         QAccessible::installFactory(SekundenFabrik);
         return true;
@@ -266,10 +272,11 @@ void TOptionenform::ErzeugeSekunden() {
     UpDown->setObjectName(QStringLiteral("UpDown"));
     UpDown->setGeometry(SAnzahl->geometry().right(), 61, 16, 20);
 
-    QString text = QStringLiteral("auf ");
+    QString text = vorher + QLatin1Char(' ');
     const int sekunden = UpDown->geometry().right() + 5 - LSekunden->x();
     while (LSekunden->fontMetrics().horizontalAdvance(text) < sekunden) text += QLatin1Char(' ');
-    LSekunden->setText(text + QStringLiteral("Sekunden begrenzen"));
+    //: After the number of seconds: "auf [30] Sekunden begrenzen".
+    LSekunden->setText(text + tr("Sekunden begrenzen"));
     GrowToText(LSekunden);
 }
 
@@ -298,7 +305,7 @@ void TOptionenform::SetzeLader(Lader neuerLader) {
 }
 
 void TOptionenform::ErsteOeffnungVorbei() {
-    AbbruchButton->setText(QStringLiteral("Zum Spiel zurück"));
+    AbbruchButton->setText(tr("Zum Spiel zurück"));
     AbbruchButton->setIcon(KnopfSymbol(Knopfbild::Zurueck));
     abbruchErgebnis = mrCancel;
 }
@@ -315,7 +322,8 @@ void TOptionenform::showEvent(QShowEvent* event) {
 // The defaults at the very first start; afterwards the settings confirmed last.
 void TOptionenform::FormCreate() {
     d.Gegner = 0;
-    d.Name1 = TName::AusUtf8("Spieler");
+    //: The name player 1 is given at the very first start.
+    d.Name1 = TName::AusUtf8(tr("Spieler").toStdString());
     d.Name2 = TName::AusUtf8("Computer");
     d.Staerke = 1;
     d.ZeitModus = 0;
@@ -331,7 +339,7 @@ void TOptionenform::FormShow() {
     const bool mensch = d.Gegner != 0;
     RGegner->SetItemIndex(mensch ? 1 : 0);
     ESpieler1->setText(Text(d.Name1));
-    ESpieler2->setText(mensch ? Text(d.Name2) : QStringLiteral("Computer"));
+    ESpieler2->setText(mensch ? Text(d.Name2) : tr("Computer"));
     // Staerke 3 is the full Meister, 4 and up its levels from the weakest.
     RSchwierigkeit->SetItemIndex(std::min<int>(d.Staerke, Staerken - 1));
     CMeisterStufe->setCurrentIndex(d.Staerke > MeisterStaerke && d.Staerke <= MaxStaerke
@@ -363,8 +371,8 @@ void TOptionenform::SetzeGegnerZustand(bool mensch, bool zeitGewaehlt) {
 // also drops any time limit.
 void TOptionenform::RGegnerClick() {
     const bool mensch = RGegner->ItemIndex() == 1;
-    ESpieler1->setText(mensch ? QStringLiteral("Spieler 1") : QStringLiteral("Spieler"));
-    ESpieler2->setText(mensch ? QStringLiteral("Spieler 2") : QStringLiteral("Computer"));
+    ESpieler1->setText(mensch ? tr("Spieler 1") : tr("Spieler"));
+    ESpieler2->setText(mensch ? tr("Spieler 2") : tr("Computer"));
     ESpieler1->setEnabled(true);
     if (!mensch) {
         const QSignalBlocker zug(ProZug), spiel(ProSpiel);
@@ -434,7 +442,9 @@ int TOptionenform::Anzahl() const {
 void TOptionenform::OKButtonClick() {
     d.Gegner = RGegner->ItemIndex() == 1 ? 1 : 0;
     d.Name1 = TName::AusUtf8(ESpieler1->text().toStdString());
-    d.Name2 = TName::AusUtf8(ESpieler2->text().toStdString());
+    // The computer's name is stored as it always was, in whatever language it is shown.
+    d.Name2 = TName::AusUtf8(RGegner->ItemIndex() == 1 ? ESpieler2->text().toStdString()
+                                                       : std::string("Computer"));
     d.Staerke = static_cast<std::uint8_t>(std::max(RSchwierigkeit->ItemIndex(), 0));
     if (d.Staerke == MeisterStaerke && CMeisterStufe->currentIndex() < MeisterStufen)
         d.Staerke = static_cast<std::uint8_t>(MeisterStaerke + 1 + CMeisterStufe->currentIndex());

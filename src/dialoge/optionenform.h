@@ -23,7 +23,8 @@ class UpDownControl;
 enum class Arrow;
 
 // The last entry of the Meister's levels: the Meister at its full strength.
-inline constexpr const char* VolleStaerkeText = "Voll";
+inline constexpr const char* VolleStaerkeText =
+    QT_TRANSLATE_NOOP("lindenhof::TOptionenform", "Voll");
 
 // The results with which the program's dialogs close; exec() returns one of them.
 enum Modalergebnis : int { mrOk = 1, mrCancel = 2, mrAbort = 3, mrYes = 6, mrNo = 7 };

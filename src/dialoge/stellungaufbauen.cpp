@@ -30,7 +30,7 @@ constexpr qreal Halb = FeldGroesse / 2.0;
 
 TAufbauBrett::TAufbauBrett(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AufbauBrett"));
-    setAccessibleName(QStringLiteral("Brett zum Aufbauen"));
+    setAccessibleName(tr("Brett zum Aufbauen"));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(260, 260);
     feld[0] = -1;
@@ -138,11 +138,11 @@ void TAufbauBrett::keyPressEvent(QKeyEvent* e) {
 
 TStellungAufbauen::TStellungAufbauen(QWidget* parent, const TStellung* anfang) : QDialog(parent) {
     setObjectName(QStringLiteral("StellungAufbauen"));
-    setWindowTitle(QStringLiteral("Stellung aufbauen"));
+    setWindowTitle(tr("Stellung aufbauen"));
     Brett = new TAufbauBrett(this);
     AmZug = new QComboBox(this);
     AmZug->setObjectName(QStringLiteral("AmZug"));
-    AmZug->addItems({QStringLiteral("Spieler 1"), QStringLiteral("Spieler 2")});
+    AmZug->addItems({tr("Spieler 1"), tr("Spieler 2")});
     const auto zahl = [this](const char* name, int hoechstens) {
         auto* s = new QSpinBox(this);
         s->setObjectName(QString::fromLatin1(name));
@@ -156,21 +156,21 @@ TStellungAufbauen::TStellungAufbauen(QWidget* parent, const TStellung* anfang) :
     Urteil->setObjectName(QStringLiteral("Urteil"));
     Urteil->setWordWrap(true);
     Urteil->setTextFormat(Qt::PlainText);
-    Urteil->setAccessibleName(QStringLiteral("Prüfung der Stellung"));
-    GegenMeister = new QPushButton(QStringLiteral("Gegen den &Meister"), this);
+    Urteil->setAccessibleName(tr("Prüfung der Stellung"));
+    GegenMeister = new QPushButton(tr("Gegen den &Meister"), this);
     GegenMeister->setObjectName(QStringLiteral("GegenMeister"));
-    ZuZweit = new QPushButton(QStringLiteral("&Zu zweit"), this);
+    ZuZweit = new QPushButton(tr("&Zu zweit"), this);
     ZuZweit->setObjectName(QStringLiteral("ZuZweit"));
-    Leeren = new QPushButton(QStringLiteral("&Leeren"), this);
+    Leeren = new QPushButton(tr("&Leeren"), this);
     Leeren->setObjectName(QStringLiteral("Leeren"));
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    auto* abbrechen = new QPushButton(tr("Abbrechen"), this);
     abbrechen->setObjectName(QStringLiteral("Abbrechen"));
 
     auto* angaben = new QFormLayout;
-    angaben->addRow(QStringLiteral("&Am Zug:"), AmZug);
-    angaben->addRow(QStringLiteral("In der Hand, Spieler &1:"), Hand1);
-    angaben->addRow(QStringLiteral("In der Hand, Spieler &2:"), Hand2);
-    angaben->addRow(QStringLiteral("Noch zu &entfernen:"), Entfernen);
+    angaben->addRow(tr("&Am Zug:"), AmZug);
+    angaben->addRow(tr("In der Hand, Spieler &1:"), Hand1);
+    angaben->addRow(tr("In der Hand, Spieler &2:"), Hand2);
+    angaben->addRow(tr("Noch zu &entfernen:"), Entfernen);
     auto* rechts = new QVBoxLayout;
     rechts->addLayout(angaben);
     rechts->addWidget(Urteil);
@@ -245,11 +245,12 @@ void TStellungAufbauen::Pruefe() {
     TStellung s;
     std::string fehler;
     const bool gut = LiesStellungsText(Text(), s, fehler, TQtUebersetzer());
-    static constexpr const char* Phasen[] = {"", "Setzen", "Ziehen", "Springen", "Entfernen"};
-    Urteil->setText(gut ? QStringLiteral("Die Stellung ist erlaubt (%1).")
-                              .arg(QString::fromUtf8(Phasen[std::min<int>(s.Phase, 4)]))
-                        : QStringLiteral("Nicht erlaubt: ") + QString::fromStdString(fehler) +
-                              QStringLiteral("."));
+    //: The phase of an allowed position: "Die Stellung ist erlaubt (Setzen)."
+    static constexpr const char* Phasen[] = {"", QT_TR_NOOP("Setzen"), QT_TR_NOOP("Ziehen"),
+                                             QT_TR_NOOP("Springen"), QT_TR_NOOP("Entfernen")};
+    const char* phase = Phasen[std::min<int>(s.Phase, 4)];
+    Urteil->setText(gut ? tr("Die Stellung ist erlaubt (%1).").arg(*phase ? tr(phase) : QString())
+                        : tr("Nicht erlaubt: %1.").arg(QString::fromStdString(fehler)));
     GegenMeister->setEnabled(gut);
     ZuZweit->setEnabled(gut);
 }

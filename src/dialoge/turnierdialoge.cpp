@@ -2,6 +2,7 @@
 // itself is written and read by ablage/turnierdatei.
 #include "dialoge/turnierdialoge.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,10 +17,15 @@
 namespace lindenhof {
 namespace {
 
-const QString SpeicherFehler =
-    QStringLiteral("Es ist ein Fehler beim Speichern der\r\rDatei aufgetreten !");
-const QString LadeFehler =
-    QStringLiteral("Es ist ein Fehler beim Laden der\r\rDatei aufgetreten !");
+// The texts of the file dialogs and their boxes, in the language shown.
+QString Text(const char* quelle) {
+    return QCoreApplication::translate("Turnierdialoge", quelle);
+}
+
+constexpr const char* SpeicherFehler = QT_TRANSLATE_NOOP(
+    "Turnierdialoge", "Es ist ein Fehler beim Speichern der\r\rDatei aufgetreten !");
+constexpr const char* LadeFehler =
+    QT_TRANSLATE_NOOP("Turnierdialoge", "Es ist ein Fehler beim Laden der\r\rDatei aufgetreten !");
 
 // What tells the program's three file dialogs apart.
 struct DialogArt {
@@ -30,7 +36,8 @@ struct DialogArt {
 
 // A file dialog with the checks of the program's own dialogs: the folder must exist,
 // a file to load must exist, and saving asks before replacing an existing file and
-// before creating a new one. Drawn by Qt itself, in German, the same on every desktop.
+// before creating a new one. Drawn by Qt itself, in the program's language, the same on
+// every desktop.
 class TTurnierDateiDialog : public QFileDialog {
 public:
     TTurnierDateiDialog(QWidget* parent, const DialogArt& art, const QString& start);
@@ -61,18 +68,21 @@ QFileInfo VorhandeneSchreibweise(const QFileInfo& info) {
 
 TTurnierDateiDialog::TTurnierDateiDialog(QWidget* parent, const DialogArt& art,
                                          const QString& start)
-    : QFileDialog(parent, art.titel, start, QStringLiteral("Turnierdateien (*.SAV *.sav)")) {
+    : QFileDialog(parent, art.titel, start,
+                  QCoreApplication::translate("Turnierdialoge", "Turnierdateien (*.SAV *.sav)")) {
     setObjectName(QStringLiteral("TurnierDateiDialog"));
     setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     setAcceptMode(art.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     setFileMode(art.speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     setDefaultSuffix(QStringLiteral("sav"));
-    setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    setLabelText(QFileDialog::LookIn, QCoreApplication::translate("Turnierdialoge", "Suchen in:"));
+    setLabelText(QFileDialog::FileName,
+                 QCoreApplication::translate("Turnierdialoge", "Dateiname:"));
+    setLabelText(QFileDialog::FileType, QCoreApplication::translate("Turnierdialoge", "Dateityp:"));
     setLabelText(QFileDialog::Accept,
-                 art.speichern ? QStringLiteral("&Speichern") : QStringLiteral("Ö&ffnen"));
-    setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+                 art.speichern ? QCoreApplication::translate("Turnierdialoge", "&Speichern")
+                               : QCoreApplication::translate("Turnierdialoge", "Ö&ffnen"));
+    setLabelText(QFileDialog::Reject, QCoreApplication::translate("Turnierdialoge", "Abbrechen"));
     if (!art.groesseAenderbar) {
         setSizeGripEnabled(false);
         setFixedSize(sizeHint());
@@ -94,36 +104,47 @@ void TTurnierDateiDialog::accept() {
 bool TTurnierDateiDialog::DarfAnnehmen(const QFileInfo& info) {
     const QString name = info.fileName();
     if (!info.absoluteDir().exists()) {
-        Hinweis(name + QStringLiteral("\nDer Pfad ist nicht vorhanden.\n"
-                                      "Überprüfen Sie, ob der Pfad richtig angegeben wurde."));
+        Hinweis(QCoreApplication::translate("Turnierdialoge",
+                                            "%1\nDer Pfad ist nicht vorhanden.\n"
+                                            "Überprüfen Sie, ob der Pfad richtig angegeben wurde.")
+                    .arg(name));
         return false;
     }
     if (acceptMode() == QFileDialog::AcceptOpen) {
         if (info.exists()) return true;
-        Hinweis(name + QStringLiteral("\nDatei nicht gefunden.\n"
-                                      "Überprüfen Sie, ob der Dateiname richtig angegeben wurde."));
+        Hinweis(
+            QCoreApplication::translate("Turnierdialoge",
+                                        "%1\nDatei nicht gefunden.\n"
+                                        "Überprüfen Sie, ob der Dateiname richtig angegeben wurde.")
+                .arg(name));
         return false;
     }
     // Enter keeps an existing file, but creates a new one: the user has just typed
     // the new name and means to save under it.
     if (info.exists())
-        return Frage(name + QStringLiteral(" ist bereits vorhanden.\nMöchten Sie sie ersetzen?"),
+        return Frage(QCoreApplication::translate(
+                         "Turnierdialoge", "%1 ist bereits vorhanden.\nMöchten Sie sie ersetzen?")
+                         .arg(name),
                      false);
-    return Frage(name + QStringLiteral(
-                            "\nDiese Datei ist nicht vorhanden.\nSoll die Datei erstellt werden?"),
+    return Frage(QCoreApplication::translate(
+                     "Turnierdialoge",
+                     "%1\nDiese Datei ist nicht vorhanden.\nSoll die Datei erstellt werden?")
+                     .arg(name),
                  true);
 }
 
 void TTurnierDateiDialog::Hinweis(const QString& text) {
     QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::NoButton, this);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("Turnierdialoge", "OK"), QMessageBox::AcceptRole);
     box.exec();
 }
 
 bool TTurnierDateiDialog::Frage(const QString& text, bool jaVorgabe) {
     QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::NoButton, this);
-    QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* ja =
+        box.addButton(QCoreApplication::translate("Turnierdialoge", "&Ja"), QMessageBox::YesRole);
+    QPushButton* nein =
+        box.addButton(QCoreApplication::translate("Turnierdialoge", "&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(jaVorgabe ? ja : nein);
     box.setEscapeButton(nein);
     box.exec();
@@ -143,22 +164,29 @@ QString StartVerzeichnis(const TDaten& d) {
 }
 
 void TurnierSpeichernDialog(QWidget* parent, const TDaten& d) {
-    const QString pfad =
-        WaehleDatei(parent, {QStringLiteral("Turnier speichern"), true, true}, StartVerzeichnis(d));
+    const QString pfad = WaehleDatei(
+        parent, {QCoreApplication::translate("Turnierdialoge", "Turnier speichern"), true, true},
+        StartVerzeichnis(d));
     if (pfad.isEmpty()) return;
     // A stone being dragged is saved on the point it was lifted from.
     TTurnier t = d.Turnier();
     TStellung::Aus(d).SchreibeIn(t);
-    if (!SpeichereTurnier(pfad, t)) ZeigeFehlerBox(parent, SpeicherFehler);
+    if (!SpeichereTurnier(pfad, t)) ZeigeFehlerBox(parent, Text(SpeicherFehler));
 }
 
 LadeErgebnis TurnierLadenDialog(QWidget* parent, TDaten& d, const QString& titel) {
     // The settings dialog's "Tunier laden" can be resized, the menu's "Turnier laden" not.
-    const bool groesseAenderbar = titel != QStringLiteral("Turnier laden");
-    const QString pfad = WaehleDatei(parent, {titel, false, groesseAenderbar}, StartVerzeichnis(d));
+    // The title comes in German and is shown translated; one already translated stays.
+    const char* menue = QT_TRANSLATE_NOOP("Turnierdialoge", "Turnier laden");
+    const char* einstellungen = QT_TRANSLATE_NOOP("Turnierdialoge", "Tunier laden");
+    const bool ausDemMenue = titel == QLatin1String(menue) || titel == Text(menue);
+    const QString gezeigt = titel == QLatin1String(menue)               ? Text(menue)
+                            : titel == QString::fromUtf8(einstellungen) ? Text(einstellungen)
+                                                                        : titel;
+    const QString pfad = WaehleDatei(parent, {gezeigt, false, !ausDemMenue}, StartVerzeichnis(d));
     if (pfad.isEmpty()) return LadeErgebnis::Abgebrochen;
     if (!LadeTurnier(pfad, d)) {
-        ZeigeFehlerBox(parent, LadeFehler);
+        ZeigeFehlerBox(parent, Text(LadeFehler));
         return LadeErgebnis::Fehler;
     }
     return LadeErgebnis::Geladen;

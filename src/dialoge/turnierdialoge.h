@@ -20,10 +20,11 @@ QString StartVerzeichnis(const TDaten& d);
 // the saving error and leaves any earlier file intact. The caller handles the timer.
 void TurnierSpeichernDialog(QWidget* parent, const TDaten& d);
 
-// Asks for a file (dialog title given: "Turnier laden" or "Tunier laden"), reads and
-// checks it, and only on success copies the record into d (its TTurnier part; the
-// run-time state stays as it was). On failure shows the loading error and leaves d
-// untouched, so the running game goes on as before.
+// Asks for a file (dialog title given in German, "Turnier laden" or "Tunier laden",
+// and shown in the program's language), reads and checks it, and only on success
+// copies the record into d (its TTurnier part; the run-time state stays as it was). On
+// failure shows the loading error and leaves d untouched, so the running game goes on
+// as before.
 LadeErgebnis TurnierLadenDialog(QWidget* parent, TDaten& d, const QString& titel);
 
 }  // namespace lindenhof

@@ -174,12 +174,15 @@ void TKlangPuls::Spiele(TKlangStrom::Werte werte) {
 // being connected. Not waited for: the server's thread fills the stream as soon as it
 // is ready, and a stream that fails is closed by the state callback.
 bool TKlangPuls::OeffneStream(TStimme& stimme) {
+    //: A sound's name in the desktop's volume control, after the program's name.
+    const QByteArray name = tr("Klang").toUtf8();
     TSperre sperre(schleife);
     const pa_sample_spec art{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(format.Rate),
                              static_cast<std::uint8_t>(format.Kanaele)};
     pa_proplist* eigenschaften = Pa().proplist_new();
     Pa().proplist_sets(eigenschaften, PA_PROP_MEDIA_ROLE, "game");
-    stimme.stream = Pa().stream_new_with_proplist(kontext, "Klang", &art, nullptr, eigenschaften);
+    stimme.stream =
+        Pa().stream_new_with_proplist(kontext, name.constData(), &art, nullptr, eigenschaften);
     Pa().proplist_free(eigenschaften);
     if (!stimme.stream) return false;
     Pa().stream_set_state_callback(
