@@ -97,8 +97,8 @@ TEST_F(SiegTest, EveryShowingPlaysTheWinnersSound) {
     }
 }
 
-// In English the window shows the computer as "the computer": its win keeps its sound,
-// and the German words are now a person's name.
+// In English the computer is shown as "the computer", whether the name comes German
+// from the rules or already shown by the window: its win keeps its sound.
 TEST_F(SiegTest, TheComputersSoundInThePlayersLanguage) {
     class Englisch : public QTranslator {
     public:
@@ -113,7 +113,8 @@ TEST_F(SiegTest, TheComputersSoundInThePlayersLanguage) {
     QCoreApplication::installTranslator(&englisch);
     d.SoundKarte = d.MitTon = 1;
     for (const auto& [name, ton] :
-         {std::pair{"the computer", "ton3.wav"}, std::pair{"der Computer", "ton4.wav"}}) {
+         {std::pair{"the computer", "ton3.wav"}, std::pair{"der Computer", "ton3.wav"},
+          std::pair{"Anna", "ton4.wav"}}) {
         gespielt.clear();
         dlg.SetzeSiegerName(QString::fromUtf8(name));
         EXPECT_EQ(ZeigeUndDruecke(Qt::Key_Return), mrYes);
