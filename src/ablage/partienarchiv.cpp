@@ -221,8 +221,8 @@ std::optional<std::uint32_t> TPartienArchiv::Fuege(const TPartie& partie,
 std::optional<TGespeichertePartie> TPartienArchiv::Lies(std::uint32_t nummer) const {
     const auto text = LiesRegulaereDatei(Pfad(nummer, "partie"), HoechstensPartieBytes);
     if (!text) return std::nullopt;
-    TPartienLesung l =
-        LiesPartien(std::string_view(text->constData(), static_cast<std::size_t>(text->size())));
+    TPartienLesung l = LiesPartien(
+        std::string_view(text->constData(), static_cast<std::size_t>(text->size())), Deutsch());
     if (!l.Gelesen() || l.Partien.size() != 1) return std::nullopt;
     TGespeichertePartie g{std::move(l.Partien.front()), {}};
     if (auto analyse = LiesRegulaereDatei(Pfad(nummer, "analyse"), HoechstensPartieBytes))

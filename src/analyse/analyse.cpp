@@ -122,7 +122,7 @@ double Genauigkeit(double verlust) {
 }
 
 std::string Wertung::Text(const Uebersetzer& u) const {
-    if (exakt) return endspiel::AusgangText(*exakt);
+    if (exakt) return endspiel::AusgangText(*exakt, u);
     if (wert > SiegGrenze) return u.Uebersetzt("Analyse", "Gewinn");
     if (wert < -SiegGrenze) return u.Uebersetzt("Analyse", "Verlust");
     const std::string betrag = Zehntel(wert, u);

@@ -92,7 +92,7 @@ void TSiegForm::showEvent(QShowEvent* event) {
 void TSiegForm::FormShow() {
     NaechstesSpielButton->setFocus();
     if (d.SoundKarte == 0 || d.MitTon == 0 || !spiele) return;
-    // The rules name the computer in the player's language.
+    // The computer's name is shown in the player's language.
     const bool computer =
         SiegerName->text() == QCoreApplication::translate("Computer", "der Computer");
     spiele(computer ? QStringLiteral("ton3.wav") : QStringLiteral("ton4.wav"));

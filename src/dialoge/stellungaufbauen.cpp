@@ -15,6 +15,7 @@
 #include "rules/nachspiel.h"
 #include "rules/partietext.h"
 #include "rules/tabellen.h"
+#include "view/qtuebersetzer.h"
 
 namespace lindenhof {
 namespace {
@@ -232,7 +233,7 @@ std::string TStellungAufbauen::Text() const {
 std::optional<TStellung> TStellungAufbauen::Stellung() const {
     TStellung s;
     std::string fehler;
-    if (!LiesStellungsText(Text(), s, fehler)) return std::nullopt;
+    if (!LiesStellungsText(Text(), s, fehler, Deutsch())) return std::nullopt;
     return s;
 }
 
@@ -243,7 +244,7 @@ QString TStellungAufbauen::Pruefung() const {
 void TStellungAufbauen::Pruefe() {
     TStellung s;
     std::string fehler;
-    const bool gut = LiesStellungsText(Text(), s, fehler);
+    const bool gut = LiesStellungsText(Text(), s, fehler, TQtUebersetzer());
     //: The phase of an allowed position: "Die Stellung ist erlaubt (Setzen)."
     static constexpr const char* Phasen[] = {"", QT_TR_NOOP("Setzen"), QT_TR_NOOP("Ziehen"),
                                              QT_TR_NOOP("Springen"), QT_TR_NOOP("Entfernen")};

@@ -50,10 +50,10 @@ public:
     }
     // The outcome in words for the hint: "Gewinn in 5 Zügen", "Remis", "Verlust in 9
     // Zügen"; nothing outside the tables.
-    std::optional<std::string> Text(const meister::Stellung& s) const {
+    std::optional<std::string> Text(const meister::Stellung& s, const Uebersetzer& u) const {
         const auto w = Probe(s);
         if (!w) return std::nullopt;
-        return AusgangText(Deute(*w));
+        return AusgangText(Deute(*w), u);
     }
 
 private:

@@ -2,10 +2,15 @@
 
 namespace lindenhof::endspiel {
 
-std::string AusgangText(const Ausgang& a) {
-    if (a.art == Ausgang::Art::Remis) return "Remis";
-    const std::string wort = a.art == Ausgang::Art::Gewinn ? "Gewinn" : "Verlust";
-    return wort + " in " + std::to_string(a.zuege) + (a.zuege == 1 ? " Zug" : " Zügen");
+std::string AusgangText(const Ausgang& a, const Uebersetzer& u) {
+    if (a.art == Ausgang::Art::Remis) return u.Uebersetzt("Endspiel", "Remis");
+    const bool eins = a.zuege == 1;
+    const std::string vorlage = a.art == Ausgang::Art::Gewinn
+                                    ? (eins ? u.Uebersetzt("Endspiel", "Gewinn in %1 Zug")
+                                            : u.Uebersetzt("Endspiel", "Gewinn in %1 Zügen"))
+                                    : (eins ? u.Uebersetzt("Endspiel", "Verlust in %1 Zug")
+                                            : u.Uebersetzt("Endspiel", "Verlust in %1 Zügen"));
+    return Einsetzen(vorlage, {std::to_string(a.zuege)});
 }
 
 std::string AusgangKurz(const Ausgang& a) {

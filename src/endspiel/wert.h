@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/uebersetzer.h"
+
 namespace lindenhof::endspiel {
 
 using Wert = std::uint8_t;
@@ -42,8 +44,9 @@ constexpr Ausgang Deute(Wert w) {
     return {Ausgang::Art::Verlust, h / 2};
 }
 
-// "Gewinn in 5 Zügen", "Verlust in 1 Zug", "Remis": the outcome in the game's words.
-std::string AusgangText(const Ausgang& a);
+// "Gewinn in 5 Zügen", "Verlust in 1 Zug", "Remis": the outcome in the game's words, in
+// the player's language.
+std::string AusgangText(const Ausgang& a, const Uebersetzer& u);
 
 // "gewinn 5", "verlust 9", "remis": the tool's answer.
 std::string AusgangKurz(const Ausgang& a);

@@ -59,7 +59,8 @@ Ausgang NachZug(Wert danach) {
     return Deute(danach == Remis ? Remis : static_cast<Wert>(danach + 1));
 }
 
-std::optional<std::vector<ZugtafelZeile>> Zugtafel(const Endspiele& e, const meister::Stellung& s) {
+std::optional<std::vector<ZugtafelZeile>> Zugtafel(const Endspiele& e, const meister::Stellung& s,
+                                                   const Uebersetzer& u) {
     if (!e.Probe(s)) return std::nullopt;
     std::vector<meister::Zug> zuege = meister::Zuege(s);
     std::transform(zuege.begin(), zuege.end(), zuege.begin(), Geordnet);
@@ -73,7 +74,7 @@ std::optional<std::vector<ZugtafelZeile>> Zugtafel(const Endspiele& e, const mei
         std::optional<Wert> w = meister::Verloren(danach) ? NachHalbzuegen(0) : e.Probe(danach);
         if (!w) return std::nullopt;
         const Ausgang a = NachZug(*w);
-        zeilen.push_back({z, ZugText(s, z), a, AusgangText(a)});
+        zeilen.push_back({z, ZugText(s, z), a, AusgangText(a, u)});
     }
     std::sort(zeilen.begin(), zeilen.end(), Vorher);
     return zeilen;

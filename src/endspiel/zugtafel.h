@@ -23,8 +23,9 @@ struct ZugtafelZeile {
 // turns first, then draws, then losses held out longest; turns of equal outcome in the
 // order of their points. A turn that leaves the opponent with two stones or without a
 // move is a win in 1 turn. Nothing when the tables do not cover s or a position after
-// one of its turns.
-std::optional<std::vector<ZugtafelZeile>> Zugtafel(const Endspiele& e, const meister::Stellung& s);
+// one of its turns. The outcomes' texts in the player's language.
+std::optional<std::vector<ZugtafelZeile>> Zugtafel(const Endspiele& e, const meister::Stellung& s,
+                                                   const Uebersetzer& u);
 
 // The outcome of a turn for its player from the value of the position after it (for
 // the opponent, who is to move there).

@@ -8,6 +8,7 @@
 #include "endspiel/ablage.h"
 #include "rules/texte.h"
 #include "stellung/stellung.h"
+#include "view/qtuebersetzer.h"
 
 namespace lindenhof {
 
@@ -87,7 +88,7 @@ void TDenker::BaueBeiBedarf() {
 
 std::optional<std::string> TDenker::Ausgang(const TDaten& d) const {
     if (!endspiele) return std::nullopt;
-    return endspiele->Text(meister::AusDaten(d.Turnier()));
+    return endspiele->Text(meister::AusDaten(d.Turnier()), TQtUebersetzer());
 }
 
 bool TDenker::Passt(const Beginn& b, const TDaten& d) const {

@@ -71,7 +71,7 @@ void TMainform::PartienNachfuehren() {
     const int gezeigt = GezeigtePartie();
     if (studie) {
         studie->SetzePartien(PartieTitel(), partien.Auswahl());
-        studie->Zugliste()->SetzeText(QString::fromStdString(partien.Verlauf(gezeigt).Text()));
+        studie->Zugliste()->SetzeText(QString::fromStdString(partien.Verlauf(gezeigt).Text(*this)));
     }
     const bool mitZug = partien.Verlauf(gezeigt).AnzahlZuege() > 0;
     if (PartieAnalysieren) PartieAnalysieren->setEnabled(mitZug);

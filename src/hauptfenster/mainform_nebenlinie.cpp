@@ -199,7 +199,7 @@ void TMainform::NebenlinieFeld(int feld) {
             NebenlinieGeaendert();
             return;
         } else if (e.von == 0) {
-            nebenMeldung = AblehnungsText(TAblehnung::KeinEigenerStein);
+            nebenMeldung = AblehnungsText(TAblehnung::KeinEigenerStein, *this);
             NebenlinieGeaendert();
             return;
         } else {
@@ -225,7 +225,7 @@ void TMainform::NebenlinieFeld(int feld) {
         else
             e = {};
         if (n.Phase == 4 && e.weg.empty()) e = {};
-        nebenMeldung = AblehnungsText(a);
+        nebenMeldung = AblehnungsText(a, *this);
         Piep();
     }
     NebenlinieGeaendert();
@@ -296,7 +296,7 @@ void TMainform::EndspieltafelNachfuehren() {
         return;
     }
     const meister::Stellung s = meister::AusTStellung(gezeigt->first);
-    const auto zeilen = endspiel::Zugtafel(*tafeln, s);
+    const auto zeilen = endspiel::Zugtafel(*tafeln, s, *this);
     if (!zeilen || zeilen->empty()) {
         seite->SetzeTafelHinweis(tr("Diese Stellung liegt in keiner gelösten Endspieltafel."));
         return;

@@ -233,7 +233,7 @@ void TMainform::PartieExportierenClick() {
 // A text of games: every turn checked; the first fault is shown and nothing is taken.
 // The games read join "Meine Partien", and the last of them is shown.
 bool TMainform::ImportiereText(const QString& text) {
-    const TPartienLesung lesung = LiesPartien(text.toStdString());
+    const TPartienLesung lesung = LiesPartien(text.toStdString(), *this);
     if (!lesung.Gelesen()) {
         //: Then, after the line break, the first fault the reading found.
         ZeigeFehlerBox(this, tr("Die Partie kann nicht importiert werden.\r%1")

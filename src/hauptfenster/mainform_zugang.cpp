@@ -40,17 +40,18 @@ void TMainform::Ansagen() {
     ansageVorgemerkt = false;
     if (!Ansage) return;
     QStringList saetze;
-    for (const std::string& satz : ansager.Neu(d, verlauf)) saetze << QString::fromStdString(satz);
+    for (const std::string& satz : ansager.Neu(d, verlauf, *this))
+        saetze << QString::fromStdString(satz);
     if (!saetze.isEmpty()) Ansage->Sage(saetze.join(QLatin1Char(' ')));
 }
 
 void TMainform::SiegAnsagen(const std::string& name) {
     Ansagen();
-    if (Ansage) Ansage->Sage(QString::fromStdString(SiegerSatz(name)));
+    if (Ansage) Ansage->Sage(QString::fromStdString(SiegerSatz(name, *this)));
 }
 
 void TMainform::LageAnsagen() {
-    if (Ansage) Ansage->Sage(QString::fromStdString(LageSatz(d, verlauf)));
+    if (Ansage) Ansage->Sage(QString::fromStdString(LageSatz(d, verlauf, *this)));
 }
 
 // The move list is shown if it was not, and takes the keyboard; F6 again, or Escape in

@@ -12,7 +12,8 @@ void Spiel::ShowFehler(std::uint8_t nr) {
     d.ZielFeld = 0;
     d.VonFeld = 0;
     if (d.MitFehlermeldung != 1) return;
-    f.Meldung(std::string(FehlerText[nr]), FehlerPosition[nr].DX, FehlerPosition[nr].DY);
+    f.Meldung(f.Uebersetzt("Regeln", FehlerText[nr].data()), FehlerPosition[nr].DX,
+              FehlerPosition[nr].DY);
 }
 
 void Spiel::Ton(const char* datei) {

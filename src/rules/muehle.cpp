@@ -82,7 +82,7 @@ bool Spiel::ZugOhneMuehle() {
     } else if (d.ZuegeOhneMuehle > 9 && d.Spieler == 1) {
         f.SpielfeldPaint();
         const std::string frage =
-            std::string(RemisAngebotText) + d.Name1.Utf8() + std::string(RemisFrageText);
+            Einsetzen(f.Uebersetzt("Regeln", RemisAngebotText), {d.Name1.Utf8()});
         const std::uint32_t partie = d.Partie;
         const bool angenommen = f.Frage(frage, RemisPosition.DX, RemisPosition.DY);
         if (d.Partie != partie) return false;  // the game ended while the question was open

@@ -82,22 +82,22 @@ TAblehnung Ausfuehren(TDaten& d, Spiel& s, const TZugInfo& zug) {
 
 }  // namespace
 
-std::string AblehnungsText(TAblehnung a) {
+std::string AblehnungsText(TAblehnung a, const Uebersetzer& u) {
     const auto nr = static_cast<int>(a);
-    if (nr >= 1 && nr <= 7) return std::string(FehlerText[nr]);
+    if (nr >= 1 && nr <= 7) return u.Uebersetzt("Regeln", FehlerText[nr].data());
     switch (a) {
         case TAblehnung::SpielVorbei:
-            return "Das Spiel ist beendet.";
+            return u.Uebersetzt("Regeln", "Das Spiel ist beendet.");
         case TAblehnung::NichtAmZug:
-            return "Der andere Spieler ist am Zug.";
+            return u.Uebersetzt("Regeln", "Der andere Spieler ist am Zug.");
         case TAblehnung::KeinFeld:
-            return "Das Feld gibt es nicht.";
+            return u.Uebersetzt("Regeln", "Das Feld gibt es nicht.");
         case TAblehnung::FalscheArt:
-            return "Dieser Zug passt nicht zur Phase des Spiels.";
+            return u.Uebersetzt("Regeln", "Dieser Zug passt nicht zur Phase des Spiels.");
         case TAblehnung::ZuWenigEntfernt:
-            return "Die Mühle erlaubt es, mehr Steine zu entfernen.";
+            return u.Uebersetzt("Regeln", "Die Mühle erlaubt es, mehr Steine zu entfernen.");
         case TAblehnung::ZuVielEntfernt:
-            return "So viele Steine darf der Zug nicht entfernen.";
+            return u.Uebersetzt("Regeln", "So viele Steine darf der Zug nicht entfernen.");
         default:
             return "";
     }

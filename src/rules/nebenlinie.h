@@ -52,7 +52,7 @@ enum class TAblehnung : std::uint8_t {
 };
 
 // The reason as the player reads it: the rule message where there is one.
-std::string AblehnungsText(TAblehnung a);
+std::string AblehnungsText(TAblehnung a, const Uebersetzer& u);
 
 // How a side line's game ended: the winner and why the other lost.
 struct TEnde {

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "uebersetzer.h"
 #include "verlauf.h"
 
 namespace lindenhof {
@@ -57,9 +58,9 @@ std::string SchreibePartie(const TPartieKopf& kopf, const std::vector<TStellung>
 std::string SchreibePartie(const TPartieKopf& kopf, const TVerlauf& verlauf);
 std::string SchreibePartie(const TPartie& partie);
 
-// What a text held: every game, or none and the first fault ("Zug 14: 20-21 ist hier
-// nicht möglich", "Zeile 3: „9–12“ unverständlich"; "Partie 2, …" from the second game
-// on).
+// What a text held: every game, or none and the first fault in the reader's language
+// ("Zug 14: 20-21 ist hier nicht möglich", "Zeile 3: „9–12“ unverständlich"; "Partie 2,
+// …" from the second game on).
 struct TPartienLesung {
     std::vector<TPartie> Partien;
     std::string Fehler;  // empty when the text was read whole
@@ -67,12 +68,13 @@ struct TPartienLesung {
     bool Gelesen() const { return Fehler.empty(); }
 };
 
-TPartienLesung LiesPartien(std::string_view text);
+TPartienLesung LiesPartien(std::string_view text, const Uebersetzer& u);
 
 // The value of the Stellung tag for the start of a course, and back; the reading is
 // nothing-or-a-position checked as the rules need it (see RegelStart).
 std::string StellungsText(const TStellung& s);
-bool LiesStellungsText(std::string_view text, TStellung& s, std::string& fehler);
+bool LiesStellungsText(std::string_view text, TStellung& s, std::string& fehler,
+                       const Uebersetzer& u);
 // Whether a course beginning there needs the Stellung tag.
 bool BrauchtStellung(const TStellung& start, bool mitZuegen);
 

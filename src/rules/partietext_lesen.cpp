@@ -116,6 +116,7 @@ struct Laufend {
 
 class Leser {
 public:
+    explicit Leser(const Uebersetzer& uebersetzer) : u(uebersetzer) {}
     void Zeile(std::string_view zeile, std::size_t nr);
     void Ende();
     std::vector<TPartie> partien;
@@ -125,8 +126,8 @@ private:
         throw Abbruch{zeile, text};
     }
     [[noreturn]] void Unverstaendlich(std::size_t zeile, std::string_view marke) const {
-        Fehler(zeile,
-               "Zeile " + std::to_string(zeile) + ": „" + std::string(marke) + "“ unverständlich");
+        Fehler(zeile, Einsetzen(u.Uebersetzt("Partietext", "Zeile %1: „%2“ unverständlich"),
+                                {std::to_string(zeile), marke}));
     }
     Laufend& Partie() {
         if (!g) g.emplace();
@@ -140,6 +141,7 @@ private:
     void Spiele();
     void Schliesse();
 
+    const Uebersetzer& u;
     std::optional<Laufend> g;
     bool imKommentar = false;
     std::size_t kommentarZeile = 0;
@@ -199,16 +201,20 @@ void Leser::Tag(std::string_view t, std::size_t nr) {
     // A tag stays on its line; the writer turns such characters into blanks.
     for (char c : wert)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            Fehler(nr, "Zeile " + std::to_string(nr) + ": [" + name + "] mit einem Steuerzeichen");
+            Fehler(nr,
+                   Einsetzen(u.Uebersetzt("Partietext", "Zeile %1: [%2] mit einem Steuerzeichen"),
+                             {std::to_string(nr), name}));
     Uebernimm(name, wert, nr);
 }
 
 void Leser::Uebernimm(const std::string& name, const std::string& wert, std::size_t nr) {
     Laufend& p = Partie();
     for (const std::string& schon : p.tags)
-        if (schon == name) Fehler(nr, "Zeile " + std::to_string(nr) + ": [" + name + "] doppelt");
+        if (schon == name)
+            Fehler(nr, Einsetzen(u.Uebersetzt("Partietext", "Zeile %1: [%2] doppelt"),
+                                 {std::to_string(nr), name}));
     p.tags.push_back(name);
-    const std::string vorn = "Zeile " + std::to_string(nr) + ": ";
+    const std::string zeile = std::to_string(nr);
     if (name == "Spieler1")
         p.kopf.Spieler1 = wert;
     else if (name == "Spieler2")
@@ -220,13 +226,17 @@ void Leser::Uebernimm(const std::string& name, const std::string& wert, std::siz
     else if (name == "Datum")
         p.kopf.Datum = wert;
     else if (name == "Ergebnis") {
-        if (!IstErgebnis(wert)) Fehler(nr, vorn + "Ergebnis „" + wert + "“ unverständlich");
+        if (!IstErgebnis(wert))
+            Fehler(nr,
+                   Einsetzen(u.Uebersetzt("Partietext", "Zeile %1: Ergebnis „%2“ unverständlich"),
+                             {zeile, wert}));
         p.kopf.Ergebnis = wert;
     } else if (name == "Stellung") {
         TStellung s;
         std::string warum;
-        if (!LiesStellungsText(wert, s, warum))
-            Fehler(nr, vorn + "Stellung „" + wert + "“: " + warum);
+        if (!LiesStellungsText(wert, s, warum, u))
+            Fehler(nr, Einsetzen(u.Uebersetzt("Partietext", "Zeile %1: Stellung „%2“: %3"),
+                                 {zeile, wert, warum}));
         p.start = s;
     } else {
         p.kopf.Weitere.emplace_back(name, wert);
@@ -281,8 +291,9 @@ void Leser::Nummer(std::string_view marke, std::size_t nr) {
     const bool amAnfang = !p.spiel || p.spiel->Verlauf().AnzahlZuege() == 0;
     const int erwartet = amAnfang ? 1 : p.spiel->AmZug() == 1 ? p.zeile + 1 : p.zeile;
     if (n != erwartet)
-        Fehler(nr, "Zeile " + std::to_string(nr) + ": Zugnummer „" + std::string(ziffern) +
-                       ".“ passt nicht, hier kommt " + std::to_string(erwartet) + ".");
+        Fehler(nr, Einsetzen(u.Uebersetzt("Partietext",
+                                          "Zeile %1: Zugnummer „%2.“ passt nicht, hier kommt %3."),
+                             {std::to_string(nr), ziffern, std::to_string(erwartet)}));
     p.nachNummer = true;
     std::string_view rest = marke.substr(punkt + 1);
     if (rest.substr(0, 2) == "..") {
@@ -309,10 +320,15 @@ void Leser::Spiele() {
     TZugInfo zug = std::move(*p.offen);
     p.offen.reset();
     if (!p.spiel->Zug(zug)) {
-        const std::string vorn =
-            partien.empty() ? "" : "Partie " + std::to_string(partien.size() + 1) + ", ";
-        Fehler(p.offenZeile, vorn + "Zug " + std::to_string(nummer) + ": " + zug.Text() +
-                                 " ist hier nicht möglich");
+        const std::string n = std::to_string(nummer);
+        // From the second game on the fault names its game.
+        if (partien.empty())
+            Fehler(p.offenZeile,
+                   Einsetzen(u.Uebersetzt("Partietext", "Zug %1: %2 ist hier nicht möglich"),
+                             {n, zug.Text()}));
+        Fehler(p.offenZeile,
+               Einsetzen(u.Uebersetzt("Partietext", "Partie %1, Zug %2: %3 ist hier nicht möglich"),
+                         {std::to_string(partien.size() + 1), n, zug.Text()}));
     }
     p.zeile = nummer;
 }
@@ -323,19 +339,22 @@ void Leser::Schliesse() {
     Bereit(1);
     const TVerlauf& v = p.spiel->Verlauf();
     const std::size_t zeile = p.ergebnisZeile;
-    const std::string vorn = "Zeile " + std::to_string(zeile) + ": ";
+    const std::string nr = std::to_string(zeile);
     const bool tag = std::find(p.tags.begin(), p.tags.end(), "Ergebnis") != p.tags.end();
     if (!p.ergebnisMarke.empty()) {
         if (tag && p.ergebnisMarke != p.kopf.Ergebnis)
-            Fehler(zeile, vorn + "Ergebnis „" + p.ergebnisMarke + "“, im Kopf aber „" +
-                              p.kopf.Ergebnis + "“");
+            Fehler(zeile, Einsetzen(u.Uebersetzt("Partietext",
+                                                 "Zeile %1: Ergebnis „%2“, im Kopf aber „%3“"),
+                                    {nr, p.ergebnisMarke, p.kopf.Ergebnis}));
         p.kopf.Ergebnis = p.ergebnisMarke;
     }
     if (v.Beendet() && v.AnzahlZuege() > 0) {
         const std::string richtig = v.Zuege().back().Spieler == 1 ? "1-0" : "0-1";
         if ((tag || !p.ergebnisMarke.empty()) && p.kopf.Ergebnis != richtig)
             Fehler(zeile,
-                   vorn + "Ergebnis „" + p.kopf.Ergebnis + "“, die Partie endet aber " + richtig);
+                   Einsetzen(u.Uebersetzt("Partietext",
+                                          "Zeile %1: Ergebnis „%2“, die Partie endet aber %3"),
+                             {nr, p.kopf.Ergebnis, richtig}));
         p.kopf.Ergebnis = richtig;
     }
     partien.push_back(TPartie{std::move(p.kopf), v.Stellungen(), v.Zuege(), v.Beendet()});
@@ -344,21 +363,24 @@ void Leser::Schliesse() {
 
 void Leser::Ende() {
     if (imKommentar)
-        Fehler(kommentarZeile, "Zeile " + std::to_string(kommentarZeile) + ": Kommentar ohne Ende");
+        Fehler(kommentarZeile,
+               Einsetzen(u.Uebersetzt("Partietext", "Zeile %1: Kommentar ohne Ende"),
+                         {std::to_string(kommentarZeile)}));
     if (g) Schliesse();
 }
 
 }  // namespace
 
-TPartienLesung LiesPartien(std::string_view text) {
+TPartienLesung LiesPartien(std::string_view text, const Uebersetzer& u) {
     TPartienLesung lesung;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     if (const std::size_t zeile = ErsteUngueltigeZeile(text); zeile != 0) {
-        lesung.Fehler = "Zeile " + std::to_string(zeile) + ": kein gültiges UTF-8";
+        lesung.Fehler = Einsetzen(u.Uebersetzt("Partietext", "Zeile %1: kein gültiges UTF-8"),
+                                  {std::to_string(zeile)});
         lesung.Zeile = zeile;
         return lesung;
     }
-    Leser leser;
+    Leser leser(u);
     try {
         std::size_t nr = 1;
         for (std::size_t anfang = 0; anfang <= text.size(); ++nr) {
@@ -377,8 +399,9 @@ TPartienLesung LiesPartien(std::string_view text) {
     return lesung;
 }
 
-bool LiesStellungsText(std::string_view text, TStellung& s, std::string& fehler) {
-    fehler = "unverständlich";
+bool LiesStellungsText(std::string_view text, TStellung& s, std::string& fehler,
+                       const Uebersetzer& u) {
+    fehler = u.Uebersetzt("Partietext", "unverständlich");
     if (text.size() < 36 || text[32] != ' ') return false;
     TBrett feld{};
     feld[0] = -1;
@@ -410,19 +433,27 @@ bool LiesStellungsText(std::string_view text, TStellung& s, std::string& fehler)
     if (!rest.empty()) return false;
     s = RegelStart(feld, spieler, std::min(vorrat1, 99), std::min(vorrat2, 99), entfernen);
     for (int k = 1; k <= 2; ++k) {
-        const std::string wer = "Spieler " + std::to_string(k);
+        const std::string wer = std::to_string(k);
         if ((k == 1 ? vorrat1 : vorrat2) > 12 || s.Steine[k] > 12)
-            return fehler = wer + " hat mehr als zwölf Steine", false;
-        if (s.Steine[k] < 3) return fehler = wer + " hat weniger als drei Steine", false;
+            return fehler = Einsetzen(
+                       u.Uebersetzt("Partietext", "Spieler %1 hat mehr als zwölf Steine"), {wer}),
+                   false;
+        if (s.Steine[k] < 3)
+            return fehler = Einsetzen(
+                       u.Uebersetzt("Partietext", "Spieler %1 hat weniger als drei Steine"), {wer}),
+                   false;
     }
     if (entfernen > 0) {
         int entfernbar = 0;
         for (int p = 1; p <= AnzahlFelder; ++p)
             entfernbar += s.Entfernbar[static_cast<std::size_t>(p)] > 0;
         if (entfernbar < entfernen)
-            return fehler = "so viele Steine sind nicht zu entfernen", false;
+            return fehler = u.Uebersetzt("Partietext", "so viele Steine sind nicht zu entfernen"),
+                   false;
     } else if (s.Phase == 2 && !KannZiehen(s.Feld, spieler)) {
-        return fehler = "Spieler " + std::to_string(spieler) + " kann nicht ziehen", false;
+        return fehler = Einsetzen(u.Uebersetzt("Partietext", "Spieler %1 kann nicht ziehen"),
+                                  {std::to_string(spieler)}),
+               false;
     }
     return true;
 }

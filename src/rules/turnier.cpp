@@ -10,9 +10,12 @@
 namespace lindenhof {
 namespace {
 
-constexpr std::string_view AufgebenText = " willst Du das Spiel wirklich aufgeben ?";
+constexpr const char* AufgebenText =
+    LH_TEXT("Regeln", "%1 willst Du das Spiel wirklich aufgeben ?");
 constexpr TPosition AufgebenPosition{80, 220};
-constexpr std::string_view AngebotText = " bietet ein Unendschieden an.\r\r";
+// The offer of player %1 to player %2.
+constexpr const char* AngebotText =
+    LH_TEXT("Regeln", "%1 bietet ein Unendschieden an.\r\r%2 willst Du es annehmen ?");
 constexpr TPosition AngebotPosition{90, 220};
 
 bool SpielLaeuft(const TDaten& d) {
@@ -50,7 +53,8 @@ void SetzeUhr(Fenster& f, const TDaten& d) {
     }
     const Beschriftung eigene = d.Spieler == 1 ? Beschriftung::Sek1 : Beschriftung::sek2;
     const Beschriftung andere = d.Spieler == 1 ? Beschriftung::sek2 : Beschriftung::Sek1;
-    f.SetzeText(eigene, std::to_string(d.Restzeit[d.Spieler]) + std::string(SekundenText));
+    f.SetzeText(eigene, Einsetzen(f.Uebersetzt("Regeln", SekundenText),
+                                  {std::to_string(d.Restzeit[d.Spieler])}));
     f.SetzeSichtbar(eigene, true);
     f.SetzeSichtbar(andere, false);
     f.SetzeUhrAktiv(true);
@@ -142,8 +146,8 @@ void Spiel::AufgebenClick() {
     if (!SpielLaeuft(d)) return;
     const int p = d.Spieler;
     const std::uint32_t partie = d.Partie;
-    const bool ja = f.Frage(SpielerName(d, p) + std::string(AufgebenText), AufgebenPosition.DX,
-                            AufgebenPosition.DY);
+    const bool ja = f.Frage(Einsetzen(f.Uebersetzt("Regeln", AufgebenText), {SpielerName(d, p)}),
+                            AufgebenPosition.DX, AufgebenPosition.DY);
     // An answer after the clock has ended the game it asked about acts on nothing.
     if (ja && d.Partie == partie) SpielEnde(static_cast<std::uint8_t>(3 - p));
 }
@@ -152,8 +156,8 @@ void Spiel::UnendschiedenClick() {
     if (!SpielLaeuft(d) || d.Gegner == 0) return;
     const int p = d.Spieler;
     const std::uint32_t partie = d.Partie;
-    const std::string text = SpielerName(d, p) + std::string(AngebotText) + SpielerName(d, 3 - p) +
-                             std::string(RemisFrageText);
+    const std::string text =
+        Einsetzen(f.Uebersetzt("Regeln", AngebotText), {SpielerName(d, p), SpielerName(d, 3 - p)});
     const bool ja = f.Frage(text, AngebotPosition.DX, AngebotPosition.DY);
     // A draw counts for nobody: the score stays and the other player begins the next game.
     if (ja && d.Partie == partie) NextGame();

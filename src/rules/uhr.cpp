@@ -32,7 +32,8 @@ void Spiel::UhrTimer() {
 }
 
 void Spiel::SetzeUhrText(int spieler, std::int32_t sekunden) {
-    f.SetzeText(UhrLabel(spieler), std::to_string(sekunden) + std::string(SekundenText));
+    f.SetzeText(UhrLabel(spieler),
+                Einsetzen(f.Uebersetzt("Regeln", SekundenText), {std::to_string(sekunden)}));
 }
 
 void Spiel::ZeigeUhrVon(int spieler) {

@@ -183,8 +183,8 @@ std::vector<std::string> TVerlauf::Zeilen() const {
     return zeilen;
 }
 
-std::string TVerlauf::Text() const {
-    std::string text = "     " + Aufgefuellt(name1) + name2;
+std::string TVerlauf::Text(const Uebersetzer& u) const {
+    std::string text = "     " + Aufgefuellt(AngezeigterName(u, name1)) + AngezeigterName(u, name2);
     while (!text.empty() && text.back() == ' ') text.pop_back();
     for (const std::string& zeile : Zeilen()) text += "\n" + zeile;
     return text;

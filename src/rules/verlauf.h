@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "daten.h"
+#include "uebersetzer.h"
 
 namespace lindenhof {
 
@@ -73,8 +74,9 @@ public:
     // The list as the move list shows it: a line per turn of player 1 with player 2's
     // answer beside it, "..." where player 2 began the line; the columns aligned.
     std::vector<std::string> Zeilen() const;
-    // The names of the two columns, then the lines, joined by line breaks.
-    std::string Text() const;
+    // The names of the two columns (the computer's in the player's language), then the
+    // lines, joined by line breaks.
+    std::string Text(const Uebersetzer& u) const;
 
     // The points of the last turn while the next one has not begun, else nothing.
     std::vector<std::uint8_t> LetzterZugFelder(const TDaten& d) const;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <string>
 
+#include "rules/texte.h"
 #include "rules/uebersetzer.h"
 
 namespace lindenhof {
@@ -19,9 +20,10 @@ public:
 
 // A player's name as a window shows it. The computer's names ("Computer Leicht", "der
 // Computer") stay German in the game data and its files and are shown in the player's
-// language, as the rules' texts; a person's own name has none and comes back as typed.
+// language, through the context "Computer" (rules/texte.h); a person's own name has
+// none and comes back as typed.
 inline QString GezeigterName(const std::string& name) {
-    return QCoreApplication::translate("Regeln", name.c_str());
+    return QString::fromStdString(AngezeigterName(TQtUebersetzer(), name));
 }
 
 }  // namespace lindenhof

@@ -25,7 +25,7 @@ TPartie Partie(int i, const char* zuege = "1. 1 4 2. 2 5 3. 3x4 6") {
                              "\"]\n[Spieler2 \"Computer Mittel\"]\n[Gegner \"Computer\"]\n"
                              "[Staerke \"Mittel\"]\n[Datum \"2027.01.04\"]\n\n" +
                              zuege + "\n";
-    TPartienLesung l = LiesPartien(text);
+    TPartienLesung l = LiesPartien(text, Deutsch());
     EXPECT_TRUE(l.Gelesen()) << l.Fehler;
     return l.Partien.empty() ? TPartie{} : l.Partien.front();
 }

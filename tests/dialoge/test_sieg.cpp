@@ -2,12 +2,15 @@
 // the two ways out.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <stdexcept>
+#include <utility>
 
 #include "dialoge/sieg.h"
 
@@ -92,6 +95,32 @@ TEST_F(SiegTest, EveryShowingPlaysTheWinnersSound) {
         EXPECT_EQ(Teil<QLabel>(dlg, "SiegerName")->text(), f.name);
         EXPECT_EQ(gespielt, f.ton ? QStringList{f.ton} : QStringList{}) << f.name;
     }
+}
+
+// In English the computer is shown as "the computer", whether the name comes German
+// from the rules or already shown by the window: its win keeps its sound.
+TEST_F(SiegTest, TheComputersSoundInThePlayersLanguage) {
+    class Englisch : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* kontext, const char* quelle, const char*,
+                          int) const override {
+            return QByteArray(kontext) == "Computer" && QByteArray(quelle) == "der Computer"
+                       ? QStringLiteral("the computer")
+                       : QString();
+        }
+    } englisch;
+    QCoreApplication::installTranslator(&englisch);
+    d.SoundKarte = d.MitTon = 1;
+    for (const auto& [name, ton] :
+         {std::pair{"the computer", "ton3.wav"}, std::pair{"der Computer", "ton3.wav"},
+          std::pair{"Anna", "ton4.wav"}}) {
+        gespielt.clear();
+        dlg.SetzeSiegerName(QString::fromUtf8(name));
+        EXPECT_EQ(ZeigeUndDruecke(Qt::Key_Return), mrYes);
+        EXPECT_EQ(gespielt, QStringList{ton}) << name;
+    }
+    QCoreApplication::removeTranslator(&englisch);
 }
 
 TEST_F(SiegTest, EnterAsksForTheNextGameAndEscEndsTheProgram) {

@@ -20,6 +20,7 @@
 #include "endspiel/endspiele.h"
 #include "lage.h"
 #include "rohe_suche.h"
+#include "support/klammer_uebersetzer.h"
 
 namespace lindenhof::endspiel {
 namespace {
@@ -40,9 +41,19 @@ TEST(Ausgang, InDenWortenDesSpiels) {
           Fall{9, "Gewinn in 5 Zügen", "gewinn 5"}, Fall{0, "Verlust in 0 Zügen", "verlust 0"},
           Fall{2, "Verlust in 1 Zug", "verlust 1"}, Fall{18, "Verlust in 9 Zügen", "verlust 9"}}) {
         const Wert w = f.halbzuege < 0 ? Remis : NachHalbzuegen(f.halbzuege);
-        EXPECT_EQ(AusgangText(Deute(w)), f.text);
+        EXPECT_EQ(AusgangText(Deute(w), Deutsch()), f.text);
         EXPECT_EQ(AusgangKurz(Deute(w)), f.kurz);
     }
+}
+
+// The number of moves chooses the form, the translation says it: "1 move", "5 moves".
+TEST(Ausgang, InDerSpracheDesFensters) {
+    const test::KlammerUebersetzer u;
+    EXPECT_EQ(AusgangText(Deute(Remis), u), "[Remis]");
+    EXPECT_EQ(AusgangText(Deute(NachHalbzuegen(1)), u), "[Gewinn in 1 Zug]");
+    EXPECT_EQ(AusgangText(Deute(NachHalbzuegen(9)), u), "[Gewinn in 5 Zügen]");
+    EXPECT_EQ(AusgangText(Deute(NachHalbzuegen(2)), u), "[Verlust in 1 Zug]");
+    EXPECT_EQ(AusgangText(Deute(NachHalbzuegen(18)), u), "[Verlust in 9 Zügen]");
 }
 
 class TafelDatei : public ::testing::Test {
@@ -164,7 +175,7 @@ TEST(Endspiele, AntwortenNurImZiehenMitDreiOderVierSteinen) {
     EXPECT_FALSE(e.Probe(a | Bit(10), b)) << "4 v 3 not loaded";
     EXPECT_FALSE(e.Probe(a | Bit(10) | Bit(11), b)) << "five stones";
     EXPECT_FALSE(e.Probe(a & ~Bit(1), b)) << "two stones";
-    EXPECT_EQ(e.Text(meister::BaueStellung(a, b, 0, 0, 3, 3, 1)), "Remis");
+    EXPECT_EQ(e.Text(meister::BaueStellung(a, b, 0, 0, 3, 3, 1), Deutsch()), "Remis");
 }
 
 // The tables solve exactly the endings of the list, and a probe of any other count of

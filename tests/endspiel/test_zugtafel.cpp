@@ -57,14 +57,14 @@ Ausgang FuerDenZiehenden(const Ausgang& gegner) {
 }
 
 std::string Beschreibe(const Ausgang& a) {
-    return AusgangText(a);
+    return AusgangText(a, Deutsch());
 }
 
 // Compares the table of d with the rules' turns and the tables' values; "" when all
 // agree.
 std::string Pruefe(const Endspiele& e, const TDaten& d) {
     const meister::Stellung s = meister::AusDaten(d);
-    const auto tafel = Zugtafel(e, s);
+    const auto tafel = Zugtafel(e, s, Deutsch());
     if (!tafel) return "keine Tafel";
     std::map<std::uint32_t, const ZugtafelZeile*> zeilen;
     for (const auto& z : *tafel)
@@ -85,7 +85,8 @@ std::string Pruefe(const Endspiele& e, const TDaten& d) {
         }
         if (z.ausgang.art != soll.art || z.ausgang.zuege != soll.zuege)
             return z.text + ": " + z.ausgangText + " statt " + Beschreibe(soll);
-        if (z.ausgangText != AusgangText(soll)) return z.text + ": Text " + z.ausgangText;
+        if (z.ausgangText != AusgangText(soll, Deutsch()))
+            return z.text + ": Text " + z.ausgangText;
     }
     // Best first, and the best turn holds the position's value (the one-step rule).
     const auto rang = [](const ZugtafelZeile& z) {
@@ -96,8 +97,8 @@ std::string Pruefe(const Endspiele& e, const TDaten& d) {
     for (std::size_t i = 1; i < tafel->size(); ++i)
         if (!(rang((*tafel)[i - 1]) < rang((*tafel)[i])))
             return "Reihenfolge: " + (*tafel)[i - 1].text + " vor " + (*tafel)[i].text;
-    if (!tafel->empty() && tafel->front().ausgangText != *e.Text(s))
-        return "bester Zug " + tafel->front().ausgangText + ", Stellung " + *e.Text(s);
+    if (!tafel->empty() && tafel->front().ausgangText != *e.Text(s, Deutsch()))
+        return "bester Zug " + tafel->front().ausgangText + ", Stellung " + *e.Text(s, Deutsch());
     return "";
 }
 
@@ -126,7 +127,7 @@ TEST(Zugtafel, AusgewaehlteStellungen) {
         SCOPED_TRACE(f.name);
         const TDaten d = Daten(f.eins, f.zwei, f.spieler);
         EXPECT_EQ(Pruefe(e, d), "");
-        const auto tafel = Zugtafel(e, meister::AusDaten(d));
+        const auto tafel = Zugtafel(e, meister::AusDaten(d), Deutsch());
         ASSERT_TRUE(tafel && !tafel->empty());
         EXPECT_EQ(tafel->front().text + ": " + tafel->front().ausgangText, f.erster);
     }
@@ -159,15 +160,15 @@ TEST(Zugtafel, NichtsAusserhalbDerTafeln) {
     Endspiele leer;
     const Endspiele& e = Geloest();
     const TDaten dreiDrei = Daten(Punkte({1, 2, 20}), Punkte({14, 30, 31}), 1);
-    EXPECT_FALSE(Zugtafel(leer, meister::AusDaten(dreiDrei))) << "no tables loaded";
+    EXPECT_FALSE(Zugtafel(leer, meister::AusDaten(dreiDrei), Deutsch())) << "no tables loaded";
     // Five against five, and a position of the placing phase.
     const TDaten fuenf = Daten(Punkte({1, 2, 3, 4, 5}), Punkte({10, 11, 12, 13, 14}), 1);
-    EXPECT_FALSE(Zugtafel(e, meister::AusDaten(fuenf)));
+    EXPECT_FALSE(Zugtafel(e, meister::AusDaten(fuenf), Deutsch()));
     TDaten setzen = dreiDrei;
     setzen.Vorrat[1] = 1;
     setzen.Steine[1] = 4;
     setzen.Phase = 1;
-    EXPECT_FALSE(Zugtafel(e, meister::AusDaten(setzen)));
+    EXPECT_FALSE(Zugtafel(e, meister::AusDaten(setzen), Deutsch()));
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ TEST_F(MeinePartien, DerNaechsteLaufOeffnetDiePartieZugUmZug) {
     Erzeuge(ordner.path());
     ZweiSpringen();
     Ziehe(20, 10);
-    const QString zuege = QString::fromStdString(w->Verlauf().Text());
+    const QString zuege = QString::fromStdString(w->Verlauf().Text(Deutsch()));
     w->ProgrammBeenden(true);
 
     Erzeuge(ordner.path());

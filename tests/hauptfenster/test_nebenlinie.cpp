@@ -52,7 +52,7 @@ struct Abzug {
     static Abzug Von(TMainform& w) {
         const TDaten& d = w.Daten();
         return {KodiereTurnier(d.Turnier()), {0, d.Restzeit[1], d.Restzeit[2]},
-                w.Verlauf().Text(),          w.Verlauf().AnzahlZuege(),
+                w.Verlauf().Text(Deutsch()), w.Verlauf().AnzahlZuege(),
                 w.Spielfeld->Gezeigt(),      w.Uhr->isActive()};
     }
 };
@@ -142,7 +142,7 @@ protected:
             const std::string text =
                 meister::Verloren(nach)
                     ? std::string("Gewinn in 1 Zug")
-                    : endspiel::AusgangText(endspiel::NachZug(*tafeln->Probe(nach)));
+                    : endspiel::AusgangText(endspiel::NachZug(*tafeln->Probe(nach)), Deutsch());
             TZugInfo info{
                 s.Spieler(), z.von, z.nach, true, {z.weg.begin(), z.weg.begin() + z.anzahlWeg}};
             std::sort(info.Weg.begin(), info.Weg.end());

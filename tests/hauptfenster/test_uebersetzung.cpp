@@ -27,8 +27,9 @@ namespace lindenhof {
 namespace {
 
 // A language every text is known in: a text comes back as "context|source", so a test
-// reads off the context it was asked in; the texts given come back as given. The rules'
-// context knows only those: a person's name, asked for there, has no translation.
+// reads off the context it was asked in; the texts given come back as given. The names'
+// context ("Computer") knows only those: a person's name, asked for there, has no
+// translation.
 class TProbeSprache : public QTranslator {
 public:
     std::map<std::pair<QString, QString>, QString> bekannt;
@@ -37,7 +38,7 @@ public:
     QString translate(const char* kontext, const char* quelle, const char*, int) const override {
         const QString k = QString::fromUtf8(kontext), q = QString::fromUtf8(quelle);
         if (const auto it = bekannt.find({k, q}); it != bekannt.end()) return it->second;
-        if (k == QLatin1String("Regeln")) return {};
+        if (k == QLatin1String("Computer")) return {};
         return k + u'|' + q;
     }
 };
@@ -117,7 +118,7 @@ TEST_F(UebersetzungTest, JederMenuepunktWirdImKontextDerUebersetzungenErfragt) {
 // The player-2 label and the score's description name the computer in the player's
 // language; the game's text, as exported and kept, names it as the files always have.
 TEST_F(UebersetzungTest, ComputernameGezeigtUebersetztImPartietextDeutsch) {
-    sprache.bekannt[{QStringLiteral("Regeln"), QStringLiteral("Computer Leicht")}] =
+    sprache.bekannt[{QStringLiteral("Computer"), QStringLiteral("Computer Leicht")}] =
         QStringLiteral("Computer Easy");
     Erzeuge();
     TDaten& d = w->Daten();

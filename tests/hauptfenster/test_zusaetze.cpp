@@ -610,7 +610,7 @@ TEST_F(Zusaetze, TurnierUeberstehtEinenAbsturz) {
     EXPECT_GT(datei.size(), static_cast<qint64>(TurnierGroesse));  // the course follows
     datei.close();
     const TTurnier stand = d().Turnier();
-    const std::string zugliste = w->Verlauf().Text();
+    const std::string zugliste = w->Verlauf().Text(Deutsch());
     if (!w->Markieren->isChecked()) w->Markieren->trigger();
     const std::vector<std::uint8_t> ringe = w->Spielfeld->Markierung();
     ASSERT_FALSE(ringe.empty());
@@ -631,7 +631,7 @@ TEST_F(Zusaetze, TurnierUeberstehtEinenAbsturz) {
     EXPECT_EQ(d().Punkte[1], 2);
     EXPECT_EQ(d().Spieler, 2);
     EXPECT_EQ(w->PSpielstand->text(), "2 : 0");
-    EXPECT_EQ(w->Verlauf().Text(), zugliste);
+    EXPECT_EQ(w->Verlauf().Text(Deutsch()), zugliste);
     // The last turn is marked again, as before the end.
     EXPECT_EQ(w->Spielfeld->Markierung(), ringe);
     // Take-back reaches behind the restored position, to the start of the game.

@@ -239,6 +239,20 @@ TEST(Muehle, RemisangebotNachZehnZuegenOhneMuehle) {
     }
 }
 
+// In another language the person's name stands where the translation puts it.
+TEST(Muehle, RemisangebotInDerSpracheDesFensters) {
+    Runde r(0);
+    r.f.uebersetze = [](const char*, const char* quelle) {
+        return std::string(quelle).starts_with("Der Computer bietet")
+                   ? std::string("%1, the computer offers you a draw.")
+                   : std::string(quelle);
+    };
+    r.Stelle(Remislage, 1);
+    r.d.ZuegeOhneMuehle = 9;
+    r.Ziehe(1, 2);
+    EXPECT_EQ(r.f.fragen, std::vector<std::string>{"Anna, the computer offers you a draw."});
+}
+
 TEST(Muehle, AngenommenesRemisStartetNaechstesSpielOhnePunkt) {
     Runde r(0);
     r.Stelle(Remislage, 1);

@@ -104,10 +104,10 @@ TEST(Nebenlinie, UnerlaubteZuegeMitGrundUndOhneFolgen) {
         EXPECT_EQ(n.Stellung(), vorher);
         EXPECT_EQ(n.Stand(), 0u);
         EXPECT_TRUE(n.Zuege().empty());
-        EXPECT_FALSE(AblehnungsText(fall.grund).empty());
+        EXPECT_FALSE(AblehnungsText(fall.grund, Deutsch()).empty());
     }
-    EXPECT_EQ(AblehnungsText(TAblehnung::NichtNachbar), FehlerText[6]);
-    EXPECT_EQ(AblehnungsText(TAblehnung::InMuehle), FehlerText[5]);
+    EXPECT_EQ(AblehnungsText(TAblehnung::NichtNachbar, Deutsch()), FehlerText[6]);
+    EXPECT_EQ(AblehnungsText(TAblehnung::InMuehle, Deutsch()), FehlerText[5]);
 }
 
 TEST(Nebenlinie, MuehleMitEntfernenUndDerVerlauf) {

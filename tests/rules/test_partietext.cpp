@@ -12,6 +12,7 @@
 #include "lage.h"
 #include "rules/nachspiel.h"
 #include "rules/partietext.h"
+#include "support/klammer_uebersetzer.h"
 
 namespace lindenhof::test {
 namespace {
@@ -121,7 +122,7 @@ TPartieKopf Kopf(std::uint32_t saat) {
 void PruefeRundreise(const TPartieKopf& kopf, const TVerlauf& v) {
     const std::string text = SchreibePartie(kopf, v);
     SCOPED_TRACE(text);
-    const TPartienLesung l = LiesPartien(text);
+    const TPartienLesung l = LiesPartien(text, Deutsch());
     ASSERT_TRUE(l.Gelesen()) << l.Fehler;
     ASSERT_EQ(l.Partien.size(), 1u);
     ErwarteGleich(l.Partien[0], v.Stellungen(), v.Zuege(), v.Beendet());
@@ -232,7 +233,7 @@ TEST(PartieText, GeschriebenePartienWerdenGelesen) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const TPartienLesung l = LiesPartien(fall.text);
+        const TPartienLesung l = LiesPartien(fall.text, Deutsch());
         if (fall.zuege.empty() && *fall.ergebnis == 0) {
             EXPECT_FALSE(l.Gelesen());
             continue;
@@ -245,7 +246,7 @@ TEST(PartieText, GeschriebenePartienWerdenGelesen) {
         EXPECT_EQ(zuege, fall.zuege);
         EXPECT_EQ(p.Kopf.Ergebnis, fall.ergebnis);
         EXPECT_EQ(p.Beendet, fall.beendet);
-        const TPartienLesung wieder = LiesPartien(SchreibePartie(p));
+        const TPartienLesung wieder = LiesPartien(SchreibePartie(p), Deutsch());
         ASSERT_TRUE(wieder.Gelesen()) << wieder.Fehler << "\n" << SchreibePartie(p);
         ErwarteGleich(wieder.Partien[0], p.Stellungen, p.Zuege, p.Beendet);
     }
@@ -288,12 +289,32 @@ TEST(PartieText, FehlerNennenDieErsteFalscheStelle) {
     for (const Fall& fall : faelle) {
         if (fall.fehler == nullptr) continue;
         SCOPED_TRACE(fall.text);
-        const TPartienLesung l = LiesPartien(fall.text);
+        const TPartienLesung l = LiesPartien(fall.text, Deutsch());
         EXPECT_FALSE(l.Gelesen());
         EXPECT_TRUE(l.Partien.empty()) << "never half of what was read";
         EXPECT_EQ(l.Fehler, fall.fehler);
         EXPECT_EQ(l.Zeile, fall.zeile);
     }
+}
+
+// In another language each fault is one sentence of the translation with its values,
+// the reason for a refused start a sentence of its own within it.
+TEST(PartieText, FehlerInDerSpracheDesLesers) {
+    const std::string zuWenig = "[Stellung \"" + Punkte({1, 2}, {3, 4, 5}) + " 1 0/0\"]";
+    const struct {
+        std::string text;
+        std::string fehler;
+    } faelle[] = {
+        {"1. 4 4", "[Zug 1: 4 ist hier nicht möglich]"},
+        {"1. 4 5\n\n1. 4 4", "[Partie 2, Zug 1: 4 ist hier nicht möglich]"},
+        {"1. 4 5 2. 9–12", "[Zeile 1: „9–12“ unverständlich]"},
+        {"1. 4 5\n3. 6", "[Zeile 2: Zugnummer „3.“ passt nicht, hier kommt 2.]"},
+        {zuWenig, "[Zeile 1: Stellung „" + zuWenig.substr(11, 38) +
+                      "“: [Spieler 1 hat weniger als drei Steine]]"},
+        {"[Spieler1 \"\xff\"]", "[Zeile 1: kein gültiges UTF-8]"},
+    };
+    const KlammerUebersetzer u;
+    for (const auto& fall : faelle) EXPECT_EQ(LiesPartien(fall.text, u).Fehler, fall.fehler);
 }
 
 // The Stellung tag: every start a player can set up comes back as the rules hold it;
@@ -323,7 +344,7 @@ TEST(PartieText, StellungenAufgebaut) {
         SCOPED_TRACE(fall.text);
         TStellung s;
         std::string fehler;
-        const bool gelesen = LiesStellungsText(fall.text, s, fehler);
+        const bool gelesen = LiesStellungsText(fall.text, s, fehler, Deutsch());
         if (fall.fehler != nullptr) {
             EXPECT_FALSE(gelesen);
             EXPECT_EQ(fehler, fall.fehler);
@@ -335,7 +356,7 @@ TEST(PartieText, StellungenAufgebaut) {
         TNachspiel spiel(s);
         EXPECT_TRUE(GleicheStellung(spiel.Verlauf().Stellungen().front(), s));
         const std::string partie = SchreibePartie(TPartieKopf{}, {s}, {}, false);
-        const TPartienLesung l = LiesPartien(partie);
+        const TPartienLesung l = LiesPartien(partie, Deutsch());
         ASSERT_TRUE(l.Gelesen()) << l.Fehler;
         EXPECT_TRUE(GleicheStellung(l.Partien[0].Stellungen.front(), s)) << partie;
     }
@@ -351,7 +372,7 @@ TEST(PartieText, VielePartienInEinerDatei) {
         text += (text.empty() ? "" : "\n") + SchreibePartie(Kopf(saat), z.verlauf);
         verlaeufe.push_back(z.verlauf);
     }
-    const TPartienLesung l = LiesPartien(text);
+    const TPartienLesung l = LiesPartien(text, Deutsch());
     ASSERT_TRUE(l.Gelesen()) << l.Fehler;
     ASSERT_EQ(l.Partien.size(), verlaeufe.size());
     for (std::size_t i = 0; i < verlaeufe.size(); ++i)
@@ -377,15 +398,15 @@ std::string Fund(const char* name) {
 // keeps a tag on one line and writes such a character as a blank, so the game read did
 // not come back alike. A tag with a control character is refused.
 TEST(PartieTextFund, SteuerzeichenImTagWerdenAbgelehnt) {
-    const TPartienLesung l = LiesPartien(Fund("partietext_steuerzeichen_im_namen.txt"));
+    const TPartienLesung l = LiesPartien(Fund("partietext_steuerzeichen_im_namen.txt"), Deutsch());
     if (l.Gelesen()) {
         ASSERT_EQ(l.Partien.size(), 1u);
-        const TPartienLesung wieder = LiesPartien(SchreibePartie(l.Partien[0]));
+        const TPartienLesung wieder = LiesPartien(SchreibePartie(l.Partien[0]), Deutsch());
         ASSERT_TRUE(wieder.Gelesen()) << wieder.Fehler;
         EXPECT_EQ(wieder.Partien[0].Kopf, l.Partien[0].Kopf);
     }
     EXPECT_EQ(l.Fehler, "Zeile 2: [Spieler2] mit einem Steuerzeichen");
-    EXPECT_FALSE(LiesPartien("[Ort \"a\tb\"]\n*").Gelesen());
+    EXPECT_FALSE(LiesPartien("[Ort \"a\tb\"]\n*", Deutsch()).Gelesen());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "rules/spiel.h"
 #include "support/fake_fenster.h"
+#include "support/klammer_uebersetzer.h"
 
 namespace lindenhof {
 namespace {
@@ -335,6 +336,34 @@ TEST_F(Turnier, KeinUnendschiedenGegenDenComputer) {
     f.antworten = {true};
     spiel.UnendschiedenClick();
     EXPECT_TRUE(f.fragen.empty());
+}
+
+// What the rules show goes through the window's translation: a question keeps each
+// name where the translation puts it, the clock its seconds. The computer's names go to
+// the window as the data keeps them, in German: the window shows them translated, once.
+TEST_F(Turnier, TexteInDerSpracheDesFensters) {
+    f.uebersetze = [](const char*, const char* quelle) {
+        if (std::string(quelle) == "%1 bietet ein Unendschieden an.\r\r%2 willst Du es annehmen ?")
+            return std::string("%2: %1 offers a draw.");
+        return test::InKlammern(quelle);
+    };
+    ZweiMenschen(1, 20);
+    EXPECT_EQ(f.text[Beschriftung::Sek1], "[20 Sek.]");
+    spiel.UnendschiedenClick();
+    spiel.AufgebenClick();
+    EXPECT_EQ(f.fragen,
+              (std::vector<std::string>{"Weiß: Jürgen offers a draw.",
+                                        "[Jürgen willst Du das Spiel wirklich aufgeben ?]"}));
+    d.MitFehlermeldung = 1;
+    spiel.ShowFehler(4);
+    EXPECT_EQ(f.meldungen, std::vector<std::string>{"[Bitte einen gegnerischen Stein entfernen.]"});
+
+    GegenComputer(1);
+    d.Staerke = 6;
+    spiel.NachDemLaden();
+    EXPECT_EQ(f.text[Beschriftung::LSpieler2], "Computer Meister Stufe 3");
+    spiel.SpielEnde(2);
+    EXPECT_EQ(f.sieger, std::vector<std::string>{"der Computer"});
 }
 
 // The clock runs on while a question is open. When it ends the game first, the answer

@@ -164,7 +164,7 @@ TEST(Zugliste, SpaltenJeSpielerUndEntfernenInDerReihenfolge) {
         }
         std::string text;
         for (const std::string& zeile : fall.text) text += (text.empty() ? "" : "\n") + zeile;
-        EXPECT_EQ(r.verlauf.Text(), text);
+        EXPECT_EQ(r.verlauf.Text(Deutsch()), text);
     }
 }
 

@@ -39,11 +39,11 @@ TEST(Partien, DieBeendetePartieBleibtGezeigtBisEineAndereGewaehltIst) {
 
     // The next game's turns change the running course, not the finished one, which
     // stays the one shown.
-    const std::string erste = l.partien.Verlauf(0).Text();
+    const std::string erste = l.partien.Verlauf(0).Text(Deutsch());
     l.ZweiZuege(5, 6);
     l.Klick(7);
     EXPECT_EQ(l.partien.Gezeigt(), 0);
-    EXPECT_EQ(l.partien.Verlauf(0).Text(), erste);
+    EXPECT_EQ(l.partien.Verlauf(0).Text(Deutsch()), erste);
     EXPECT_EQ(l.partien.Verlauf(0).AnzahlZuege(), 2u);
     EXPECT_EQ(l.partien.Verlauf(TPartien::Laufende).AnzahlZuege(), 3u);
     EXPECT_EQ(l.partien.Titel(Deutsch()),

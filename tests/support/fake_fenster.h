@@ -160,6 +160,12 @@ public:
     // Run while a box is open, as the timer would fire under a modal box.
     std::function<void()> beiMeldung, beiFrage;
 
+    // The window's language: German (the source itself) unless a test sets one.
+    std::function<std::string(const char* kontext, const char* quelle)> uebersetze;
+    std::string Uebersetzt(const char* kontext, const char* quelle) const override {
+        return uebersetze ? uebersetze(kontext, quelle) : std::string(quelle);
+    }
+
     void Leeren() { log.clear(); }
 
     // Index of the first log line from index ab on that begins with anfang, or -1.

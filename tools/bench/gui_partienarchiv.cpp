@@ -55,7 +55,7 @@ BENCHMARK(BM_PartienListe)->Unit(benchmark::kMillisecond);
 // Written, synced and renamed: the game, then the index of all games.
 void BM_PartieHinzufuegen(benchmark::State& state) {
     TPartienArchiv archiv(VolleAblage());
-    const TPartienLesung l = LiesPartien(std::string(Zuege));
+    const TPartienLesung l = LiesPartien(std::string(Zuege), Deutsch());
     for (auto _ : state) benchmark::DoNotOptimize(archiv.Fuege(l.Partien.front()));
     state.counters["partien"] = static_cast<double>(archiv.Liste().size());
 }

@@ -58,7 +58,7 @@ void PruefePartie(const TPartie& p) {
 void PruefeRundreise(const TPartienLesung& l) {
     std::string text;
     for (const TPartie& p : l.Partien) text += (text.empty() ? "" : "\n") + SchreibePartie(p);
-    const TPartienLesung wieder = LiesPartien(text);
+    const TPartienLesung wieder = LiesPartien(text, Deutsch());
     if (!wieder.Gelesen()) {
         std::fprintf(stderr, "%s\n%s\n", wieder.Fehler.c_str(), text.c_str());
         Fehler("what was written is not read");
@@ -96,7 +96,7 @@ void PruefeFehler(const TPartienLesung& l) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     using namespace lindenhof;
     const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
-    const TPartienLesung l = LiesPartien(text);
+    const TPartienLesung l = LiesPartien(text, Deutsch());
     if (!l.Gelesen()) {
         werkzeug::PruefeFehler(l);
         return 0;
