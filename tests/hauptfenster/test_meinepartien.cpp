@@ -242,7 +242,7 @@ TEST_F(MeinePartien, SpaetGemachteStudieZeigtWasVorherGeschah) {
     Erzeuge(ordner.path());
     ZweiSpringen();
     Ziehe(20, 10);
-    const QString erste = QString::fromStdString(w->Verlauf().Text());
+    const QString erste = QString::fromStdString(w->Verlauf().Text(Deutsch()));
     w->Regeln().NeuesTurnier();
     ZweiSpringen();
     ASSERT_EQ(w->findChild<TStudie*>(), nullptr) << "no frame yet, nothing asked for it";
