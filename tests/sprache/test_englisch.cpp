@@ -57,7 +57,8 @@ class Englisch : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(programm.load(QStringLiteral(LINDENHOF_BAUORDNER "/lindenhof_en.qm")));
-        if (qt.load(QStringLiteral("qtbase_en"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (qt.load(QStringLiteral("qtbase_en"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(&qt);
         QApplication::installTranslator(&programm);
     }
@@ -137,7 +138,8 @@ TEST_F(Englisch, DialogeOhneDeutsch) {
     TMainform w(TMainform::Umgebung{Bildschirm{1280, 1024, 24}, false, false});
     TOptionenform optionen(w.Daten(), &w);
     Lies(&optionen, QStringLiteral("Einstellungen"));
-    TSiegForm sieg(w.Daten(), [](const QString&) {}, &w);
+    TSiegForm sieg(
+        w.Daten(), [](const QString&) {}, &w);
     Lies(&sieg, QStringLiteral("Siegerehrung"));
     TStellungAufbauen aufbauen(&w);
     Lies(&aufbauen, QStringLiteral("Stellung aufbauen"));
