@@ -7,6 +7,7 @@
 // parent prints the medians and the ratios game / bare window.
 //
 //   lindenhof_startbench [runs] [size] [--kalt | --erster-start] [--multimedia]
+//                        [--sprache CODE]
 //
 // runs: default 10. size: the remembered size (1 for 100 %, the bare window's size);
 // without one the game starts fitted to the screen. The children live in a home
@@ -16,6 +17,8 @@
 //   --erster-start  an empty home folder before each run, bare windows included (the
 //                   game then starts fitted, as at a first start).
 // --multimedia: the bare window first asks Qt Multimedia for the audio outputs.
+// --sprache CODE: the game starts in that language (its lindenhof_CODE.qm is looked for
+// where the program looks, the current folder first: run it in the build folder).
 // Needs a display, e.g. xvfb-run -a.
 #include <QApplication>
 #include <algorithm>
@@ -52,6 +55,7 @@ struct Auftrag {
     std::string groesse;  // empty: fitted
     Zustand zustand = Zustand::Warm;
     bool multimedia = false;
+    std::string sprache;  // empty: German, as a fresh installation
 };
 
 Auftrag LiesAuftrag(int argc, char** argv) {
@@ -65,6 +69,8 @@ Auftrag LiesAuftrag(int argc, char** argv) {
             a.zustand = Zustand::ErsterStart;
         else if (arg == "--multimedia")
             a.multimedia = true;
+        else if (arg == "--sprache" && i + 1 < argc)
+            a.sprache = argv[++i];
         else if (zahl++ == 0)
             a.laeufe = std::max(1, std::atoi(arg.c_str()));
         else
@@ -114,10 +120,13 @@ private:
         std::error_code f;
         fs::remove_all(heim, f);
         fs::create_directories(heim, f);
-        if (auftrag.zustand == Zustand::ErsterStart || auftrag.groesse.empty()) return;
+        if (auftrag.zustand == Zustand::ErsterStart && auftrag.sprache.empty()) return;
+        if (auftrag.groesse.empty() && auftrag.sprache.empty()) return;
         fs::create_directories(heim / ".config/Lindenhof", f);
-        std::ofstream(heim / ".config/Lindenhof/Lindenhof.conf")
-            << "[Optionen]\nGroesse=" << auftrag.groesse << "\n";
+        std::ofstream conf(heim / ".config/Lindenhof/Lindenhof.conf");
+        conf << "[Optionen]\n";
+        if (!auftrag.groesse.empty()) conf << "Groesse=" << auftrag.groesse << "\n";
+        if (!auftrag.sprache.empty()) conf << "Sprache=" << auftrag.sprache << "\n";
     }
 
     const Auftrag& auftrag;
