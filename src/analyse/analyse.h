@@ -117,16 +117,17 @@ Marke MarkeFuer(const meister::Stellung& vor, const Wertung& vorher, const Wertu
 
 // What a "Fehler" or "Grober Fehler" says of a turn is meant to hold when the Meister
 // looks deeper still. The estimate a mark goes by (the deeper look before a mark) and
-// a look at ten times the nodes differ by 0.043 in the median and 0.084 in the
-// standard deviation (245 marked turns of 131 games of the Meister against its levels
-// 3 and 5 and against itself); of the turns less than 0.05 past the edge of "Fehler",
-// 11 of 38 fell below it at ten times the nodes. So a turn is named "Fehler" or "Grober
+// a look at ten times the nodes differ by 0.04 in the median and 0.084 in the
+// standard deviation (524 marked turns of 299 games of the Meister against Stufe 3 and
+// Stufe 5 and against itself); of the turns less than 0.08 past the edge of "Fehler",
+// 21 of 98 fell below it at ten times the nodes. So a turn is named "Fehler" or "Grober
 // Fehler" only where its estimate clears the band's lower edge by this margin, about
-// that median spread; within the margin it gets the next lower mark and stays marked.
-// The bands keep their meaning: 51 of the 55 turns named so gave away at least the
-// band's edge at ten times the nodes (78 of 93 without the margin). A forced result,
-// from the tables or found by the search, is no estimate and keeps its mark.
-inline constexpr double MarkenSpielraum = 0.05;
+// one standard deviation of that spread; within the margin it gets the next lower mark
+// and stays marked. The bands keep their meaning: 84 of the 90 turns named so gave
+// away at least the band's edge at ten times the nodes (161 of 188 without the margin;
+// a margin of 0.05 left 109 of 120). A forced result, from the tables or found by the
+// search, is no estimate and keeps its mark.
+inline constexpr double MarkenSpielraum = 0.08;
 
 // The mark the analysis names for the turn from position `vor`: as MarkeFuer, with the
 // margin above the edges of "Fehler" and "Grober Fehler".

@@ -106,11 +106,11 @@ void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln, s
                     if (fehler) ++s.markiertBestaetigt;
                     if (haelt) ++s.markiertInBand;
                 }
-                // Every turn weighed again as a line of figures, for choosing the thresholds.
-                // Per turn: its mark and the score it gave away; the first look's and the
-                // analysis' own deeper look's figures (-1 where it made none); this deeper
-                // look's; whether the better turn is better here; whether the tables knew
-                // the position after the turn.
+                // Every turn weighed again as a line of figures, so that a marking rule can
+                // be tried offline: its mark and the score it gave away; the first look's
+                // and the analysis' own deeper look's figures (-1 where it made none); this
+                // deeper look's; whether the better turn is better here; whether the tables
+                // knew the position after the turn.
                 if (std::getenv("LINDENHOF_ANALYSE_ZAHLEN")) {
                     const analyse::Zugwertung::Blick keiner{-1, analyse::Marke::Keine};
                     const auto erst = w.erst.value_or(keiner), zweit = w.tief.value_or(keiner);
