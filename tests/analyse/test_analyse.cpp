@@ -579,6 +579,41 @@ TEST(AnalyseNachsehen, EinFehlerNurDerErstenSucheHaeltNicht) {
     }
 }
 
+// A kept analysis names its marks by the same margin as the one just made: the figures
+// it keeps are those the marks went by, and a turn read back is marked as it was shown.
+TEST(AnalyseNachsehen, EinGelesenerZugMitDemselbenSpielraum) {
+    const meister::Stellung anfang =
+        meister::BaueStellung(0b101 | 1u << 9, 0b11000, 9, 10, 12, 12, 2);
+    const std::vector<meister::Zug> moeglich = meister::Zuege(anfang);
+    const meister::Zug gespielt = moeglich[0];
+    const meister::Stellung nach = meister::Ausfuehren(anfang, gespielt);
+    const std::vector<TStellung> kurs{AlsTStellung(anfang), AlsTStellung(nach)};
+    const std::vector<TZugInfo> zuege{
+        TZugInfo{anfang.Spieler(), gespielt.von, gespielt.nach, false, {}}};
+    struct Fall {
+        double verlust;
+        Marke soll;
+    };
+    for (const Fall f : {Fall{FehlerAb + 0.02, Marke::Ungenau},
+                         Fall{FehlerAb + MarkenSpielraum + 0.02, Marke::Fehler},
+                         Fall{GroberFehlerAb + 0.02, Marke::Fehler},
+                         Fall{GroberFehlerAb + MarkenSpielraum + 0.02, Marke::GroberFehler}}) {
+        Bekannt vorher, danach;
+        vorher.stellung = anfang;
+        vorher.wertung = W(Fuer(0.75));
+        vorher.bester = moeglich[5];
+        vorher.tiefe = 6;
+        vorher.gespielt = Fuer(0.75 - f.verlust);
+        danach.stellung = nach;
+        danach.bester = meister::Zuege(nach).front();
+        danach.tiefe = 5;
+        Analyse a(kurs, zuege, nullptr, 5000);
+        a.Vorwissen({vorher, danach});
+        ASSERT_EQ(a.Ergebnisse().size(), 1u) << f.verlust;
+        EXPECT_EQ(a.Ergebnisse().front().marke, f.soll) << f.verlust;
+    }
+}
+
 // Found by fuzzing: a kept analysis whose best turn for the first position places a
 // stone and takes two, one of them on no point. Taking it as known made the summary of
 // the turn play it. What does not fit the position is not taken.
