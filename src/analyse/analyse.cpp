@@ -178,6 +178,18 @@ Marke MarkeFuer(const meister::Stellung& vor, const Wertung& vorher, const Wertu
     return erzwungen ? m : Marke::Keine;
 }
 
+Marke BenannteMarke(const meister::Stellung& vor, const Wertung& vorher, const Wertung& nachher,
+                    bool bester) {
+    Marke m = MarkeFuer(vor, vorher, nachher, bester);
+    if (m == Marke::Keine || vorher.exakt || Klasse(vorher) != 0 || Klasse(nachher) != 0) return m;
+    const double verlust = vorher.Erwartung() - nachher.Erwartung();
+    if (m == Marke::GroberFehler && verlust < GroberFehlerAb + MarkenSpielraum)
+        m = Marke::Fehler;
+    else if (m == Marke::Fehler && verlust < FehlerAb + MarkenSpielraum)
+        m = Marke::Ungenau;
+    return m;
+}
+
 Analyse::Analyse(std::vector<TStellung> kursStellungen, std::vector<TZugInfo> kursZuege,
                  const endspiel::Endspiele* geloest, std::uint64_t knotenJeStellung)
     : stellungen(std::move(kursStellungen)),
@@ -322,6 +334,7 @@ bool Analyse::Vertiefe(std::size_t k, Bekannt& b, const std::atomic<bool>& abbru
     if (!gespielt) return false;
     const int vorher = nachBester.AmZug == s.AmZug ? besser->wert : -besser->wert;
     const int danach = positionen[k + 1].AmZug == s.AmZug ? gespielt->wert : -gespielt->wert;
+    b.blicke = Bekannt::Blicke{b.wertung.wert, *b.gespielt, vorher, danach};
     // A mark stands only as far as both looks agree: where the deeper one finds the turn
     // worse still, the first look's figures stay (its loss, at least, both saw).
     const Wertung tiefer{danach, nachher.exakt};
@@ -390,7 +403,7 @@ bool Analyse::Schritt(const std::atomic<bool>& abbruch) {
     const meister::Stellung& s = positionen[i];
     const auto g = Werte(i, s, 64, knoten, abbruch);
     if (!g) return false;
-    Bekannt b{s, g->wertung, g->bester, g->tiefe, std::nullopt, g->linie, {}};
+    Bekannt b{s, g->wertung, g->bester, g->tiefe, std::nullopt, g->linie, {}, std::nullopt};
     if (!WerteGespielt(i, b, abbruch)) return false;
     bekannt.push_back(b);
     if (i > 0) FasseZusammen(i - 1);
@@ -425,7 +438,17 @@ void Analyse::FasseZusammen(std::size_t k) {
         e.folgeGespielt = Folge(nach, b.linieGespielt, 0);
     }
     e.verlust = e.bester ? 0.0 : std::max(0.0, e.vorher.Erwartung() - e.nachher.Erwartung());
-    e.marke = MarkeFuer(vor, e.vorher, e.nachher, e.bester);
+    e.marke = BenannteMarke(vor, e.vorher, e.nachher, e.bester);
+    if (b.blicke) {
+        const auto blick = [&](int bester, int gespielt) {
+            const Wertung v{bester, std::nullopt}, n{gespielt, e.nachher.exakt};
+            const bool keiner = gespielt >= bester;
+            return Zugwertung::Blick{keiner ? 0.0 : std::max(0.0, v.Erwartung() - n.Erwartung()),
+                                     MarkeFuer(vor, v, n, keiner)};
+        };
+        e.erst = blick(b.blicke->vorher, b.blicke->gespielt);
+        e.tief = blick(b.blicke->tiefVorher, b.blicke->tiefGespielt);
+    }
     ergebnisse.push_back(std::move(e));
 }
 

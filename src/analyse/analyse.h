@@ -91,6 +91,13 @@ struct Zugwertung {
     // search left no line, as for a record read from a file.
     std::vector<TZugInfo> folgeBesser;
     std::vector<TZugInfo> folgeGespielt;
+    // Where the turn was weighed again before its mark: what the first look and what
+    // the deeper one gave away, each with the mark its bands alone would give.
+    struct Blick {
+        double verlust = 0;
+        Marke marke = Marke::Keine;
+    };
+    std::optional<Blick> erst, tief;
 };
 
 // "Ungenau", "Fehler", "Grober Fehler"; empty for none.
@@ -108,6 +115,25 @@ inline constexpr int EroeffnungSteine = 4;
 // The mark of the turn from position `vor`, the first placements spared as above.
 Marke MarkeFuer(const meister::Stellung& vor, const Wertung& vorher, const Wertung& nachher,
                 bool bester);
+
+// What a "Fehler" or "Grober Fehler" says of a turn is meant to hold when the Meister
+// looks deeper still. The estimate a mark goes by (the deeper look before a mark) and
+// a look at ten times the nodes differ by 0.04 in the median and 0.084 in the
+// standard deviation (524 marked turns of 299 games of the Meister against Stufe 3 and
+// Stufe 5 and against itself); of the turns less than 0.08 past the edge of "Fehler",
+// 21 of 98 fell below it at ten times the nodes. So a turn is named "Fehler" or "Grober
+// Fehler" only where its estimate clears the band's lower edge by this margin, about
+// one standard deviation of that spread; within the margin it gets the next lower mark
+// and stays marked. The bands keep their meaning: 84 of the 90 turns named so gave
+// away at least the band's edge at ten times the nodes (161 of 188 without the margin;
+// a margin of 0.05 left 109 of 120). A forced result, from the tables or found by the
+// search, is no estimate and keeps its mark.
+inline constexpr double MarkenSpielraum = 0.08;
+
+// The mark the analysis names for the turn from position `vor`: as MarkeFuer, with the
+// margin above the edges of "Fehler" and "Grober Fehler".
+Marke BenannteMarke(const meister::Stellung& vor, const Wertung& vorher, const Wertung& nachher,
+                    bool bester);
 
 // Per player: how many turns of each mark, and the chances given away per turn.
 struct Bilanz {
@@ -142,6 +168,13 @@ struct Bekannt {
     // after the turn played; kept in memory only.
     std::vector<meister::Zug> linie;
     std::vector<meister::Zug> linieGespielt;
+    // Where the played turn was weighed again deeper: both looks' worths after the best
+    // turn and after the played one, for the player to move here; in memory only.
+    struct Blicke {
+        int vorher = 0, gespielt = 0;          // the first look
+        int tiefVorher = 0, tiefGespielt = 0;  // the deeper one
+    };
+    std::optional<Blicke> blicke;
 };
 
 // A look at one turn of the course at another budget: what `Analyse::Nachsehen` finds.

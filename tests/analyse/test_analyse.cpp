@@ -115,6 +115,71 @@ TEST(AnalyseMarke, DieErstenSteineNurFuerEinenErzwungenenAusgang) {
     }
 }
 
+// The marks the analysis names: a "Fehler" or "Grober Fehler" only where the score given
+// away clears the band's edge by the search's margin; at the edge and within the margin
+// the turn keeps the next lower mark. The bands themselves, by which a deeper look judges
+// a mark, stay where they are, and forced results keep their marks whatever the margin.
+TEST(AnalyseMarke, FehlerErstJenseitsDesSpielraums) {
+    using meister::BaueStellung;
+    const meister::Stellung ziehen =
+        BaueStellung(0b101 | 1u << 9 | 1u << 20, 0b11000 | 1u << 14, 0, 0, 4, 3, 1);
+    // Beyond what rounding the values to hundredths of a stone moves the score.
+    const double rand = 0.004;
+    struct Fall {
+        const char* was;
+        double verlust;
+        Marke band, soll;
+    };
+    for (const Fall& f : {
+             Fall{"below Ungenau", UngenauAb - rand, Marke::Keine, Marke::Keine},
+             Fall{"Ungenau", UngenauAb + rand, Marke::Ungenau, Marke::Ungenau},
+             Fall{"below the Fehler's edge", FehlerAb - rand, Marke::Ungenau, Marke::Ungenau},
+             Fall{"at the Fehler's edge", FehlerAb + rand, Marke::Fehler, Marke::Ungenau},
+             Fall{"within the Fehler's margin", FehlerAb + MarkenSpielraum - rand, Marke::Fehler,
+                  Marke::Ungenau},
+             Fall{"beyond the Fehler's margin", FehlerAb + MarkenSpielraum + rand, Marke::Fehler,
+                  Marke::Fehler},
+             Fall{"below the Grober Fehler's edge", GroberFehlerAb - rand, Marke::Fehler,
+                  Marke::Fehler},
+             Fall{"at the Grober Fehler's edge", GroberFehlerAb + rand, Marke::GroberFehler,
+                  Marke::Fehler},
+             Fall{"within the Grober Fehler's margin", GroberFehlerAb + MarkenSpielraum - rand,
+                  Marke::GroberFehler, Marke::Fehler},
+             Fall{"beyond the Grober Fehler's margin", GroberFehlerAb + MarkenSpielraum + rand,
+                  Marke::GroberFehler, Marke::GroberFehler},
+         }) {
+        const Wertung vorher = W(Fuer(0.75)), nachher = W(Fuer(0.75 - f.verlust));
+        EXPECT_EQ(MarkeFuer(ziehen, vorher, nachher, false), f.band) << f.was;
+        EXPECT_EQ(BenannteMarke(ziehen, vorher, nachher, false), f.soll) << f.was;
+        EXPECT_EQ(BenannteMarke(ziehen, vorher, nachher, true), Marke::Keine) << f.was;
+    }
+
+    struct Erzwungen {
+        const char* was;
+        meister::Stellung vor;
+        Wertung vorher, nachher;
+        Marke soll;
+    };
+    const meister::Stellung leer = BaueStellung(0, 0, 12, 12, 12, 12, 1);
+    for (const Erzwungen& f : {
+             Erzwungen{"a forced win to a position not quite so sure", ziehen, W(Sieg - 9),
+                       W(Fuer(0.84)), Marke::GroberFehler},
+             Erzwungen{"into a forced loss from just past the edge", ziehen,
+                       W(Fuer(GroberFehlerAb + rand)), W(-Sieg + 9), Marke::GroberFehler},
+             Erzwungen{"into a forced loss, the Fehler's edge", ziehen, W(Fuer(FehlerAb + rand)),
+                       W(-Sieg + 9), Marke::Fehler},
+             Erzwungen{"exact draw to a loss", ziehen, E(Art::Remis, 0, 0),
+                       E(Art::Verlust, 5, -Sieg + 10), Marke::GroberFehler},
+             Erzwungen{"exact win, slower", ziehen, E(Art::Gewinn, 3, Sieg - 5),
+                       E(Art::Gewinn, 8, Sieg - 15), Marke::Keine},
+             Erzwungen{"the first stone", leer, W(Fuer(0.70)), W(Fuer(0.30)), Marke::Keine},
+             Erzwungen{"the first stone into a forced loss", leer, W(0), W(-Sieg + 12),
+                       Marke::GroberFehler},
+         }) {
+        EXPECT_EQ(BenannteMarke(f.vor, f.vorher, f.nachher, false), f.soll) << f.was;
+    }
+}
+
 TEST(AnalyseErwartung, KurveGenauigkeitUndAusgang) {
     struct Fall {
         const char* was;
@@ -518,7 +583,7 @@ TEST(AnalyseNachsehen, EinFehlerNurDerErstenSucheHaeltNicht) {
     for (const Fall f : {Fall{0.45, true}, Fall{0.25, true}, Fall{0.10, true}, Fall{0.04, false}}) {
         Analyse a(kurs, zuege, nullptr, 5000);
         const double erwartung = std::min(0.99, gespieltE + f.mehr);
-        Bekannt frueher{anfang, W(Fuer(erwartung)), anderer, 6, std::nullopt, {}, {}};
+        Bekannt frueher{anfang, W(Fuer(erwartung)), anderer, 6, std::nullopt, {}, {}, std::nullopt};
         a.Vorwissen({frueher});
         const std::atomic<bool> nie{false};
         while (a.Schritt(nie)) {
@@ -559,6 +624,41 @@ TEST(AnalyseNachsehen, EinFehlerNurDerErstenSucheHaeltNicht) {
         if (welche[i] == n->bester) {
             EXPECT_EQ(n->nach[i].wert, n->nachBester.wert) << i;
         }
+    }
+}
+
+// A kept analysis names its marks by the same margin as the one just made: the figures
+// it keeps are those the marks went by, and a turn read back is marked as it was shown.
+TEST(AnalyseNachsehen, EinGelesenerZugMitDemselbenSpielraum) {
+    const meister::Stellung anfang =
+        meister::BaueStellung(0b101 | 1u << 9, 0b11000, 9, 10, 12, 12, 2);
+    const std::vector<meister::Zug> moeglich = meister::Zuege(anfang);
+    const meister::Zug gespielt = moeglich[0];
+    const meister::Stellung nach = meister::Ausfuehren(anfang, gespielt);
+    const std::vector<TStellung> kurs{AlsTStellung(anfang), AlsTStellung(nach)};
+    const std::vector<TZugInfo> zuege{
+        TZugInfo{anfang.Spieler(), gespielt.von, gespielt.nach, false, {}}};
+    struct Fall {
+        double verlust;
+        Marke soll;
+    };
+    for (const Fall f : {Fall{FehlerAb + 0.02, Marke::Ungenau},
+                         Fall{FehlerAb + MarkenSpielraum + 0.02, Marke::Fehler},
+                         Fall{GroberFehlerAb + 0.02, Marke::Fehler},
+                         Fall{GroberFehlerAb + MarkenSpielraum + 0.02, Marke::GroberFehler}}) {
+        Bekannt vorher, danach;
+        vorher.stellung = anfang;
+        vorher.wertung = W(Fuer(0.75));
+        vorher.bester = moeglich[5];
+        vorher.tiefe = 6;
+        vorher.gespielt = Fuer(0.75 - f.verlust);
+        danach.stellung = nach;
+        danach.bester = meister::Zuege(nach).front();
+        danach.tiefe = 5;
+        Analyse a(kurs, zuege, nullptr, 5000);
+        a.Vorwissen({vorher, danach});
+        ASSERT_EQ(a.Ergebnisse().size(), 1u) << f.verlust;
+        EXPECT_EQ(a.Ergebnisse().front().marke, f.soll) << f.verlust;
     }
 }
 

@@ -106,11 +106,21 @@ void PruefeAnalyse(const TVerlauf& verlauf, const endspiel::Endspiele* tafeln, s
                     if (fehler) ++s.markiertBestaetigt;
                     if (haelt) ++s.markiertInBand;
                 }
-                // Every turn weighed again as a line of figures, for choosing the thresholds.
-                if (std::getenv("LINDENHOF_ANALYSE_ZAHLEN"))
-                    std::fprintf(stderr, "Nachgesehen %zu %d %.4f %.4f %d %d %d\n", i + 1,
-                                 static_cast<int>(w.marke), w.verlust, verlust, static_cast<int>(m),
-                                 besser ? 1 : 0, besser && n->nach[1].wert > nach.wert ? 1 : 0);
+                // Every turn weighed again as a line of figures, so that a marking rule can
+                // be tried offline: its mark and the score it gave away; the first look's
+                // and the analysis' own deeper look's figures (-1 where it made none); this
+                // deeper look's; whether the better turn is better here; whether the tables
+                // knew the position after the turn.
+                if (std::getenv("LINDENHOF_ANALYSE_ZAHLEN")) {
+                    const analyse::Zugwertung::Blick keiner{-1, analyse::Marke::Keine};
+                    const auto erst = w.erst.value_or(keiner), zweit = w.tief.value_or(keiner);
+                    std::fprintf(
+                        stderr, "Nachgesehen %ld %zu %d %.4f %.4f %d %.4f %d %.4f %d %d %d %d\n",
+                        s.partien, i + 1, static_cast<int>(w.marke), w.verlust, erst.verlust,
+                        static_cast<int>(erst.marke), zweit.verlust, static_cast<int>(zweit.marke),
+                        verlust, static_cast<int>(m), besser ? 1 : 0,
+                        besser && n->nach[1].wert > nach.wert ? 1 : 0, w.nachher.exakt ? 1 : 0);
+                }
                 if (std::getenv("LINDENHOF_ANALYSE_ZEIGEN") && (markiert ? !haelt : fehler))
                     std::fprintf(
                         stderr,
