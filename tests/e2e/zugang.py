@@ -42,6 +42,7 @@ gescheitert = 0
 ereignisse = []  # (type, role, name, detail1, any_data) as the bus delivered them
 prozesse = []
 orca_protokoll = None  # Orca's debug log while it runs
+orca_bis_zur_suche = None  # the log's lines before the English walk over every object
 
 
 def pruefe(name, bedingung, detail=""):
@@ -673,7 +674,43 @@ def englisch(home):
         menues = [leiste.getChildAtIndex(i).name for i in range(leiste.childCount)] if leiste else []
     pruefe("English: the menu bar reads Game, Options, Help, About",
            menues == ["Game", "Options", "Help", "About"], menues)
+    if rahmen is not None:
+        # Reading every object at once, the hidden ones too, is no user's way through the
+        # window, and Orca hears of each object made for it: what it spoke from here on
+        # is not judged.
+        global orca_bis_zur_suche
+        orca_ruhig()
+        orca_bis_zur_suche = len(orca_zeilen(orca_protokoll, ""))
+        deutsch = deutsche_namen(rahmen)
+        pruefe("English: no German among the %d names and descriptions of the main window "
+               "and its menus" % deutsch[1], not deutsch[0], deutsch[0][:8])
     stoppe(p)
+
+
+# Words only German has, and the letters only German writes (as the widget walk checks).
+DEUTSCH = re.compile(
+    r"[äöüÄÖÜß]|\b(der|die|das|und|oder|nicht|ist|ein|eine|mit|von|zum|zur|auf|noch|kein|"
+    r"Bitte|Spieler|Zug|Stein|Steine|Partie|Partien|Turnier|Tunier|Spiel|Einstellungen|"
+    r"Abbrechen|Hilfe|Optionen|Stufe|Leicht|Mittel|Schwer|Meister|Gegner|Mensch|Bedenkzeit|"
+    r"Sek|Ja|Nein|Fehler|Unendschieden|Aufgeben|Beenden|laden|speichern|Tipp|Zugliste|"
+    r"anzeigen|markieren|Tastatur|Vollbild|Sprache|Neues|Nebenlinie|Stellung|Punkt|leer|"
+    r"schwarz|weiß|Vorrat|Spielstand)\b")
+
+
+def deutsche_namen(wurzel):
+    """The names and descriptions under wurzel with a German word, and how many were read;
+    the language menu's "Deutsch" names German in German and is left out."""
+    gefunden, gelesen, offen = [], 0, [wurzel]
+    while offen and gelesen < 3000:
+        o = offen.pop()
+        if o is None:
+            continue
+        for text in (o.name or "", o.description or ""):
+            gelesen += 1
+            if text and text != "Deutsch" and DEUTSCH.search(text):
+                gefunden.append(text)
+        offen.extend(o.getChildAtIndex(i) for i in range(o.childCount))
+    return gefunden, gelesen
 
 
 def main():
@@ -734,7 +771,8 @@ def main():
             # English: what Orca spoke of the English settings dialog.
             for teil in ("'Lindenhof Settings", "'Medium.'"):
                 pruefe("Orca spoke in English: " + teil, orca_sagte(orca_log, teil))
-            schlecht = orca_zeilen(orca_log, "bad content sent to speak()")
+            schlecht = [z for z in orca_zeilen(orca_log, "")[:orca_bis_zur_suche]
+                        if "bad content sent to speak()" in z]
             pruefe("Orca got nothing it could not speak", not schlecht, schlecht[:3])
     finally:
         for p in reversed(prozesse):
