@@ -663,10 +663,10 @@ def englisch(home):
     orca_ruhig()
     subprocess.run(["import", "-window", "root", os.path.join(ARBEIT, "englisch.png")],
                    timeout=20, check=False)
-    uebernehmen = finde(dialog, pyatspi.ROLE_PUSH_BUTTON, "Apply")
-    pruefe("English: the dialog's button \"Apply\"", uebernehmen is not None)
-    if uebernehmen is not None:
-        aktion(uebernehmen, "press", "click")
+    pruefe("English: the dialog's buttons Apply, Load Tournament, Quit Game",
+           all(finde(dialog, pyatspi.ROLE_PUSH_BUTTON, n) is not None
+               for n in ("Apply", "Load Tournament", "Quit Game")))
+    # The main window behind the dialog, read as it stands.
     rahmen = warte(lambda: finde_fenster(pyatspi.ROLE_FRAME, "Lindenhof"), 10)
     menues = []
     if rahmen is not None:
