@@ -245,6 +245,19 @@ def orca_zeilen(log, teil):
 # ---------------------------------------------------------------------------------------
 
 
+def tab_durch_die_gruppen(titel):
+    """Tab through the settings dialog: the names the focus gives on the radio buttons."""
+    gruppen = []
+    for _ in range(14):
+        ab = len(ereignisse)
+        taste(titel, "Tab")
+        pumpe(0.3)
+        f = letzter_fokus(ab)
+        if f and f[1] == pyatspi.ROLE_RADIO_BUTTON:
+            gruppen.append(f[2])
+    return gruppen
+
+
 def einstellungen(home):
     p = starte_programm(home)
     dialog = warte(lambda: finde_fenster(pyatspi.ROLE_DIALOG, "Einstellungen Lindenhof"), 20)
@@ -255,14 +268,7 @@ def einstellungen(home):
     pumpe(0.5)
     # Tab through the dialog: the focus names the checked button of each radio group, and
     # "Gegner" comes before "Schwierigkeit".
-    gruppen = []
-    for _ in range(14):
-        ab = len(ereignisse)
-        taste("Einstellungen Lindenhof", "Tab")
-        pumpe(0.3)
-        f = letzter_fokus(ab)
-        if f and f[1] == pyatspi.ROLE_RADIO_BUTTON:
-            gruppen.append(f[2])
+    gruppen = tab_durch_die_gruppen("Einstellungen Lindenhof")
     pruefe("tab focus names the checked radio buttons, Gegner first",
            gruppen[:2] == ["Computer", "Mittel"], gruppen)
 
@@ -650,14 +656,7 @@ def englisch(home):
     pruefe("English: the strengths and opponents by their English names",
            all(k is not None for k in knoepfe))
     orca_ruhig()
-    gruppen = []
-    for _ in range(14):
-        ab = len(ereignisse)
-        taste("Lindenhof Settings", "Tab")
-        pumpe(0.3)
-        f = letzter_fokus(ab)
-        if f and f[1] == pyatspi.ROLE_RADIO_BUTTON:
-            gruppen.append(f[2])
+    gruppen = tab_durch_die_gruppen("Lindenhof Settings")
     pruefe("English: Tab focus names the checked radio buttons", gruppen[:2] == ["Computer", "Medium"],
            gruppen)
     orca_ruhig()
