@@ -74,12 +74,12 @@
         <translation>Blunder</translation>
     </message>
     <message>
-        <location filename="../src/analyse/analyse.cpp" line="469"/>
+        <location filename="../src/analyse/analyse.cpp" line="492"/>
         <source>%1: noch kein Zug</source>
         <translation>%1: no move yet</translation>
     </message>
     <message>
-        <location filename="../src/analyse/analyse.cpp" line="470"/>
+        <location filename="../src/analyse/analyse.cpp" line="493"/>
         <source>%1: %2, %3, %4; Genauigkeit %5 %, im Mittel %6 Prozentpunkte Gewinnerwartung je Zug abgegeben</source>
         <translation>%1: %2, %3, %4; accuracy %5%, on average %6 percentage points of expected score given away per move</translation>
     </message>
@@ -87,17 +87,17 @@
 <context>
     <name>Analyse (einer)</name>
     <message>
-        <location filename="../src/analyse/analyse.cpp" line="474"/>
+        <location filename="../src/analyse/analyse.cpp" line="497"/>
         <source>%1 ungenauer Zug</source>
         <translation>%1 inaccuracy</translation>
     </message>
     <message>
-        <location filename="../src/analyse/analyse.cpp" line="476"/>
+        <location filename="../src/analyse/analyse.cpp" line="499"/>
         <source>%1 Fehler</source>
         <translation>%1 mistake</translation>
     </message>
     <message>
-        <location filename="../src/analyse/analyse.cpp" line="478"/>
+        <location filename="../src/analyse/analyse.cpp" line="501"/>
         <source>%1 grober Fehler</source>
         <translation>%1 blunder</translation>
     </message>
@@ -105,17 +105,17 @@
 <context>
     <name>Analyse (mehrere)</name>
     <message>
-        <location filename="../src/analyse/analyse.cpp" line="475"/>
+        <location filename="../src/analyse/analyse.cpp" line="498"/>
         <source>%1 ungenaue Züge</source>
         <translation>%1 inaccuracies</translation>
     </message>
     <message>
-        <location filename="../src/analyse/analyse.cpp" line="477"/>
+        <location filename="../src/analyse/analyse.cpp" line="500"/>
         <source>%1 Fehler</source>
         <translation>%1 mistakes</translation>
     </message>
     <message>
-        <location filename="../src/analyse/analyse.cpp" line="479"/>
+        <location filename="../src/analyse/analyse.cpp" line="502"/>
         <source>%1 grobe Fehler</source>
         <translation>%1 blunders</translation>
     </message>
@@ -477,12 +477,12 @@
 <context>
     <name>Partien</name>
     <message>
-        <location filename="../src/studie/partien.cpp" line="78"/>
+        <location filename="../src/studie/partien.cpp" line="81"/>
         <source>Partie %1: %2 – %3</source>
         <translation>Game %1: %2 – %3</translation>
     </message>
     <message>
-        <location filename="../src/studie/partien.cpp" line="81"/>
+        <location filename="../src/studie/partien.cpp" line="84"/>
         <source>Laufende Partie</source>
         <translation>Current game</translation>
     </message>
@@ -700,37 +700,37 @@
         <translation>Tournament files (*.SAV *.sav)</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/turnierdialoge.cpp" line="78"/>
+        <location filename="../src/dialoge/turnierdialoge.cpp" line="157"/>
         <source>Suchen in:</source>
         <translation>Look in:</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/turnierdialoge.cpp" line="80"/>
+        <location filename="../src/dialoge/turnierdialoge.cpp" line="159"/>
         <source>Dateiname:</source>
         <translation>File name:</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/turnierdialoge.cpp" line="81"/>
+        <location filename="../src/dialoge/turnierdialoge.cpp" line="161"/>
         <source>Dateityp:</source>
         <translation>Files of type:</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/turnierdialoge.cpp" line="83"/>
+        <location filename="../src/dialoge/turnierdialoge.cpp" line="163"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/turnierdialoge.cpp" line="84"/>
+        <location filename="../src/dialoge/turnierdialoge.cpp" line="164"/>
         <source>Ö&amp;ffnen</source>
         <translation>&amp;Open</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/turnierdialoge.cpp" line="85"/>
+        <location filename="../src/dialoge/turnierdialoge.cpp" line="166"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/turnierdialoge.cpp" line="107"/>
+        <location filename="../src/dialoge/turnierdialoge.cpp" line="100"/>
         <source>%1
 Der Pfad ist nicht vorhanden.
 Überprüfen Sie, ob der Pfad richtig angegeben wurde.</source>
@@ -739,7 +739,7 @@ The path does not exist.
 Check that the path is correct.</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/turnierdialoge.cpp" line="116"/>
+        <location filename="../src/dialoge/turnierdialoge.cpp" line="109"/>
         <source>%1
 Datei nicht gefunden.
 Überprüfen Sie, ob der Dateiname richtig angegeben wurde.</source>
@@ -748,14 +748,14 @@ File not found.
 Check that the file name is correct.</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/turnierdialoge.cpp" line="125"/>
+        <location filename="../src/dialoge/turnierdialoge.cpp" line="118"/>
         <source>%1 ist bereits vorhanden.
 Möchten Sie sie ersetzen?</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/turnierdialoge.cpp" line="129"/>
+        <location filename="../src/dialoge/turnierdialoge.cpp" line="122"/>
         <source>%1
 Diese Datei ist nicht vorhanden.
 Soll die Datei erstellt werden?</source>
@@ -764,32 +764,32 @@ This file does not exist.
 Do you want to create it?</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/turnierdialoge.cpp" line="138"/>
+        <location filename="../src/dialoge/turnierdialoge.cpp" line="131"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/turnierdialoge.cpp" line="145"/>
+        <location filename="../src/dialoge/turnierdialoge.cpp" line="138"/>
         <source>&amp;Ja</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/turnierdialoge.cpp" line="147"/>
+        <location filename="../src/dialoge/turnierdialoge.cpp" line="140"/>
         <source>&amp;Nein</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/turnierdialoge.cpp" line="168"/>
+        <location filename="../src/dialoge/turnierdialoge.cpp" line="175"/>
         <source>Turnier speichern</source>
         <translation>Save Tournament</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/turnierdialoge.cpp" line="180"/>
+        <location filename="../src/dialoge/turnierdialoge.cpp" line="187"/>
         <source>Turnier laden</source>
         <translation>Load Tournament</translation>
     </message>
     <message>
-        <location filename="../src/dialoge/turnierdialoge.cpp" line="181"/>
+        <location filename="../src/dialoge/turnierdialoge.cpp" line="188"/>
         <source>Tunier laden</source>
         <translation>Load Tournament</translation>
     </message>
@@ -946,8 +946,8 @@ Do you want to create it?</translation>
         <translation>&amp;Back to the Game</translation>
     </message>
     <message>
-        <location filename="../src/studie/analysefenster.cpp" line="275"/>
-        <location filename="../src/studie/analysefenster.cpp" line="278"/>
+        <location filename="../src/studie/analysefenster.cpp" line="274"/>
+        <location filename="../src/studie/analysefenster.cpp" line="277"/>
         <source>Erwartet danach: %1</source>
         <translation>Expected next: %1</translation>
     </message>
@@ -1165,7 +1165,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <location filename="../src/hauptfenster/mainform_analyse.cpp" line="264"/>
-        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="157"/>
+        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="158"/>
         <source>Esc: zurück zum Spiel</source>
         <translation>Esc: back to the game</translation>
     </message>
@@ -1330,145 +1330,115 @@ Do you want to create it?</translation>
         <translation>Player &amp;1 by Keyboard</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="144"/>
+        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="145"/>
         <source>Gewonnen hat %1.</source>
         <translation>%1 won.</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="146"/>
+        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="147"/>
         <source>%1 ist am Zug (der Meister denkt).</source>
         <translation>%1 to move (the Master is thinking).</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="148"/>
+        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="149"/>
         <source>%1 ist am Zug.</source>
         <translation>%1 to move.</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="157"/>
+        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="158"/>
         <source>Nebenlinie: %1</source>
         <translation>Side line: %1</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="220"/>
+        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="221"/>
         <source>Einen Stein des Gegners entfernen.</source>
         <translation>Remove one of the opponent&apos;s stones.</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="278"/>
+        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="280"/>
         <source>Die Nebenlinie ist zu Ende.</source>
         <translation>The side line is over.</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="282"/>
+        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="284"/>
         <source>Die Partie ist zu Ende.</source>
         <translation>The game is over.</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="287"/>
+        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="289"/>
         <source>Hier ist kein Mensch am Zug.</source>
         <translation>No human player is to move here.</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="293"/>
+        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="295"/>
         <source>Die gelösten Endspiele sind noch nicht da. Das Programm berechnet sie beim ersten Tipp oder Zug des Meisters selbst, im Hintergrund; danach stehen hier die Züge jeder gelösten Stellung.</source>
         <translation>The solved endings are not there yet. The program works them out itself, in the background, at the first hint or move of the Master; after that, the moves of every solved position are listed here.</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="301"/>
+        <location filename="../src/hauptfenster/mainform_nebenlinie.cpp" line="303"/>
         <source>Diese Stellung liegt in keiner gelösten Endspieltafel.</source>
         <translation>This position is not in any solved ending table.</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="33"/>
+        <location filename="../src/hauptfenster/mainform_partien.cpp" line="34"/>
         <source>Die Partie kann nicht in „Meine Partien“ aufgenommen werden: %1</source>
         <extracomment>Then why: &quot;Der Datenträger ist voll.&quot; or &quot;Die Datei kann nicht geschrieben werden.&quot;</extracomment>
         <translation>The game cannot be added to “My Games”: %1</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="36"/>
+        <location filename="../src/hauptfenster/mainform_partien.cpp" line="37"/>
         <source>Der Datenträger ist voll.</source>
         <translation>The disk is full.</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="38"/>
+        <location filename="../src/hauptfenster/mainform_partien.cpp" line="39"/>
         <source>Die Datei kann nicht geschrieben werden.</source>
         <translation>The file cannot be written.</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="40"/>
+        <location filename="../src/hauptfenster/mainform_partien.cpp" line="41"/>
         <source>Die Partie ist beschädigt und kann nicht geöffnet werden.<byte value="xd"/>Sie kann gelöscht werden.</source>
         <translation>The game is damaged and cannot be opened.<byte value="xd"/>It can be deleted.</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="45"/>
+        <location filename="../src/hauptfenster/mainform_partien.cpp" line="46"/>
         <source>Partien (*.txt);;Alle Dateien (*)</source>
         <extracomment>The file dialog&apos;s file types; the patterns in brackets stay as they are.</extracomment>
         <translation>Games (*.txt);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="74"/>
+        <location filename="../src/hauptfenster/mainform_partien.cpp" line="75"/>
         <source>Partie exportieren</source>
         <translation>Export Game</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="74"/>
+        <location filename="../src/hauptfenster/mainform_partien.cpp" line="75"/>
         <source>Partie importieren</source>
         <translation>Import Game</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="81"/>
-        <source>Suchen in:</source>
-        <translation>Look in:</translation>
-    </message>
-    <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="82"/>
-        <source>Dateiname:</source>
-        <translation>File name:</translation>
-    </message>
-    <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="83"/>
-        <source>Dateityp:</source>
-        <translation>Files of type:</translation>
-    </message>
-    <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="85"/>
-        <source>&amp;Speichern</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="85"/>
-        <source>Ö&amp;ffnen</source>
-        <translation>&amp;Open</translation>
-    </message>
-    <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="86"/>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="207"/>
+        <location filename="../src/hauptfenster/mainform_partien.cpp" line="203"/>
         <source>Die Partie kann nicht gelöscht werden: %1</source>
         <translation>The game cannot be deleted: %1</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="223"/>
+        <location filename="../src/hauptfenster/mainform_partien.cpp" line="219"/>
         <source>Die Partie kann nicht exportiert werden: %1</source>
         <translation>The game cannot be exported: %1</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="239"/>
+        <location filename="../src/hauptfenster/mainform_partien.cpp" line="235"/>
         <source>Die Partie kann nicht importiert werden.<byte value="xd"/>%1</source>
         <extracomment>Then, after the line break, the first fault the reading found.</extracomment>
         <translation>The game cannot be imported.<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="244"/>
+        <location filename="../src/hauptfenster/mainform_partien.cpp" line="240"/>
         <source>Der Text enthält keine Partie.</source>
         <translation>The text contains no game.</translation>
     </message>
     <message>
-        <location filename="../src/hauptfenster/mainform_partien.cpp" line="267"/>
+        <location filename="../src/hauptfenster/mainform_partien.cpp" line="263"/>
         <source>Die Datei kann nicht gelesen werden.</source>
         <translation>The file cannot be read.</translation>
     </message>

@@ -75,14 +75,7 @@ TTurnierDateiDialog::TTurnierDateiDialog(QWidget* parent, const DialogArt& art,
     setAcceptMode(art.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     setFileMode(art.speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     setDefaultSuffix(QStringLiteral("sav"));
-    setLabelText(QFileDialog::LookIn, QCoreApplication::translate("Turnierdialoge", "Suchen in:"));
-    setLabelText(QFileDialog::FileName,
-                 QCoreApplication::translate("Turnierdialoge", "Dateiname:"));
-    setLabelText(QFileDialog::FileType, QCoreApplication::translate("Turnierdialoge", "Dateityp:"));
-    setLabelText(QFileDialog::Accept,
-                 art.speichern ? QCoreApplication::translate("Turnierdialoge", "&Speichern")
-                               : QCoreApplication::translate("Turnierdialoge", "Ö&ffnen"));
-    setLabelText(QFileDialog::Reject, QCoreApplication::translate("Turnierdialoge", "Abbrechen"));
+    BeschrifteDateiDialog(*this, art.speichern);
     if (!art.groesseAenderbar) {
         setSizeGripEnabled(false);
         setFixedSize(sizeHint());
@@ -158,6 +151,20 @@ QString WaehleDatei(QWidget* parent, const DialogArt& art, const QString& start)
 }
 
 }  // namespace
+
+void BeschrifteDateiDialog(QFileDialog& dialog, bool speichern) {
+    dialog.setLabelText(QFileDialog::LookIn,
+                        QCoreApplication::translate("Turnierdialoge", "Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName,
+                        QCoreApplication::translate("Turnierdialoge", "Dateiname:"));
+    dialog.setLabelText(QFileDialog::FileType,
+                        QCoreApplication::translate("Turnierdialoge", "Dateityp:"));
+    dialog.setLabelText(QFileDialog::Accept,
+                        speichern ? QCoreApplication::translate("Turnierdialoge", "&Speichern")
+                                  : QCoreApplication::translate("Turnierdialoge", "Ö&ffnen"));
+    dialog.setLabelText(QFileDialog::Reject,
+                        QCoreApplication::translate("Turnierdialoge", "Abbrechen"));
+}
 
 QString StartVerzeichnis(const TDaten& d) {
     return d.VonCD != 0 ? QDir::homePath() : QDir::currentPath();

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+class QFileDialog;
+
 #include "rules/daten.h"
 
 namespace lindenhof {
@@ -15,6 +17,11 @@ enum class LadeErgebnis { Abgebrochen, Geladen, Fehler };
 // The directory every file dialog starts in: the home directory when the program was
 // started from an optical disc, else the current directory.
 QString StartVerzeichnis(const TDaten& d);
+
+// The captions of the program's file dialogs (Qt's own dialog, not the desktop's), in
+// the player's language: "Suchen in:", "Dateiname:", "Dateityp:", "&Speichern" or
+// "Ö&ffnen", "Abbrechen".
+void BeschrifteDateiDialog(QFileDialog& dialog, bool speichern);
 
 // "Turnier speichern": asks for a file and writes the record; a failed write shows
 // the saving error and leaves any earlier file intact. The caller handles the timer.

@@ -162,7 +162,7 @@ void TMainform::AnalysiereGezeigte() {
     const int partie = GezeigtePartie();
     const TVerlauf& v = partien.Verlauf(partie);
     TAnalysefenster* analyse = Studie()->Analyse();
-    analyse->SetzeNamen(GezeigterName(v.Name1()), GezeigterName(v.Name2()));
+    analyse->SetzeNamen(QString::fromStdString(v.Name1()), QString::fromStdString(v.Name2()));
     if (v.AnzahlZuege() == 0) {
         AnalyseAbbrechen();
         analyse->Leere(tr("Die Partie hat noch keinen Zug."));

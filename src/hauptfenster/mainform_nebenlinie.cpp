@@ -106,7 +106,8 @@ void TMainform::StarteNebenlinie(const TStellung& beginn, std::vector<TStellung>
     nebenlinie->SetzeSpieler(2, seite->Meister(2) ? TSpielerArt::Meister : TSpielerArt::Hand);
     nebenEingabe = {};
     nebenMeldung.clear();
-    seite->SetzeNamen(GezeigterName(d.Name1.Utf8()), GezeigterName(spiel.NameSpieler2Text()));
+    seite->SetzeNamen(QString::fromStdString(d.Name1.Utf8()),
+                      QString::fromStdString(spiel.NameSpieler2Text()));
     seite->SetzeAktiv(true);
     studie->ZeigeNebenlinie();
     NebenlinieGeaendert();
@@ -238,8 +239,8 @@ void TMainform::NebenlinieAnalysieren() {
     ErzeugeAnalyse();
     AnalyseAbbrechen();
     analysiert = NebenlinienAnalyse;
-    studie->Analyse()->SetzeNamen(GezeigterName(d.Name1.Utf8()),
-                                  GezeigterName(spiel.NameSpieler2Text()));
+    studie->Analyse()->SetzeNamen(QString::fromStdString(d.Name1.Utf8()),
+                                  QString::fromStdString(spiel.NameSpieler2Text()));
     studie->ZeigeAnalyse();
     analysierer->Pausiere(denker->Denkt());
     analysierer->Starte(nebenlinie->Stellungen(), nebenlinie->Zuege(), denker->Endspiele(), {});
@@ -269,7 +270,8 @@ void TMainform::EndspieltafelNachfuehren() {
     studie->Nebenlinie()->Weiterspielen->setEnabled(weiter);
     if (!StudieOffen()) return;
     TNebenlinienseite* seite = studie->Nebenlinie();
-    seite->SetzeNamen(GezeigterName(d.Name1.Utf8()), GezeigterName(spiel.NameSpieler2Text()));
+    seite->SetzeNamen(QString::fromStdString(d.Name1.Utf8()),
+                      QString::fromStdString(spiel.NameSpieler2Text()));
     tafelZuege.clear();
     // The running game's table only at a person's turn: it must not help the computer's
     // opponent look ahead while the computer thinks, nor show what it is about to play.

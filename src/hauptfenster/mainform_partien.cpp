@@ -17,6 +17,7 @@
 #include "ablage/schreiben.h"
 #include "analyse/analysedatei.h"
 #include "dialoge/stellungaufbauen.h"
+#include "dialoge/turnierdialoge.h"
 #include "hauptfenster/denker.h"
 #include "hauptfenster/mainform.h"
 #include "rules/texte.h"
@@ -78,12 +79,7 @@ QString WaehleDatei(QWidget* parent, bool speichern) {
     dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setLabelText(QFileDialog::LookIn, TMainform::tr("Suchen in:"));
-    dialog.setLabelText(QFileDialog::FileName, TMainform::tr("Dateiname:"));
-    dialog.setLabelText(QFileDialog::FileType, TMainform::tr("Dateityp:"));
-    dialog.setLabelText(QFileDialog::Accept,
-                        speichern ? TMainform::tr("&Speichern") : TMainform::tr("Ö&ffnen"));
-    dialog.setLabelText(QFileDialog::Reject, TMainform::tr("Abbrechen"));
+    BeschrifteDateiDialog(dialog, speichern);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }

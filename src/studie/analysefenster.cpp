@@ -219,9 +219,8 @@ void TAnalysefenster::OhneLauf() {
 
 // The computer's German names, as the game keeps them, in the language shown.
 void TAnalysefenster::SetzeNamen(const QString& n1, const QString& n2) {
-    const TQtUebersetzer u;
-    name1 = Q(Spielername(n1.toStdString(), u));
-    name2 = Q(Spielername(n2.toStdString(), u));
+    name1 = GezeigterName(n1.toStdString());
+    name2 = GezeigterName(n2.toStdString());
     Kurve->SetzeNamen(name1, name2);
 }
 

@@ -40,7 +40,7 @@ constexpr int NummerRolle = Qt::UserRole;
 
 // A player's name in the list: the computer's kept German name in the language shown.
 QString NameGezeigt(const QString& name) {
-    return QString::fromStdString(Spielername(name.toStdString(), TQtUebersetzer()));
+    return GezeigterName(name.toStdString());
 }
 
 QComboBox* Filter(QWidget* parent, const char* name, const QString& text) {
@@ -67,7 +67,7 @@ QString GegnerText(const TMeinePartie& p) {
     if (p.Gegner != QStringLiteral("Computer")) return ZweiPersonen();
     // The computer's name as the game keeps it, in the language shown.
     const std::string name = "Computer " + p.Staerke.toStdString();
-    return QString::fromStdString(Spielername(name, TQtUebersetzer()));
+    return GezeigterName(name);
 }
 
 TMeinePartien::TMeinePartien(QWidget* parent) : QWidget(parent) {

@@ -119,9 +119,8 @@ void TNebenlinienseite::SetzeZuege(const QStringList& zuege, const QString& text
 
 // The computer's German names, as the game keeps them, in the language shown.
 void TNebenlinienseite::SetzeNamen(const QString& deutsch1, const QString& deutsch2) {
-    const TQtUebersetzer u;
-    const QString n1 = QString::fromStdString(Spielername(deutsch1.toStdString(), u));
-    const QString n2 = QString::fromStdString(Spielername(deutsch2.toStdString(), u));
+    const QString n1 = GezeigterName(deutsch1.toStdString());
+    const QString n2 = GezeigterName(deutsch2.toStdString());
     name1->setText(n1 + QLatin1Char(':'));
     name2->setText(n2 + QLatin1Char(':'));
     wahl1->setAccessibleName(n1);

@@ -1,5 +1,7 @@
 #include "studie/partien.h"
 
+#include "rules/texte.h"
+
 namespace lindenhof {
 
 int TPartien::Beende(TPartieKopf kopf) {
@@ -73,11 +75,12 @@ std::vector<std::string> TPartien::Titel(const Uebersetzer& u) const {
     std::vector<std::string> titel;
     int nr = 0;
     for (const TEintrag& p : partien)
-        titel.push_back(!p.titel.empty()
-                            ? p.titel
-                            : Einsetzen(u.Uebersetzt("Partien", "Partie %1: %2 \u2013 %3"),
-                                        {std::to_string(++nr), Spielername(p.verlauf.Name1(), u),
-                                         Spielername(p.verlauf.Name2(), u)}));
+        titel.push_back(
+            !p.titel.empty()
+                ? p.titel
+                : Einsetzen(u.Uebersetzt("Partien", "Partie %1: %2 \u2013 %3"),
+                            {std::to_string(++nr), AngezeigterName(u, p.verlauf.Name1()),
+                             AngezeigterName(u, p.verlauf.Name2())}));
     titel.push_back(u.Uebersetzt("Partien", "Laufende Partie"));
     return titel;
 }

@@ -17,15 +17,6 @@
 
 namespace lindenhof {
 
-// The context under which the computer's names ("Computer Leicht" …) are translated.
-inline constexpr const char* NamenKontext = "Computer";
-
-// A player's name as shown: the game keeps the computer's names in German, whatever the
-// language; a person's own name has no translation and comes back unchanged.
-inline std::string Spielername(const std::string& name, const Uebersetzer& u) {
-    return u.Uebersetzt(NamenKontext, name.c_str());
-}
-
 class TPartien {
 public:
     // The index that names the running game.
